@@ -1,0 +1,20 @@
+# The outside libraries; packages.txt names the Debian package of each.
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# SDL2_mixer hands on the feature macros of its codecs, which would invalidate the precompiled header.
+set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
+pkg_check_modules(fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig libunibreak)
+pkg_check_modules(fft REQUIRED IMPORTED_TARGET kissfft-float)
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
+pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(muparser REQUIRED IMPORTED_TARGET muparser)
+pkg_check_modules(pcre REQUIRED IMPORTED_TARGET libpcre2-16)

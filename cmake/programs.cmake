@@ -1,0 +1,7 @@
+# add_program(NAME SOURCE... LIBRARIES library...)
+function(add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 program "" "" LIBRARIES)
+  add_executable(${name} ${program_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${program_LIBRARIES})
+  use_precompiled(${name} precompiled)
+endfunction()

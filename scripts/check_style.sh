@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fails when a source is not formatted, or when a folder of src/ includes one that is not on a lower row.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+find src tests bench tools \( -name '*.h' -o -name '*.cpp' \) -print0 |
+  xargs -0 -r -n 40 -P "$(nproc)" clang-format --dry-run --Werror
+
+declare -A row=([engine]=0 [services]=0 [framework]=1 [data]=2 [ui_anim]=2 [platform]=2
+  [sim]=3 [widgets]=3 [kit]=4 [levels]=5 [screens]=6 [app]=7)
+
+may_include() {
+  [[ $1 == "$2" ]] && return 0
+  [[ -n ${row[$1]:-} && -n ${row[$2]:-} ]] || return 1
+  [[ $2 != services || $1 == app ]] && ((row[$2] < row[$1]))
+}
+
+status=0
+while IFS=: read -r file line directive; do
+  from=${file#src/} to=${directive#*\"}
+  may_include "${from%%/*}" "${to%%/*}" && continue
+  echo "$file:$line: $directive does not point downwards" >&2
+  status=1
+done < <(grep -rn '^#include "' src)
+exit $status
