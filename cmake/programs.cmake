@@ -5,3 +5,9 @@ function(add_program name)
   target_link_libraries(${name} PRIVATE ${program_LIBRARIES})
   use_precompiled(${name} precompiled)
 endfunction()
+
+# The synthesiser that turns the scores of content/ into sounds. It needs no engine.
+add_library(synth STATIC tools/synth/instrument.cpp tools/synth/mix.cpp tools/synth/score.cpp tools/synth/wav.cpp)
+target_include_directories(synth PUBLIC tools)
+use_precompiled(synth precompiled)
+add_program(teatable_synth tools/synth/main.cpp LIBRARIES synth)
