@@ -1,0 +1,67 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/time.h"
+#include "engine/jobs/scheduler.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+Engine* running = nullptr;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  if (running) throw std::logic_error("an engine is already running");
+  if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
+  running = this;
+
+  // Made first so that they end last: any other slot may use them while it is destroyed.
+  OnLog();
+  Get<Time>();
+  Get<Scheduler>();
+  Get<Scene>();
+  On(Phase::Poll).Subscribe([this] { RunPosted(); });
+}
+
+Engine::~Engine() {
+  Get<Scene>().DestroyEverything();
+  Get<Scheduler>().StopEverything();
+  posted_.clear();
+  while (!made_.empty()) {
+    const MadeSlot slot = made_.back();
+    made_.pop_back();
+    slot.destroy(slots_[slot.index]);
+    slots_[slot.index] = nullptr;
+  }
+  running = nullptr;
+}
+
+bool Engine::IsRunning() { return running != nullptr; }
+
+Engine& Engine::Current() {
+  if (!running) throw std::logic_error("no engine is running");
+  return *running;
+}
+
+void Engine::Step(float seconds) {
+  Get<Time>().BeginFrame(seconds);
+  for (const Event<>& phase : phases_) phase();
+}
+
+std::size_t Engine::NewSlotIndex() {
+  static std::size_t next = 0;
+  return next++;
+}
+
+void Engine::Keep(std::size_t index, void* slot, void (*destroy)(void*)) {
+  if (index >= slots_.size()) slots_.resize(index + 1);
+  slots_[index] = slot;
+  made_.push_back({index, destroy});
+}
+
+void Engine::RunPosted() {
+  for (const auto& call : std::exchange(posted_, {})) Guarded(call);
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/graphics/picture.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int BitsPerPixel = 8 * sizeof(Color32);
+
+// A write-only stream that appends to a string.
+SDL_RWops StreamInto(std::string& bytes) {
+  SDL_RWops stream{};
+  stream.hidden.unknown.data1 = &bytes;
+  stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+  stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  return stream;
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height, Color32 fill) : width_(width), height_(height) {
+  if (std::min(width, height) < 0 || std::max(width, height) > MaxSide) throw std::length_error("absurd picture size");
+  pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+std::optional<Picture> Picture::Decode(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+  const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+  if (!read || std::max(read->w, read->h) > MaxSide) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
+
+  Picture picture(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const Color32*>(rgba->pixels) + y * (rgba->pitch / sizeof(Color32));
+    std::copy_n(row, rgba->w, &picture.At(0, rgba->h - 1 - y));
+  }
+  return picture;
+}
+
+std::string Picture::EncodePng() const {
+  if (IsEmpty()) return {};
+  Picture topDown = *this;
+  topDown.FlipRows();
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels_.data(), width_, height_, BitsPerPixel,
+                                                           width_ * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  std::string bytes;
+  SDL_RWops stream = StreamInto(bytes);
+  return surface && IMG_SavePNG_RW(surface.get(), &stream, 0) == 0 ? bytes : std::string();
+}
+
+Color Picture::Sample(Vec2 uv) const {
+  if (IsEmpty()) return Color::Clear();
+  const Vec2 point = glm::clamp(uv, 0.0F, 1.0F) * Vec2(width_, height_) - 0.5F;
+  const Vec2 corner = glm::floor(point), t = point - corner;
+  const auto pixel = [&](int dx, int dy) {
+    return At(std::clamp(TruncateToInt(corner.x) + dx, 0, width_ - 1),
+              std::clamp(TruncateToInt(corner.y) + dy, 0, height_ - 1))
+        .ToColor();
+  };
+  return Lerp(Lerp(pixel(0, 0), pixel(1, 0), t.x), Lerp(pixel(0, 1), pixel(1, 1), t.x), t.y);
+}
+
+Picture Picture::Crop(const Rect& area) const {
+  const auto edge = [](float at, int side) { return std::clamp(TruncateToInt(std::round(at)), 0, side); };
+  const int left = edge(area.x, width_), right = edge(area.Max().x, width_);
+  const int bottom = edge(area.y, height_), top = edge(area.Max().y, height_);
+  if (right <= left || top <= bottom) return {};
+
+  Picture part(right - left, top - bottom);
+  for (int y = bottom; y < top; ++y) std::copy_n(&pixels_[IndexOf(left, y)], part.width_, &part.At(0, y - bottom));
+  return part;
+}
+
+void Picture::FlipRows() {
+  const auto row = [this](int y) { return pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_; };
+  for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height_ - 1 - y));
+}
+
+std::size_t Picture::IndexOf(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) throw std::out_of_range("pixel outside the picture");
+  return static_cast<std::size_t>(y) * width_ + x;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/graphics/texture.h"
+
+#include <stdexcept>
+
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Texture::Decode(const PackedAsset& packed, AssetSource&) {
+  std::optional<Picture> picture = Picture::Decode(packed.bytes);
+  if (!picture) throw std::runtime_error("not a readable picture");
+  auto texture = std::make_shared<Texture>(std::move(*picture));
+  texture->packed_ = packed.bytes;
+  return texture;
+}
+
+Texture::Texture(Picture picture) : width_(picture.Width()), height_(picture.Height()), pixels_(std::move(picture)) {}
+
+const Picture& Texture::Pixels() const {
+  if (pixels_.IsEmpty() && !packed_.empty()) pixels_ = Picture::Decode(packed_).value();
+  return pixels_;
+}
+
+Picture& Texture::Edit(const Rect& area) {
+  Pixels();
+  packed_.clear();
+  edited_ =
+      edited_ ? Rect::FromCorners(glm::min(edited_->Min(), area.Min()), glm::max(edited_->Max(), area.Max())) : area;
+  Scene::Instance().RequestRedraw();
+  return pixels_;
+}
+
+std::shared_ptr<Sprite> Sprite::Decode(const PackedAsset& packed, AssetSource& source) {
+  if (!(packed.pixelsPerUnit > 0)) throw std::runtime_error("a sprite needs a positive scale");
+  auto sprite = std::make_shared<Sprite>(Texture::Decode(packed, source), packed.pixelsPerUnit);
+  sprite->border = packed.border;
+  return sprite;
+}
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, float pixelsPerUnit)
+    : texture(std::move(texture)), pixelsPerUnit(pixelsPerUnit) {
+  if (!this->texture) throw std::invalid_argument("a sprite needs a texture");
+  rect = Rect::FromCorners({0, 0}, this->texture->Size());
+}
+
+Rect Sprite::Uv() const {
+  const Vec2 size = glm::max(texture->Size(), 1.0F);
+  return Rect::FromCorners(rect.Min() / size, rect.Max() / size);
+}
+
+}  // namespace engine

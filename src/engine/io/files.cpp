@@ -1,0 +1,80 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+void ThrowIfFailed(long result) {
+  if (result < 0) throw std::system_error(errno, std::generic_category());
+}
+
+class OpenFile {
+ public:
+  OpenFile(const std::filesystem::path& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    ThrowIfFailed(descriptor_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() { close(descriptor_); }
+
+  std::string ReadAll() const {
+    std::string bytes;
+    std::array<char, 1 << 16> chunk;
+    while (const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor_, chunk.data(), chunk.size()))) {
+      ThrowIfFailed(count);
+      bytes.append(chunk.data(), count);
+    }
+    return bytes;
+  }
+
+  void WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor_, bytes.data(), bytes.size()));
+      ThrowIfFailed(count);
+      bytes.remove_prefix(count);
+    }
+    ThrowIfFailed(fsync(descriptor_));
+  }
+
+  // Makes a rename in this folder last. Not every file system can, and the file is whole either way.
+  void TryFlush() const { fsync(descriptor_); }
+
+ private:
+  int descriptor_;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  try {
+    return OpenFile(path, O_RDONLY).ReadAll();
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  // One fixed name, so that what a crash leaves behind is overwritten by the next attempt rather than piling up.
+  const std::filesystem::path temporary = path.string() + ".partial";
+  try {
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    std::filesystem::create_directories(folder);
+    OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+    std::filesystem::rename(temporary, path);
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).TryFlush();
+    return true;
+  } catch (const std::system_error& error) {
+    unlink(temporary.c_str());
+    LogError("无法写入文件 {}: {}", path.string(), error.code().message());
+    return false;
+  }
+}
+
+}  // namespace engine

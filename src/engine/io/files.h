@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Bytes are carried in std::string throughout the project.
+namespace engine {
+
+// Nothing when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Replaces the file so that a crash or a full disk leaves either its old or its new content. Makes missing folders.
+// A failure is logged as an error.
+[[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace engine
