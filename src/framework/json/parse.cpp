@@ -1,0 +1,74 @@
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "framework/json/value.h"
+
+namespace Corvane::Json {
+namespace {
+
+// Values are destroyed and written recursively, so text from outside must not nest them at will.
+constexpr std::size_t MaxDepth = 200;
+
+// Builds a Value from the parser's events, whose names are the parser's.
+class TreeBuilder {
+ public:
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(std::int64_t value) { return Add(value); }
+  bool number_unsigned(std::uint64_t value) {
+    return std::in_range<std::int64_t>(value) ? Add(static_cast<std::int64_t>(value)) : Add(value);
+  }
+  bool number_float(double value, const std::string&) { return Add(value); }
+  bool string(const std::string& value) { return Add(value); }
+  bool binary(const nlohmann::json::binary_t&) { return false; }
+
+  bool start_object(std::size_t) { return Open(Value::Object()); }
+  bool key(const std::string& name) {
+    std::get<Value::Object>(open_.back()).emplace_back(name, Value());
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(Value::Array()); }
+  bool end_array() { return Close(); }
+
+  bool parse_error(std::size_t, const std::string&, const std::exception& error) { throw Error(error.what()); }
+
+  Value TakeRoot() { return std::move(root_); }
+
+ private:
+  bool Open(Value::Data container) {
+    if (open_.size() == MaxDepth) throw Error("nested too deeply");
+    open_.push_back(std::move(container));
+    return true;
+  }
+
+  bool Close() {
+    Value::Data closed = std::move(open_.back());
+    open_.pop_back();
+    return Add(std::move(closed));
+  }
+
+  bool Add(Value::Data data) {
+    if (open_.empty()) {
+      root_ = Value(std::move(data));
+    } else if (auto* array = std::get_if<Value::Array>(&open_.back())) {
+      array->emplace_back(std::move(data));
+    } else {
+      std::get<Value::Object>(open_.back()).back().second = Value(std::move(data));
+    }
+    return true;
+  }
+
+  std::vector<Value::Data> open_;
+  Value root_;
+};
+
+}  // namespace
+
+Value Value::Parse(std::string_view text) {
+  TreeBuilder builder;
+  nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+  return builder.TakeRoot();
+}
+
+}  // namespace Corvane::Json
