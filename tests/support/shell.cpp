@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/io/application.h"
+#include "engine/web/web_client.h"
 
 namespace test {
 
@@ -19,6 +21,11 @@ void Shell::Restart() {
   engine_.emplace(options);
   OnLog().Subscribe([this](const LogMessage& message) { log.push_back(message); });
   WallClock::Set(std::chrono::sys_days(2027y / 2 / 6) + 4h, 8h);  // Noon on New Year's Day in China.
+  Application::Instance().language = SystemLanguage::ChineseSimplified;
+  Application::Instance().browser = [this](const std::string& url) {
+    openedUrls.push_back(url);
+    return true;
+  };
 }
 
 void Shell::Step(int frames, float secondsEach) {
@@ -28,8 +35,16 @@ void Shell::Step(int frames, float secondsEach) {
 void Shell::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / FrameSeconds))); }
 
 bool Shell::StepUntil(const std::function<bool()>& done, float limitSeconds) {
-  for (const double limit = Time::UnscaledElapsed() + limitSeconds; !done(); Step()) {
-    if (Time::UnscaledElapsed() >= limit) return false;
+  // Frames go on slowly while an answer is awaited, since a test may be holding it back on purpose.
+  constexpr auto PatiencePerFrame = 20ms;
+  constexpr int MaxFramesOnNetwork = 1min / PatiencePerFrame;
+  for (int frames = 0, framesOnNetwork = 0; !done(); Step()) {
+    if (WebClient& web = WebClient::Instance(); web.IsBusy()) {
+      if (++framesOnNetwork > MaxFramesOnNetwork) return false;
+      web.WaitForAnswer(PatiencePerFrame);
+    } else if (static_cast<float>(frames++) * FrameSeconds >= limitSeconds) {
+      return false;
+    }
   }
   return true;
 }

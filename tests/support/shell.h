@@ -24,7 +24,8 @@ class Shell {
 
   void Step(int frames = 1, float secondsEach = FrameSeconds);
   void StepSeconds(float seconds);
-  // Steps until `done` holds; false when it does not within that much game time.
+  // Steps until `done` holds; false when it does not within that much game time. Frames in which a web request is on
+  // its way do not count: they wait for the answer.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& done, float limitSeconds = 30);
 
   bool Logged(std::string_view part) const;
@@ -34,6 +35,7 @@ class Shell {
   TempDir dataDir;
   engine::EngineOptions options;
   std::vector<engine::LogMessage> log;
+  std::vector<std::string> openedUrls;  // What would have gone to the browser.
 
  private:
   std::optional<engine::Engine> engine_;

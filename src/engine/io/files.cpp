@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -75,6 +76,15 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     LogError("无法写入文件 {}: {}", path.string(), error.code().message());
     return false;
   }
+}
+
+bool StaysInsideFolder(std::string_view name) {
+  // A backslash or a colon is a separator or a drive elsewhere, and a zero byte would end the name early.
+  constexpr std::string_view Forbidden("\\:\0", 3);
+  if (name.find_first_of(Forbidden) != std::string_view::npos) return false;
+  const std::filesystem::path path(name);
+  return path.is_relative() && path.has_filename() && path.filename() != "." &&
+         std::ranges::none_of(path, [](const auto& part) { return part == ".."; });
 }
 
 }  // namespace engine

@@ -15,4 +15,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // A failure is logged as an error.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Whether a name from outside, joined to a folder, names something inside it: not absolute, and without "..".
+bool StaysInsideFolder(std::string_view name);
+
 }  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/io/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/io/files.h"
+
+namespace engine {
+namespace {
+
+bool IsAbsent(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+Preferences& Preferences::Instance() { return Slot<Preferences>(); }
+
+Preferences::Preferences() : path_(Engine::Current().Options().dataDir / FileName) {
+  if (IsAbsent(path_) || Read()) return;
+  values_.clear();
+  unreadableInPlace_ = !MoveAside();
+}
+
+Preferences::~Preferences() { Save(); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const auto found = values_.find(key);
+  const auto* text = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return text ? *text : std::string(fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const auto found = values_.find(key);
+  const auto* number = found == values_.end() ? nullptr : std::get_if<int>(&found->second);
+  return number ? *number : fallback;
+}
+
+void Preferences::Set(std::string key, Value value) {
+  if (const auto found = values_.find(key); found != values_.end() && found->second == value) return;
+  values_.insert_or_assign(std::move(key), std::move(value));
+  changed_ = true;
+}
+
+void Preferences::DeleteKey(const std::string& key) { changed_ |= values_.erase(key) > 0; }
+
+void Preferences::DeleteAll() {
+  changed_ |= !values_.empty();
+  values_.clear();
+}
+
+bool Preferences::Save() {
+  if (!changed_) return true;
+  if (unreadableInPlace_ && !MoveAside()) return false;
+  unreadableInPlace_ = false;
+
+  auto store = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    std::visit([&member = store[key]](const auto& held) { member = held; }, value);
+  }
+  changed_ = !ReplaceFile(path_, store.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+  return !changed_;
+}
+
+bool Preferences::Read() {
+  const auto store = nlohmann::json::parse(ReadFile(path_).value_or(""), nullptr, false);
+  if (!store.is_object()) return false;
+  for (const auto& [key, value] : store.items()) {
+    if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else if (value.is_number_integer() && value == value.get<int>()) {
+      values_[key] = value.get<int>();
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Preferences::MoveAside() const {
+  std::filesystem::path aside;
+  std::error_code error;
+  int number = 0;
+  do {
+    aside = fmt::format("{}.unreadable-{}", path_.string(), ++number);
+  } while (std::filesystem::exists(aside, error));
+
+  std::filesystem::rename(path_, aside, error);
+  if (error) {
+    LogError("无法读取 {}，也无法将它移开: {}", path_.string(), error.message());
+  } else {
+    LogError("无法读取 {}，已将它保留为 {}", path_.string(), aside.string());
+  }
+  return !error;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// Texts and integers that outlast the run, by key, in one file of the data folder. Changes reach the disk at Save and
+// when the engine ends. The file always holds either its old or its new content; one that cannot be read is moved
+// aside, never overwritten.
+class Preferences {
+ public:
+  static constexpr std::string_view FileName = "preferences.json";
+
+  static Preferences& Instance();
+  Preferences();
+  Preferences(const Preferences&) = delete;
+  ~Preferences();
+
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  // The fallback also answers for a value of the other type.
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+
+  void SetString(std::string key, std::string value) { Set(std::move(key), std::move(value)); }
+  void SetInt(std::string key, int value) { Set(std::move(key), value); }
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // A failure is logged as an error; the values stay in memory for the next attempt.
+  bool Save();
+
+ private:
+  using Value = std::variant<std::string, int>;
+
+  void Set(std::string key, Value value);
+  bool Read();
+  bool MoveAside() const;
+
+  std::filesystem::path path_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool changed_ = false;
+  bool unreadableInPlace_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/web/transfer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr char WebProtocols[] = "http,https";
+constexpr long MaxRedirects = 10;
+constexpr long ReceiveBufferBytes = 256 * 1024;  // Sockets are read once a frame, so each read must count.
+constexpr int FirstFailureStatus = 400;
+
+std::string Trimmed(std::string_view text) {
+  constexpr std::string_view Blanks = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+  return std::string(text.substr(0, text.find_last_not_of(Blanks) + 1));
+}
+
+}  // namespace
+
+Transfer::Transfer(CURLM* multi, WebRequestPtr request, const WebLimits& limits)
+    : multi_(multi), request_(std::move(request)), maxBodyBytes_(limits.maxBodyBytes) {
+  SetAddress();
+  SetMessage();
+  SetLimits(limits);
+  Set(CURLOPT_ERRORBUFFER, error_.data());
+  Set(CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
+  Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+  Set(CURLOPT_HEADERDATA, this);
+  Set(CURLOPT_WRITEFUNCTION, &OnBody);
+  Set(CURLOPT_WRITEDATA, this);
+  curl_multi_add_handle(multi_, handle_);
+}
+
+Transfer::~Transfer() {
+  curl_multi_remove_handle(multi_, handle_);
+  curl_easy_cleanup(handle_);
+  curl_slist_free_all(headers_);
+}
+
+void Transfer::SetAddress() {
+  const std::string url = EscapeStrayBytes(request_->url_);
+  Set(CURLOPT_URL, url.c_str());
+  if (IsLoopbackUrl(url)) Set(CURLOPT_PROXY, "");
+  Set(CURLOPT_PROTOCOLS_STR, WebProtocols);
+  Set(CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
+  Set(CURLOPT_FOLLOWLOCATION, 1L);
+  Set(CURLOPT_MAXREDIRS, MaxRedirects);
+}
+
+void Transfer::SetMessage() {
+  if (request_->method_ == WebRequest::Method::Head) Set(CURLOPT_NOBODY, 1L);
+  if (request_->method_ == WebRequest::Method::Post) {
+    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_->upload_.size()));
+    Set(CURLOPT_POSTFIELDS, request_->upload_.data());
+  }
+  headers_ = curl_slist_append(headers_, "Expect:");  // Saves a round trip before a long body.
+  for (const auto& [name, value] : request_->options_.headers) {
+    std::string line = name + ": " + value;
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+    headers_ = curl_slist_append(headers_, line.c_str());
+  }
+  Set(CURLOPT_HTTPHEADER, headers_);
+}
+
+void Transfer::SetLimits(const WebLimits& limits) {
+  Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectSeconds));
+  Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+  Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.silenceSeconds));
+  Set(CURLOPT_TIMEOUT, static_cast<long>(std::max(0, request_->options_.timeoutSeconds)));
+  Set(CURLOPT_NOSIGNAL, 1L);
+  Set(CURLOPT_QUICK_EXIT, 1L);  // Giving up on a name look-up must not wait for it.
+}
+
+std::size_t Transfer::OnHeader(char* data, std::size_t, std::size_t size, void* self) {
+  WebHeaders& headers = static_cast<Transfer*>(self)->request_->responseHeaders_;
+  const std::string_view line(data, size);
+  if (line.starts_with("HTTP/")) {
+    headers.clear();  // They belonged to a redirect.
+  } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+    headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
+  }
+  return size;
+}
+
+std::size_t Transfer::OnBody(char* data, std::size_t, std::size_t size, void* self) {
+  const Transfer& transfer = *static_cast<Transfer*>(self);
+  WebRequest& request = *transfer.request_;
+  if (request.bytes_.size() + size > transfer.maxBodyBytes_) return 0;
+  request.bytes_.append(data, size);
+
+  curl_off_t total = 0;
+  curl_easy_getinfo(transfer.handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  if (total > 0) request.progress_ = std::min(1.0F, static_cast<float>(request.bytes_.size()) / total);
+  return size;
+}
+
+void Transfer::Finish(CURLcode code) {
+  long status = 0;
+  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+  request_->status_ = static_cast<int>(status);
+
+  if (code != CURLE_OK) request_->bytes_ = std::string();
+  if (code == CURLE_WRITE_ERROR) {
+    request_->Finish(WebResult::DataProcessingError, "the answer is too large");
+  } else if (code != CURLE_OK) {
+    request_->Finish(WebResult::ConnectionError, error_[0] ? error_.data() : curl_easy_strerror(code));
+  } else if (status >= FirstFailureStatus) {
+    request_->Finish(WebResult::ProtocolError, fmt::format("HTTP {}", status));
+  } else {
+    request_->Finish(WebResult::Success);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "engine/web/web_request.h"
+
+namespace engine {
+
+// What ends any request, with or without a time-out of its own, so that nobody waits for ever.
+struct WebLimits {
+  int connectSeconds = 5;
+  int silenceSeconds = 30;
+  std::size_t maxBodyBytes = std::size_t{256} << 20;
+};
+
+// Carries the web requests of the running engine and completes them in the Poll phase. The network library is not
+// even started before the first request that needs it. Game code only needs WebRequest.
+class WebClient : public Object {
+ public:
+  static WebClient& Instance();
+  WebClient();
+  ~WebClient() override;
+
+  // Whether a request is waiting for a server.
+  bool IsBusy() const;
+  // For whoever steps frames faster than real time: blocks until a request can complete, for `limit` at most.
+  void WaitForAnswer(std::chrono::milliseconds limit);
+
+  WebLimits limits;
+
+ private:
+  friend class WebRequest;
+  struct Network;
+
+  void Start(WebRequestPtr request);
+  static void AnswerLocally(WebRequest& request);
+  void Poll();
+
+  std::unique_ptr<Network> network_;
+};
+
+}  // namespace engine

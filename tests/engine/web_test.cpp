@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/bundle.h"
+#include "engine/graphics/texture.h"
+#include "engine/io/files.h"
+#include "engine/web/web_client.h"
+#include "engine/web/web_request.h"
+#include "support/http_server.h"
+#include "support/shell.h"
+
+namespace engine {
+namespace {
+
+class WebTest : public test::EngineTest {
+ protected:
+  WebRequestPtr Done(WebRequestPtr request) {
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }, 0.1F));
+    return request;
+  }
+
+  test::HttpServer server;
+};
+
+TEST_F(WebTest, GetAndHeadFollowRedirectsAndDecodeTheNamedCharacterSet) {
+  server.Reply("/old", {.status = 302, .headers = {{"Location", "/new"}, {"X-Old", "1"}}});
+  server.Reply("/new", {.body = "\xB2\xE8\xFF", .headers = {{"Content-Type", "text/plain; Charset=\"GBK\""}}});
+  const auto get = Done(WebRequest::Get(server.Url("/old?q=茶 几")));
+  EXPECT_EQ(get->Text(), "茶\uFFFD");
+  EXPECT_EQ(get->ResponseHeader("content-length"), "3");
+  EXPECT_FALSE(get->ResponseHeader("X-Old"));
+  EXPECT_EQ(server.Requests()[0].fields["q"], "茶 几");
+
+  const auto head = Done(WebRequest::Head(server.Url("/new")));
+  EXPECT_TRUE(head->Succeeded());
+  EXPECT_EQ(head->Bytes(), "");
+  EXPECT_EQ(server.Requests().back().method, "HEAD");
+}
+
+TEST_F(WebTest, PostsCarryTheirBodiesExactly) {
+  server.On("/*", [](const test::HttpRequest& request) { return test::HttpReply{request.body}; });
+  EXPECT_EQ(Done(WebRequest::PostForm(server.Url(), {{"z", "a+b&c=茶"}, {"a", ""}}))->Text(),
+            "z=a%2Bb%26c%3D%E8%8C%B6&a=");
+  const std::string raw(3'000'000, '\0');
+  EXPECT_TRUE(Done(WebRequest::Post(server.Url(), raw, {.headers = {{"Content-Type", "a/b"}}}))->Bytes() == raw);
+  EXPECT_EQ(server.Requests().back().headers["content-type"], "a/b");
+}
+
+TEST_F(WebTest, EachFailureHasItsKind) {
+  const std::string secret = dataDir.Path() / "secret";
+  ASSERT_TRUE(ReplaceFile(secret, "secret"));
+  server.Reply("/local", {.status = 302, .headers = {{"Location", "file://" + secret}}});
+  server.Reply("/text", {"words"});
+  server.Reply("/huge", {std::string(2000, 'x')});
+  WebClient::Instance().limits.maxBodyBytes = 1000;
+  const std::tuple<std::string, WebBody, WebResult> cases[] = {
+      {server.Url("/missing"), WebBody::Bytes, WebResult::ProtocolError},
+      {server.Url("/local"), WebBody::Bytes, WebResult::ConnectionError},
+      {test::HttpServer::DeadUrl(), WebBody::Bytes, WebResult::ConnectionError},
+      {"no/scheme", WebBody::Bytes, WebResult::ConnectionError},
+      {"file://" + secret + "-not", WebBody::Bytes, WebResult::ConnectionError},
+      {server.Url("/huge"), WebBody::Bytes, WebResult::DataProcessingError},
+      {server.Url("/text"), WebBody::Bundle, WebResult::DataProcessingError},
+      {server.Url("/text"), WebBody::Texture, WebResult::DataProcessingError},
+  };
+  for (const auto& [url, expect, result] : cases) {
+    const auto request = Done(WebRequest::Get(url, {.expect = expect}));
+    EXPECT_EQ(request->Result(), result) << url;
+    EXPECT_NE(request->Error(), "") << url;
+    EXPECT_NE(request->Bytes(), "secret");
+  }
+}
+
+TEST_F(WebTest, ASilentServerEndsTheRequestWithOrWithoutATimeOut) {
+  server.Hold();
+  const auto own = WebRequest::Get(server.Url(), {.timeoutSeconds = 1});
+  WebClient::Instance().limits.silenceSeconds = 1;
+  EXPECT_EQ(Done(WebRequest::Get(server.Url()))->Result(), WebResult::ConnectionError);
+  ASSERT_TRUE(StepUntil([&] { return own->IsDone(); }));
+  EXPECT_EQ(own->Result(), WebResult::ConnectionError);
+  WebRequest::Get(server.Url());  // The engine ends with this one in flight.
+}
+
+TEST_F(WebTest, FilesBecomeTexturesAndBundles) {
+  const std::string path = dataDir.Path() / "100% 茶";
+  ASSERT_TRUE(ReplaceFile(path, Picture(3, 2).EncodePng()));
+  EXPECT_EQ(Done(WebRequest::Get("file://" + path, {.expect = WebBody::Texture}))->GetTexture()->Width(), 3);
+  ASSERT_TRUE(ReplaceFile(path, Archive::Pack({{"a", AssetKind::Text, {"b"}}})));
+  EXPECT_EQ(Done(WebRequest::Get(path, {.expect = WebBody::Bundle}))->GetBundle()->Load<TextAsset>("a")->text, "b");
+}
+
+Task<std::string> FetchTwice(std::string url) {
+  const WebRequestPtr first = WebRequest::Get(url);
+  co_await first;
+  const WebRequestPtr second = WebRequest::Get(url);
+  co_await second;
+  co_return first->Text() + second->Text();
+}
+
+TEST_F(WebTest, RequestsAreAwaitedOrCompleteUnattended) {
+  server.Reply("/", {"a"});
+  int completions = 0;
+  WebRequest::Get(server.Url())->WhenDone([&] { ++completions; });
+  const auto both = FetchTwice(server.Url());
+  ASSERT_TRUE(StepUntil([&] { return both.IsDone() && completions == 1; }));
+  EXPECT_EQ(both.Result(), "aa");
+  Done(WebRequest::Get(server.Url()))->WhenDone([&] { ++completions; });
+  EXPECT_EQ(completions, 2);
+}
+
+}  // namespace
+}  // namespace engine

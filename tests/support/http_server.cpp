@@ -1,0 +1,122 @@
+#include "support/http_server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace test {
+namespace {
+
+constexpr char Host[] = "127.0.0.1";
+
+HttpRequest Describe(const httplib::Request& incoming, std::string body) {
+  HttpRequest request{.method = incoming.method, .path = incoming.path, .body = std::move(body)};
+  for (const auto& [key, value] : incoming.headers) {
+    std::string name = key;
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    request.headers[name] = value;
+  }
+  httplib::Params fields = incoming.params;
+  if (incoming.get_header_value("Content-Type") == "application/x-www-form-urlencoded") {
+    httplib::detail::parse_query_text(request.body, fields);
+  }
+  request.fields.insert(fields.begin(), fields.end());
+  return request;
+}
+
+}  // namespace
+
+struct HttpServer::State {
+  HttpReply Answer(const HttpRequest& request) {
+    std::unique_lock lock(mutex);
+    requests.push_back(request);
+    released.wait(lock, [this] { return !held; });
+    if (const auto exact = handlers.find(request.path); exact != handlers.end()) return exact->second(request);
+    for (const auto& [path, handler] : handlers) {
+      if (path.ends_with('*') && request.path.starts_with(path.substr(0, path.size() - 1))) return handler(request);
+    }
+    return {.status = 404};
+  }
+
+  void Serve(const httplib::Request& incoming, std::string body, httplib::Response& response) {
+    HttpReply reply = Answer(Describe(incoming, std::move(body)));
+    response.status = reply.status;
+    response.body = std::move(reply.body);
+    response.headers.insert(reply.headers.begin(), reply.headers.end());
+  }
+
+  httplib::Server server;
+  std::thread thread;
+  int port = 0;
+
+  std::mutex mutex;
+  std::condition_variable released;
+  bool held = false;
+  std::map<std::string, Handler> handlers;
+  std::vector<HttpRequest> requests;
+};
+
+HttpServer::HttpServer() : state_(std::make_unique<State>()) {
+  State& state = *state_;
+  state.server.Get(".*", [&state](const httplib::Request& in, httplib::Response& out) { state.Serve(in, {}, out); });
+  // Read by hand, since the library refuses a form of more than a few kilobytes.
+  state.server.Post(".*",
+                    [&state](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+                      std::string body;
+                      read([&body](const char* data, std::size_t size) {
+                        body.append(data, size);
+                        return true;
+                      });
+                      state.Serve(in, std::move(body), out);
+                    });
+  state.server.set_keep_alive_max_count(1);  // An idle connection would hold up the end of the test.
+  state.server.set_tcp_nodelay(true);
+  state.port = state.server.bind_to_any_port(Host);
+  if (state.port < 0) throw std::runtime_error("no free loopback port");
+  state.thread = std::thread([&state] { state.server.listen_after_bind(); });
+  while (!state.server.is_running()) std::this_thread::yield();
+}
+
+HttpServer::~HttpServer() {
+  Release();
+  state_->server.stop();
+  state_->thread.join();
+}
+
+std::string HttpServer::Url(const std::string& path) const {
+  return fmt::format("http://{}:{}{}", Host, state_->port, path);
+}
+
+std::string HttpServer::DeadUrl(const std::string& path) { return fmt::format("http://{}:1{}", Host, path); }
+
+void HttpServer::On(const std::string& path, Handler handler) {
+  const std::lock_guard lock(state_->mutex);
+  state_->handlers[path] = std::move(handler);
+}
+
+void HttpServer::Reply(const std::string& path, HttpReply reply) {
+  On(path, [reply = std::move(reply)](const HttpRequest&) { return reply; });
+}
+
+void HttpServer::Hold() {
+  const std::lock_guard lock(state_->mutex);
+  state_->held = true;
+}
+
+void HttpServer::Release() {
+  const std::lock_guard lock(state_->mutex);
+  state_->held = false;
+  state_->released.notify_all();
+}
+
+std::vector<HttpRequest> HttpServer::Requests() const {
+  const std::lock_guard lock(state_->mutex);
+  return state_->requests;
+}
+
+}  // namespace test
