@@ -32,7 +32,8 @@ enum class Phase {
   Animate,     // Clips, state machines and particles advance.
   LateUpdate,  // Components take their late frame call.
   Sweep,       // Doomed objects are destroyed, so that they are not drawn once more.
-  Draw,        // Layout and meshes are brought up to date and drawn.
+  Layout,      // Rectangles are arranged.
+  Draw,        // Meshes are brought up to date and drawn.
   EndOfFrame,  // Jobs that wait for the finished picture go on.
   Cleanup,     // What was doomed since is destroyed, and the memory of all of it is released.
 };

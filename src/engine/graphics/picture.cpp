@@ -26,6 +26,21 @@ SDL_RWops StreamInto(std::string& bytes) {
   return stream;
 }
 
+std::optional<glm::uvec2> PngSize(std::string_view bytes) {
+  constexpr std::size_t WidthAt = 16, HeightAt = 20, FieldSize = 4;
+  if (bytes.size() < HeightAt + FieldSize || !bytes.starts_with("\x89PNG\r\n\x1A\n")) return std::nullopt;
+  const auto field = [bytes](std::size_t at) {
+    unsigned value = 0;
+    for (const unsigned char byte : bytes.substr(at, FieldSize)) value = value << 8 | byte;
+    return value;
+  };
+  return glm::uvec2(field(WidthAt), field(HeightAt));
+}
+
+bool IsSensible(glm::uvec2 size) {
+  return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= Picture::MaxSide;
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height, Color32 fill) : width_(width), height_(height) {
@@ -35,10 +50,11 @@ Picture::Picture(int width, int height, Color32 fill) : width_(width), height_(h
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+  if (const auto size = PngSize(bytes); size && !IsSensible(*size)) return std::nullopt;
   const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
-  if (!read || std::max(read->w, read->h) > MaxSide) return std::nullopt;
+  if (!read || !IsSensible({read->w, read->h})) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
+  if (!rgba) return std::nullopt;
 
   Picture picture(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
@@ -46,6 +62,12 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
     std::copy_n(row, rgba->w, &picture.At(0, rgba->h - 1 - y));
   }
   return picture;
+}
+
+std::optional<glm::ivec2> Picture::SizeOf(std::string_view bytes) {
+  if (const auto size = PngSize(bytes)) return IsSensible(*size) ? std::optional<glm::ivec2>(*size) : std::nullopt;
+  const std::optional<Picture> picture = Decode(bytes);
+  return picture ? std::optional(glm::ivec2(picture->width_, picture->height_)) : std::nullopt;
 }
 
 std::string Picture::EncodePng() const {
@@ -81,6 +103,33 @@ Picture Picture::Crop(const Rect& area) const {
   Picture part(right - left, top - bottom);
   for (int y = bottom; y < top; ++y) std::copy_n(&pixels_[IndexOf(left, y)], part.width_, &part.At(0, y - bottom));
   return part;
+}
+
+Picture Picture::Halved() const {
+  Picture half((width_ + 1) / 2, (height_ + 1) / 2);
+  Color32* out = half.pixels_.data();
+  for (int y = 0; y < height_; y += 2) {
+    const Color32* lower = pixels_.data() + static_cast<std::size_t>(y) * width_;
+    const Color32* upper = y + 1 < height_ ? lower + width_ : lower;
+    for (int left = 0; left < width_; left += 2) {
+      const int right = std::min(left + 1, width_ - 1);
+      const auto mean = [&](std::uint8_t Color32::*c) {
+        return static_cast<std::uint8_t>((lower[left].*c + lower[right].*c + upper[left].*c + upper[right].*c + 2) / 4);
+      };
+      *out++ = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+    }
+  }
+  return half;
+}
+
+void Picture::Premultiply() {
+  for (Color32& pixel : pixels_) {
+    if (pixel.a == 255) continue;
+    const auto scaled = [alpha = pixel.a](int channel) {
+      return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+  }
 }
 
 void Picture::FlipRows() {

@@ -2,14 +2,18 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
 
 std::shared_ptr<Texture> Texture::Decode(const PackedAsset& packed, AssetSource&) {
-  std::optional<Picture> picture = Picture::Decode(packed.bytes);
-  if (!picture) throw std::runtime_error("not a readable picture");
-  auto texture = std::make_shared<Texture>(std::move(*picture));
+  // Only the size is read now: most pictures of a scene are not on its first screen.
+  const std::optional<glm::ivec2> size = Picture::SizeOf(packed.bytes);
+  if (!size) throw std::runtime_error("not a readable picture");
+  auto texture = std::make_shared<Texture>(Picture());
+  texture->width_ = size->x;
+  texture->height_ = size->y;
   texture->packed_ = packed.bytes;
   return texture;
 }
@@ -17,8 +21,21 @@ std::shared_ptr<Texture> Texture::Decode(const PackedAsset& packed, AssetSource&
 Texture::Texture(Picture picture) : width_(picture.Width()), height_(picture.Height()), pixels_(std::move(picture)) {}
 
 const Picture& Texture::Pixels() const {
-  if (pixels_.IsEmpty() && !packed_.empty()) pixels_ = Picture::Decode(packed_).value();
+  if (pixels_.IsEmpty() && IsPacked()) pixels_ = Unpack();
   return pixels_;
+}
+
+Picture Texture::ForDrawing(int halvings) const {
+  Picture picture = IsPacked() ? Unpack() : pixels_;
+  picture.Premultiply();
+  for (int i = 0; i < halvings; ++i) picture = picture.Halved();
+  return picture;
+}
+
+Picture Texture::Unpack() const {
+  if (std::optional<Picture> picture = Picture::Decode(packed_)) return std::move(*picture);
+  LogError("图片已损坏: {}", name);
+  return Picture(width_, height_);
 }
 
 Picture& Texture::Edit(const Rect& area) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/assets/asset.h"
 #include "engine/graphics/picture.h"
@@ -24,16 +25,20 @@ class Texture : public Asset {
   // For changing the pixels inside `area`; the size must stay.
   Picture& Edit(const Rect& area);
 
+  // For renderers. A packed texture never changes; it may be drawn reduced, and unpacks itself again when asked.
+  bool IsPacked() const { return !packed_.empty(); }
+  // Halved `halvings` times, with the colours multiplied by alpha so that filtering leaves no dark fringes.
+  Picture ForDrawing(int halvings) const;
+  std::optional<Rect> TakeEditedArea() { return std::exchange(edited_, std::nullopt); }
+
  private:
-  friend class Renderer;
+  Picture Unpack() const;
 
   int width_;
   int height_;
-  // A packed texture keeps its file's bytes, and gives up the far larger pixels once the renderer has them.
-  std::string packed_;
-  mutable Picture pixels_;
-  mutable std::optional<Rect> edited_;
-  mutable std::weak_ptr<void> uploaded_;
+  std::string packed_;      // The file's bytes, far smaller than the pixels.
+  mutable Picture pixels_;  // Of a packed texture, only once somebody has read them.
+  std::optional<Rect> edited_;
 };
 
 // A part of a texture with its size on the canvas and, for a nine-slice picture, the border that does not stretch.

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Node;
+class Visual;
 
 // One behaviour or look of a node. Made by Node::Add and owned by the scene; everyone else holds a Ref.
 //
@@ -40,6 +41,9 @@ class Component : public Object {
   JobHandle StartJob(std::string_view name, Job job);
   void StopJob(std::string_view name);
   void StopAllJobs();
+
+  // Drawing asks every component of every node; this spares it a dynamic_cast each time.
+  virtual Visual* AsVisual() { return nullptr; }
 
  protected:
   // Once, when the node is first active in the hierarchy, even if the component is disabled. Parents come first.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/mesh.h"
+
+namespace engine {
+
+// One finished frame: triangles in pixels, already cut to their masks and to the screen, in drawing order.
+struct DrawList {
+  struct Corner {
+    Vec2 position{};  // From the lower-left corner.
+    Color32 color;    // Multiplied by its alpha.
+    Vec2 uv{};
+  };
+
+  // The next `count` corners, which share a texture.
+  struct Batch {
+    std::shared_ptr<Texture> texture;
+    int halvings = 0;  // How often to halve the texture first: drawn much smaller than it is, it would shimmer.
+    int count = 0;
+  };
+
+  void Clear();
+  void Add(std::span<const Vertex> triangles, const std::shared_ptr<Texture>& texture, int halvings, Color tint);
+
+  Color background;
+  std::vector<Corner> corners;
+  std::vector<Batch> batches;
+};
+
+// Draws a frame without a graphics card: for captures, which so look the same on every machine and need no window.
+void Rasterize(const DrawList& frame, Picture& target);
+
+}  // namespace engine

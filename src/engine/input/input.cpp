@@ -1,0 +1,77 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/graphics/screen.h"
+
+namespace engine {
+
+Input::Input() {
+  Engine::Current().On(Phase::Input).Subscribe([this] { BeginFrame(); });
+}
+
+Input& Input::Instance() { return Slot<Input>(); }
+
+bool Input::WasPressed(Key key) const { return std::ranges::find(pressed_, key) != pressed_.end(); }
+
+void Input::SetTextEntry(std::optional<Rect> caret) {
+  if (std::exchange(caret_, caret) == caret) return;
+  if (!caret) composing_ = false;
+  if (Display* display = Screen::Instance().AttachedDisplay()) display->SetTextEntry(caret);
+}
+
+std::string Input::Clipboard() const {
+  const Display* display = Screen::Instance().AttachedDisplay();
+  return display ? display->Clipboard() : clipboard_;
+}
+
+void Input::SetClipboard(std::string text) {
+  if (Display* display = Screen::Instance().AttachedDisplay()) display->SetClipboard(text);
+  clipboard_ = std::move(text);
+}
+
+void Input::BeginFrame() {
+  pressed_.clear();
+  std::erase_if(touches_, [](const Touch& touch) { return touch.state == Touch::State::Ended; });
+  for (Touch& touch : touches_) touch.state = Touch::State::Held;
+
+  // Input methods differ on whether the Enter or Escape that ends a composition comes before or after its end.
+  const bool wasComposing = composing_;
+  for (const InputEvent& event : std::exchange(queue_, {})) {
+    if (std::holds_alternative<KeyInput>(event) && (wasComposing || composing_)) continue;
+    Take(event);
+    OnEvent(event);
+  }
+}
+
+void Input::Take(const InputEvent& event) {
+  if (const auto* pointer = std::get_if<PointerInput>(&event)) {
+    TakePointer(*pointer);
+  } else if (const auto* key = std::get_if<KeyInput>(&event)) {
+    if (!key->repeat) pressed_.push_back(key->key);
+  } else if (const auto* composition = std::get_if<CompositionInput>(&event)) {
+    composing_ = caret_ && !composition->text.empty();
+  } else if (std::holds_alternative<TextInput>(event)) {
+    composing_ = false;
+  }
+}
+
+void Input::TakePointer(const PointerInput& input) {
+  using Kind = PointerInput::Kind;
+  if (input.kind != Kind::Leave) pointerPosition_ = input.position;
+  if (input.pointer == MousePointer) {
+    if (input.kind != Kind::Move) mouseDown_ = input.kind == Kind::Down;
+    return;
+  }
+
+  const auto touch = std::ranges::find(touches_, input.pointer, &Touch::pointer);
+  if (touch == touches_.end()) {
+    if (input.kind == Kind::Down) touches_.push_back({input.pointer, input.position});
+    return;
+  }
+  touch->position = input.position;
+  if (input.kind != Kind::Move) touch->state = input.kind == Kind::Down ? Touch::State::Began : Touch::State::Ended;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+Canvas* Canvas::RootOf(const Node& node) {
+  Canvas* root = nullptr;
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (Canvas* canvas = above->Get<Canvas>()) root = canvas;
+  }
+  return root;
+}
+
+Camera* Canvas::CameraOf(const Node& node) {
+  const Canvas* root = RootOf(node);
+  return root ? root->GetCamera() : Camera::Main();
+}
+
+void Canvas::SetCamera(Camera* camera) {
+  camera_ = camera;
+  Fit();
+}
+
+void Canvas::SetReferenceSize(Vec2 size) {
+  referenceSize_ = glm::max(size, 1.0F);
+  Graphic::MarkAllMeshesDirty();
+  Fit();
+}
+
+float Canvas::ScaleFactor() const {
+  const Vec2 ratio = referenceSize_ ? PixelSize() / *referenceSize_ : Vec2(1);
+  return std::min(ratio.x, ratio.y);
+}
+
+void Canvas::SetSortOrder(std::optional<int> order) {
+  if (std::exchange(sortOrder_, order) != order) Redraw();
+}
+
+void Canvas::OnCreate() { Screen::Instance().OnResized.Subscribe(*this, &Canvas::Fit); }
+
+void Canvas::OnEnable() {
+  Visual::OnEnable();
+  Fit();
+}
+
+void Canvas::Fit() {
+  if (!IsRunning() || !IsRoot()) return;
+  Node& node = GetNode();
+  const float scale = ScaleFactor();
+  node.SetSize(PixelSize() / scale);
+  node.SetLocalScale(Vec3(camera_ ? scale / camera_->PixelsPerUnit() : scale));
+  node.SetWorldPosition(ScreenToWorld(camera_.Get(), PixelSize() * node.Pivot()));
+}
+
+Vec2 Canvas::PixelSize() const { return glm::max(camera_ ? camera_->PixelSize() : Screen::Instance().Size(), 1.0F); }
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/visual.h"
+
+namespace engine {
+
+// Cuts everything below its node to the node's rectangle, however that is turned. What is cut away is neither drawn
+// nor hit.
+class Mask : public Visual {
+ public:
+  Mask() : Visual(Role::Mask) {}
+
+  // Whether a graphic on the mask's own node is drawn. It catches the pointer either way.
+  bool ShowsGraphic() const { return showsGraphic_; }
+  void SetShowsGraphic(bool shows) {
+    showsGraphic_ = shows;
+    Redraw();
+  }
+
+ private:
+  bool showsGraphic_ = true;
+};
+
+}  // namespace engine

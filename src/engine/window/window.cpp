@@ -1,0 +1,125 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/core/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/window/desktop_input.h"
+
+namespace engine {
+namespace {
+
+constexpr float ShareOfDesktop = 0.9F;  // Leaves room for the title bar.
+constexpr float SmallestShare = 0.3F;   // Of the full shape; below it nothing can be read.
+
+SDL_Window* Open(const WindowOptions& options) {
+  SDL_Rect desktop{.w = static_cast<int>(options.shape.x), .h = static_cast<int>(options.shape.y)};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const Vec2 room = Vec2(desktop.w, desktop.h) * ShareOfDesktop / options.shape;
+  const glm::ivec2 size = glm::round(options.shape * std::min(room.x, room.y));
+  const glm::ivec2 smallest = options.shape * SmallestShare;
+
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                        size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
+  if (!window) throw std::runtime_error(fmt::format("无法打开窗口: {}", SDL_GetError()));
+  SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+  return window;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("无法打开窗口: {}", SDL_GetError()));
+
+  // With no desktop SDL falls back on drawing into the void, and the game would seem to hang.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("无法打开窗口: 没有找到图形桌面 (no X11 or Wayland display)");
+  }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const WindowOptions& options) : window_(Open(options), SDL_DestroyWindow), renderer_(window_.get()) {
+  SDL_StopTextInput();
+  FollowSize();
+  Screen::Instance().Attach(this);
+}
+
+Window::~Window() { Screen::Instance().Attach(nullptr); }
+
+void Window::SetIcon(Picture icon) {
+  icon.FlipRows();
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels().data(), icon.Width(), icon.Height(), 8 * sizeof(Color32),
+                                         icon.Width() * sizeof(Color32), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window_.get(), surface);
+  SDL_FreeSurface(surface);
+}
+
+void Window::Run() {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto FrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+
+  Engine& engine = Engine::Current();
+  Clock::time_point due = Clock::now(), previous = due - FrameTime;
+  while (!engine.QuitRequested()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    const Clock::time_point now = Clock::now();
+    engine.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+    // A late frame is not made up for with quick ones.
+    due = std::max(due + FrameTime, Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Window::ShowFailure(const std::string& title, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+void Window::SetTextEntry(std::optional<Rect> caret) {
+  if (!caret) return SDL_StopTextInput();
+  const auto points = [this](float pixels) { return TruncateToInt(pixels / pixelsPerPoint_); };
+  const SDL_Rect area{points(caret->x), points(Screen::Instance().Size().y - caret->Max().y), points(caret->width),
+                      points(caret->height)};
+  if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+  SDL_SetTextInputRect(&area);
+}
+
+std::string Window::Clipboard() const {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void Window::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void Window::Handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) Engine::Current().Quit();
+  if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.ForgetTextures();
+  if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) FollowSize();
+  if (auto input = TranslateEvent(event, Screen::Instance().Size(), pixelsPerPoint_))
+    Input::Instance().Push(std::move(*input));
+  if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
+}
+
+void Window::FollowSize() {
+  int widthInPoints = 1;
+  SDL_GetWindowSize(window_.get(), &widthInPoints, nullptr);
+  const glm::ivec2 pixels = glm::max(renderer_.PixelSize(), 1);
+  pixelsPerPoint_ = static_cast<float>(pixels.x) / static_cast<float>(std::max(widthInPoints, 1));
+  Screen::Instance().Resize(pixels.x, pixels.y);
+  Scene::Instance().RequestRedraw();  // The desktop may also have lost what the window showed.
+}
+
+}  // namespace engine

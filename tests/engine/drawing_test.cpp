@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/input/input.h"
+#include "engine/ui/alpha_group.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "support/pictures.h"
+#include "support/shell.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+constexpr Color Red{1, 0, 0}, Blue{0, 0, 1};
+
+class DrawingTest : public test::EngineTest {
+ protected:
+  DrawingTest() { Screen::Instance().Resize(180, 320); }
+
+  static Image& Box(Node& parent, Vec2 size, Color color) {
+    Image& image = parent.AddChild().Add<Image>();
+    image.GetNode().SetSize(size);
+    image.SetColor(color);
+    return image;
+  }
+
+  // Points are in canvas units from the centre.
+  Vec2 OnScreen(Vec2 point) const { return WorldToScreen(Canvas::CameraOf(canvas), canvas.ToWorld({point, 0})); }
+  std::string ColorAt(Vec2 point) const {
+    const glm::ivec2 pixel = OnScreen(point);
+    return Screen::Instance().Capture().At(pixel.x, pixel.y).ToColor().ToHex().substr(0, 6);
+  }
+
+  Node& canvas = test::MakeCanvas();
+};
+
+TEST_F(DrawingTest, TheCanvasFitsAnyWindowShapeInFrontOfItsCamera) {
+  EXPECT_NEAR(canvas.WorldBounds().height, 10, 1e-4);
+  Screen::Instance().Resize(1000, 640);
+  EXPECT_EQ(canvas.Size(), Vec2(2000, 1280));
+  const Rect area = Screen::AreaOf(Box(canvas, {200, 100}, Red).GetNode());
+  EXPECT_LT(glm::distance(area.Min(), Vec2(450, 295)) + glm::distance(area.Size(), Vec2(100, 50)), 1e-2);
+}
+
+TEST_F(DrawingTest, ATurnedMaskCutsBothThePictureAndThePointer) {
+  Node& mask = Box(canvas, {200, 200}, Blue).GetNode();
+  mask.Add<Mask>().SetShowsGraphic(false);
+  mask.SetLocalRotation(FromEuler({0, 0, 45}));
+  mask.Add<AlphaGroup>().SetAlpha(0.5F);
+  Image& inner = Box(mask, {600, 600}, Red);
+
+  EXPECT_EQ(ColorAt({0, 0}), "FF7F7F");  // On the seam of the triangles, which must not blend twice.
+  EXPECT_EQ(ColorAt({125, 0}), "FF7F7F");
+  EXPECT_EQ(ColorAt({90, 90}), "FFFFFF");
+  EXPECT_THAT(RayCast(OnScreen({125, 0})), ElementsAre(&inner, mask.Get<Image>()));
+  EXPECT_THAT(RayCast(OnScreen({90, 90})), ElementsAre());
+
+  // A sort order of its own lifts it out of the mask and over later siblings.
+  Image& cover = Box(canvas, {720, 1280}, Blue);
+  inner.GetNode().Add<Canvas>().SetSortOrder(1);
+  EXPECT_EQ(ColorAt({90, 90}), "80007F");
+  mask.Get<AlphaGroup>()->catchesPointer = false;
+  EXPECT_THAT(RayCast(OnScreen({0, 0})), ElementsAre(&cover));
+}
+
+TEST_F(DrawingTest, SlicesKeepTheirBorderAndFillsShowTheirShare) {
+  Picture art(30, 30, Color32::From(Blue));
+  for (int i = 0; i < 300; ++i) art.At(i % 30, 29 - i / 30) = Color32::From(Red);
+  const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(*Picture::Decode(art.EncodePng())), 0.25F);
+  sprite->border = 48;
+  Image& image = Box(canvas, {400, 400}, Color::White());
+  image.SetSprite(sprite);
+  EXPECT_EQ(ColorAt({0, 180}) + ColorAt({0, 140}), "FF00000000FF");
+
+  const std::tuple<Image::Fill, bool, float, const char*> cases[] = {{Image::Fill::Horizontal, false, 0.5F, "..##"},
+                                                                     {Image::Fill::Vertical, true, 0.5F, "#..#"},
+                                                                     {Image::Fill::Radial, false, 0.25F, "#..."},
+                                                                     {Image::Fill::Radial, true, 0.75F, ".###"}};
+  for (const auto& [fill, reversed, amount, clockwiseQuarters] : cases) {
+    image.SetFill(fill, reversed);
+    image.SetFillAmount(amount);
+    std::string seen;
+    for (const Vec2 point : {Vec2(90, 90), {90, -90}, {-90, -90}, {-90, 90}})
+      seen += ColorAt(point) == "FFFFFF" ? '.' : '#';
+    EXPECT_EQ(seen, clockwiseQuarters);
+  }
+}
+
+TEST_F(DrawingTest, OnlyAFrameThatChangedIsDrawnAndAbsurdSizesAreHarmless) {
+  struct CountingDisplay : Display {
+    void Present(const DrawList&) override { ++frames; }
+    void SetTextEntry(std::optional<Rect>) override {}
+    std::string Clipboard() const override { return {}; }
+    void SetClipboard(const std::string&) override {}
+    int frames = 0;
+  } display;
+  Screen::Instance().Attach(&display);
+  Node& box = Box(canvas, {100, 100}, Red).GetNode();
+  Step(5);
+  box.SetAnchoredPosition({0, 0});
+  Step(5);
+  EXPECT_EQ(display.frames, 1);
+  box.SetAnchoredPosition({1, 0});
+  Step(5);
+  EXPECT_EQ(display.frames, 2);
+  Screen::Instance().Attach(nullptr);
+
+  for (const float size : {1e30F, -5.0F, NAN, INFINITY}) {
+    box.SetSize(Vec2(size));
+    EXPECT_EQ(Screen::Instance().Capture().Width(), 180);
+  }
+  EXPECT_EQ(Picture::Decode(Picture(4, 4).EncodePng().substr(0, 40)), std::nullopt);
+}
+
+TEST_F(DrawingTest, ACameraWithATargetDrawsThereInsteadOfOnTheScreen) {
+  const auto target = std::make_shared<RenderTarget>(36, 64);
+  Canvas::CameraOf(canvas)->target = target;
+  Box(canvas, {200, 200}, Red);
+  Step();
+  EXPECT_EQ(target->picture.At(18, 32), Color32::From(Red));
+  EXPECT_EQ(Screen::Instance().Capture().At(90, 160), Color32::From(Color::White()));
+}
+
+TEST_F(DrawingTest, KeysDuringACompositionBelongToTheInputMethod) {
+  Input& input = Input::Instance();
+  input.SetTextEntry(Rect{});
+  input.Push(CompositionInput{"cha"});
+  Step();
+  input.Push(CompositionInput{});
+  input.Push(KeyInput{Key::Escape});
+  Step();
+  EXPECT_FALSE(input.WasPressed(Key::Escape));
+  input.Push(KeyInput{Key::Escape});
+  Step();
+  EXPECT_TRUE(input.WasPressed(Key::Escape));
+}
+
+}  // namespace
