@@ -58,9 +58,10 @@ class Component : public Object {
   // Only after an OnCreate. Everything destroyed along with it can still be reached.
   virtual void OnDestroy() {}
 
-  // These three reach running components only.
+  // These four reach running components only.
   virtual void OnRectChanged() {}      // The node's size or pivot changed.
   virtual void OnChildrenChanged() {}  // A child came, went, moved in the order, or was switched on or off.
+  virtual void OnChildResized() {}     // A child's size or pivot changed.
   virtual void OnParentChanged() {}    // The node itself was put under another parent.
 
  private:

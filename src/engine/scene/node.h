@@ -13,6 +13,7 @@
 namespace engine {
 
 class Scene;
+struct LayoutRecord;
 
 inline constexpr std::string_view DefaultTag = "Untagged";
 
@@ -39,6 +40,7 @@ class Node final : public Object {
   std::string name;
   std::string tag{DefaultTag};
   int layer = 0;
+  std::shared_ptr<LayoutRecord> layoutRecord;  // The layout system's own notes. A copy starts without them.
 
   // Destroys the node and its subtree at the end of the frame, before drawing.
   void Destroy();

@@ -116,6 +116,7 @@ void Node::Resize(bool pivotMoved) {
   Moved();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Resize();
   Notify(&Component::OnRectChanged);
+  if (parent_) parent_->Notify(&Component::OnChildResized);
 }
 
 void Node::Moved() {

@@ -31,8 +31,10 @@ class Scene {
   std::size_t NodeCount() const { return nodes_.size(); }
 
   // Whatever changes the picture says so; a frame without a request is not drawn.
-  void RequestRedraw() { redrawRequested_ = true; }
-  bool TakeRedrawRequest() { return std::exchange(redrawRequested_, false); }
+  void RequestRedraw() { ++revision_; }
+  bool TakeRedrawRequest() { return std::exchange(drawnRevision_, revision_) != revision_; }
+  // Grows with every request, so anyone can tell whether the picture has changed since they last looked.
+  std::uint64_t Revision() const { return revision_; }
 
  private:
   friend class Component;
@@ -68,7 +70,8 @@ class Scene {
   std::vector<DoomedNode> doomedNodes_;
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<std::unique_ptr<Object>> destroyed_;  // Kept in memory until the frame ends.
-  bool redrawRequested_ = true;
+  std::uint64_t revision_ = 1;
+  std::uint64_t drawnRevision_ = 0;
 };
 
 }  // namespace engine

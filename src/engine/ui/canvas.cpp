@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer/pointer_router.h"
 
 namespace engine {
 
@@ -37,7 +38,10 @@ void Canvas::SetSortOrder(std::optional<int> order) {
   if (std::exchange(sortOrder_, order) != order) Redraw();
 }
 
-void Canvas::OnCreate() { Screen::Instance().OnResized.Subscribe(*this, &Canvas::Fit); }
+void Canvas::OnCreate() {
+  Screen::Instance().OnResized.Subscribe(*this, &Canvas::Fit);
+  PointerRouter::Instance();  // From now on there is something to point at.
+}
 
 void Canvas::OnEnable() {
   Visual::OnEnable();

@@ -57,6 +57,7 @@ void Image::SetSprite(SpritePtr sprite) {
   if (sprite == sprite_) return;
   sprite_ = std::move(sprite);
   MarkMeshDirty();
+  MarkLayoutDirty(GetNode());
 }
 
 void Image::SetKeepsAspect(bool keeps) {
@@ -79,6 +80,22 @@ void Image::SetNativeSize() {
   if (!sprite_) return;
   GetNode().SetAnchors(GetNode().AnchorMin(), GetNode().AnchorMin());
   GetNode().SetSize(sprite_->Size());
+}
+
+SizeWish Image::Wish(Axis axis) {
+  if (!sprite_ || sprite_->border != Edges()) return {};
+  const float size = Along(sprite_->Size(), axis);
+  return {.min = size, .preferred = size, .flexible = 0};
+}
+
+void Image::OnEnable() {
+  Graphic::OnEnable();
+  MarkLayoutDirty(GetNode());
+}
+
+void Image::OnDisable() {
+  Graphic::OnDisable();
+  MarkLayoutDirty(GetNode());
 }
 
 void Image::BuildMesh(Mesh& mesh) {

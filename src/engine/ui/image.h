@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout/layout.h"
 
 namespace engine {
 
 // Shows a sprite in its node's rectangle: nine-sliced when the sprite has a border, else stretched. Without a sprite
 // it is a rectangle of its colour.
-class Image : public Graphic {
+class Image : public Graphic, public LayoutSource {
  public:
   // How a partly filled image grows. Radial turns about the centre, clockwise from the top.
   enum class Fill { None, Horizontal, Vertical, Radial };
@@ -29,8 +30,12 @@ class Image : public Graphic {
 
   // Gives the node the sprite's own size.
   void SetNativeSize();
+  // Exactly the sprite's size. A sliced or plain-coloured image suits any size and wishes nothing.
+  SizeWish Wish(Axis axis) override;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void BuildMesh(Mesh& mesh) override;
 
  private:
