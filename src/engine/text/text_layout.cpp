@@ -1,0 +1,171 @@
+#include "engine/text/text_layout.h"
+
+#include <cmath>
+
+#include "engine/core/utf.h"
+
+namespace engine {
+namespace {
+
+using Break = Character::Break;
+
+// A rectangle that was sized for its text may come back a rounding error smaller.
+constexpr float Slack = 0.05F;
+// A Chinese character's square reaches this far below the baseline; the square is centred in its line.
+constexpr float SquareDescent = 0.12F;
+constexpr float Descent = SquareDescent + (TextStyle::LineHeight - 1) / 2;
+constexpr float WidestLineSpacing = 100;
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) : box_(box) {
+  const std::u16string units = ToUtf16(text);
+  characters_ = ToCharacters(units, style);
+  visibleCount_ = units.size();
+  BreakLines(style);
+  if (style.shrinkTo > 0 && !FitsBox()) Shrink(style);
+  if (style.overflow == Overflow::Truncate) Truncate();
+  Place(style.align);
+}
+
+Vec2 TextLayout::Measure(std::string_view text, TextStyle style, float width) {
+  style.shrinkTo = 0;
+  style.overflow = Overflow::Spill;
+  return glm::abs(glm::ceil(TextLayout(text, style, {0, 0, width, 0}).Size() - Slack / 2));
+}
+
+bool TextLayout::FitsBox() const { return size_.x <= box_.width + Slack && size_.y <= box_.height + Slack; }
+
+std::vector<std::size_t> TextLayout::LineStarts() const {
+  std::vector<std::size_t> starts;
+  for (const Line& line : lines_) starts.push_back(line.start);
+  return starts;
+}
+
+std::span<const Character> TextLayout::CharactersOf(const Line& line) const {
+  return Characters().subspan(line.first, line.last - line.first);
+}
+
+std::size_t TextLayout::IndexOf(std::size_t character) const {
+  return character < characters_.size() ? characters_[character].index : visibleCount_;
+}
+
+// The last break that the rules allow within `width`; a word that is too long for a line is cut where it must be.
+std::size_t TextLayout::EndOfLine(std::size_t first, float width) const {
+  std::size_t allowedEnd = first;
+  float used = 0;
+  for (std::size_t i = first; i < characters_.size(); ++i) {
+    const Character& character = characters_[i];
+    used += character.Advance();
+    if (used > width + Slack && i > first && !character.isSpace && character.Advance() > 0) {
+      return allowedEnd > first ? allowedEnd : i;
+    }
+    if (character.breakAfter == Break::Forced) return i + 1;
+    if (character.breakAfter == Break::Allowed) allowedEnd = i + 1;
+  }
+  return characters_.size();
+}
+
+// Leaves the lines hanging from y = 0 and starting at x = 0.
+void TextLayout::BreakLines(const TextStyle& style) {
+  lines_.clear();
+  size_ = {};
+  const float width = style.wraps ? box_.width : std::numeric_limits<float>::infinity();
+  for (std::size_t first = 0; first < characters_.size(); first = lines_.back().last) {
+    AddLine(first, EndOfLine(first, width), style);
+  }
+  if (characters_.empty() || characters_.back().breakAfter == Break::Forced) {
+    AddLine(characters_.size(), characters_.size(), style);
+  }
+}
+
+void TextLayout::AddLine(std::size_t first, std::size_t last, const TextStyle& style) {
+  Line line{.start = IndexOf(first), .first = first, .last = last};
+  if (first == last) line.size = characters_.empty() ? SaneFontSize(style.size) : characters_.back().size;
+  const bool wrapped = last < characters_.size() && characters_[last - 1].breakAfter != Break::Forced;
+  float pen = 0;
+  for (const Character& character : CharactersOf(line)) {
+    pen += character.Advance();
+    if (!(wrapped && character.isSpace)) line.area.width = pen;
+    line.size = std::max(line.size, character.size);
+  }
+  line.area.height = line.size * TextStyle::LineHeight;
+  const float spacing = style.lineSpacing > 0 ? std::min(style.lineSpacing, WidestLineSpacing) : 0;
+  size_.y += line.area.height * (lines_.empty() ? 1 : spacing);
+  size_.x = std::max(size_.x, line.area.width);
+  line.area.y = -size_.y;
+  lines_.push_back(line);
+}
+
+// Looks for the largest whole size that fits, so that the atlas is not asked for every size in between.
+void TextLayout::Shrink(const TextStyle& style) {
+  const std::vector<Character> atFullSize = characters_;
+  const float fullSize = SaneFontSize(style.size);
+  const auto tryOut = [&](float size) {
+    for (std::size_t i = 0; i < characters_.size(); ++i) characters_[i].size = atFullSize[i].size * size / fullSize;
+    BreakLines(style);
+    return FitsBox();
+  };
+  float best = std::min(SaneFontSize(style.shrinkTo), fullSize);
+  for (float tooLarge = fullSize; std::floor(best) + 1 < tooLarge;) {
+    const float size = std::max(std::floor((best + tooLarge) / 2), std::floor(best) + 1);
+    (tryOut(size) ? best : tooLarge) = size;
+  }
+  tryOut(best);
+}
+
+void TextLayout::Truncate() {
+  const auto cut = std::find_if(lines_.begin() + 1, lines_.end(),
+                                [this](const Line& line) { return -line.area.y > box_.height + Slack; });
+  if (cut == lines_.end()) return;
+  visibleCount_ = cut->start;
+  characters_.resize(cut->first);
+  lines_.erase(cut, lines_.end());
+  size_ = {0, -lines_.back().area.y};
+  for (const Line& line : lines_) size_.x = std::max(size_.x, line.area.width);
+}
+
+void TextLayout::Place(Align align) {
+  const Vec2 anchor = ToPoint(align);
+  const float top = box_.y + size_.y + (box_.height - size_.y) * anchor.y;
+  for (Line& line : lines_) {
+    line.area.x = box_.x + (anchor.x > 0 ? (box_.width - line.area.width) * anchor.x : 0);
+    line.area.y += top;
+    line.baseline = line.area.y + line.size * Descent;
+    float pen = line.area.x;
+    for (std::size_t i = line.first; i < line.last; ++i) {
+      characters_[i].x = pen;
+      pen += characters_[i].Advance();
+    }
+  }
+}
+
+const TextLayout::Line& TextLayout::LineAt(std::size_t index) const {
+  return *(std::upper_bound(lines_.begin() + 1, lines_.end(), index,
+                            [](std::size_t at, const Line& line) { return at < line.start; }) -
+           1);
+}
+
+Rect TextLayout::CaretAt(std::size_t index) const {
+  const Line& line = LineAt(index);
+  float x = line.area.x;
+  for (const Character& character : CharactersOf(line)) {
+    if (character.index < index) x = character.x + character.Advance();
+  }
+  return {x, line.area.y, 0, line.area.height};
+}
+
+std::size_t TextLayout::IndexAt(Vec2 point) const {
+  const auto line =
+      std::find_if(lines_.begin(), lines_.end() - 1, [&](const Line& above) { return point.y >= above.area.y; });
+  std::size_t lastPlace = line->start;
+  for (const Character& character : CharactersOf(*line)) {
+    if (character.joined) continue;
+    if (point.x < character.x + character.Advance() / 2) return character.index;
+    lastPlace = character.index;
+  }
+  // The place after a line's last character is already on the next line.
+  return line + 1 == lines_.end() ? visibleCount_ : lastPlace;
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/ui/text.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/core/utf.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/shadow.h"
+#include "support/pictures.h"
+#include "support/shell.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float Size = 20;
+constexpr float Line = Size * TextStyle::LineHeight;
+
+class TextTest : public test::EngineTest {
+ protected:
+  Text& Add(std::string content, Vec2 size, TextStyle style = {.size = Size}) {
+    Node& node = canvas.AddChild();
+    node.SetSize(size);
+    Text& text = node.Add<Text>();
+    text.SetStyle(std::move(style));
+    text.SetText(std::move(content));
+    return text;
+  }
+
+  Node& canvas = test::MakeCanvas();
+};
+
+Rect QuadOf(const Mesh& mesh, std::size_t index) {
+  const std::size_t first = index * Mesh::QuadVertices;
+  return Rect::FromCorners(mesh.vertices.at(first + 4).position, mesh.vertices.at(first + 1).position);
+}
+
+TEST_F(TextTest, BreaksLinesAsChineseAndEnglishExpect) {
+  const std::vector<std::pair<std::string, std::vector<std::size_t>>> cases = {
+      {"", {0}},
+      {"一二三四", {0}},
+      {"一二三四五", {0, 4}},
+      {"一二三四，五", {0, 3}},
+      {"一二三“四”", {0, 3}},
+      {"hello world", {0, 6}},
+      {"一二三四   五", {0, 7}},
+      {"mmmmmmmmm", {0, 4, 8}},
+      {"一\r\n二\n\n三\r", {0, 3, 5, 6, 8}},
+      {"一二<b>三四</b><b>五</b>", {0, 14}},
+      {"一二三𠮷五", {0, 5}},
+  };
+  for (const auto& [text, starts] : cases) {
+    EXPECT_EQ(TextLayout(text, {.size = Size}, {0, 0, 4 * Size, 0}).LineStarts(), starts) << text;
+  }
+  EXPECT_THAT(TextLayout("一二三", {.size = Size}, {}).LineStarts(), ElementsAre(0, 1, 2));
+  EXPECT_THAT(TextLayout("一二\n三", {.wraps = false}, {}).LineStarts(), ElementsAre(0, 3));
+}
+
+TEST_F(TextTest, WishesForTheRoomThatItNeeds) {
+  Text& text = Add("一二三四五", {3 * Size, 0});
+  EXPECT_EQ(text.Wish(Axis::Horizontal).preferred, 5 * Size);
+  EXPECT_EQ(text.Wish(Axis::Vertical).preferred, 2 * Line);
+  text.SetStyle(&TextStyle::lineSpacing, 2);
+  EXPECT_EQ(text.PreferredHeight(), 3 * Line);
+  text.SetText("Tea, 茶 and <size=40>more</size>");
+  text.GetNode().SetSize({text.PreferredWidth(), 0});
+  EXPECT_EQ(text.PreferredHeight(), 2 * Line);
+}
+
+TEST_F(TextTest, TruncatesOrShrinksWhatDoesNotFit) {
+  Text& text = Add("一二三四五六七八九十", {4 * Size, 2 * Line}, {.size = Size, .overflow = Overflow::Truncate});
+  EXPECT_EQ(text.Layout().VisibleCount(), 8U);
+  EXPECT_EQ(text.CurrentMesh().vertices.size(), 8U * Mesh::QuadVertices);
+  EXPECT_EQ(text.LayOut("一二").VisibleCount(), 2U);
+  text.SetStyle(&TextStyle::shrinkTo, 10);
+  EXPECT_EQ(text.Layout().VisibleCount(), 10U);
+  EXPECT_EQ(text.Layout().Lines()[0].size, 16);
+  text.GetNode().SetSize({40, 1});
+  EXPECT_EQ(text.Layout().VisibleCount(), 4U);
+}
+
+TEST_F(TextTest, GivesEveryShownUnitAQuadAndTagsNone) {
+  Text& text = Add("口 <color=red>口<color=#00f>𠮷</color>\n口</color>口", {200, 100});
+  text.SetAlpha(0.5F);
+  const Mesh& mesh = text.CurrentMesh();
+  std::string colors;
+  for (std::size_t i = 0; i < mesh.vertices.size(); i += Mesh::QuadVertices) {
+    const Color color = mesh.vertices[i].color;
+    EXPECT_EQ(color.a, 0.5F);
+    colors += QuadOf(mesh, i / Mesh::QuadVertices).IsEmpty() ? '-' : color.r == 1 ? 'r' : color.b == 1 ? 'b' : 'k';
+  }
+  EXPECT_EQ(colors, "k-rb--rk");
+  EXPECT_LT(QuadOf(mesh, 6).Max().y, QuadOf(mesh, 0).y);
+
+  text.SetStyle(&TextStyle::tags, false);
+  EXPECT_EQ(text.CurrentMesh().vertices.size(), Utf16Length(text.GetText()) * Mesh::QuadVertices);
+}
+
+TEST_F(TextTest, SurvivesBadInput) {
+  const std::vector<std::pair<std::string, std::size_t>> shownUnits = {
+      {"<b>a", 4},
+      {"a</color>", 9},
+      {"<<b>a</b>", 2},
+      {"<color=no>a</color>", 1},
+      {"<size=1e30>a</size>", 1},
+      {"<size=nan>a</size>", 1},
+      {"<b><size=-4>a</b>b</size>", 2},
+      {"\xff\xfe", 2},
+      {std::string("a\0b", 3), 3},
+      {"\U0010FFFD", 2},
+  };
+  for (const auto& [content, units] : shownUnits) {
+    EXPECT_EQ(Add(content, {100, 100}).CurrentMesh().vertices.size(), units * Mesh::QuadVertices) << content;
+  }
+  Add("一二", {-5, NAN}, {.size = NAN, .lineSpacing = INFINITY, .shrinkTo = 1e9F}).CurrentMesh();
+}
+
+TEST_F(TextTest, NamesThePackageOfAMissingFontAndStillDraws) {
+  Text& text = Add("茶", {100, 100}, {.font = {"No Such Family", "fonts-no-such"}});
+  EXPECT_FALSE(QuadOf(text.CurrentMesh(), 0).IsEmpty());
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("fonts-no-such")));
+}
+
+TEST_F(TextTest, PutsOneTexelOnOnePixelAtEveryWindowSize) {
+  Text& text = Add("一二三四五 six seven", {4 * Size, 200}, {.size = Size, .align = Align::Center});
+  const std::vector<std::size_t> starts = text.Layout().LineStarts();
+  for (const int height : {700, 1280, 1999}) {
+    Screen::Instance().Resize(height, height);
+    Step();
+    const float scale = static_cast<float>(height) / 1280;
+    const Mesh& mesh = text.CurrentMesh();
+    const Vec2 corner = QuadOf(mesh, 3).Min() * scale;
+    EXPECT_LT(glm::distance(corner, glm::round(corner)), 0.01F);
+    EXPECT_NEAR(QuadOf(mesh, 3).width * scale,
+                (mesh.vertices[19].uv.x - mesh.vertices[18].uv.x) * mesh.texture->Width(), 0.01F);
+    EXPECT_EQ(text.Layout().LineStarts(), starts);
+  }
+}
+
+TEST_F(TextTest, StaysIntactWhileTheAtlasFillsUp) {
+  Add("茶几对面", {200, 100});
+  Step();
+  const Picture before = Screen::Instance().Capture();
+  Text& large = Add("", {0, 0}, {.size = 200});
+  large.SetEnabled(false);
+  std::set<std::shared_ptr<Texture>> pages;
+  for (char16_t next = u'丁'; pages.size() < 3;) {
+    std::u16string batch;
+    while (batch.size() < 12) batch += next++;
+    large.SetText(ToUtf8(batch));
+    const Mesh& mesh = large.CurrentMesh();
+    pages.insert(mesh.texture);
+    for (std::size_t i = 0; i < batch.size(); ++i) ASSERT_FALSE(QuadOf(mesh, i).IsEmpty());
+  }
+  EXPECT_TRUE(std::ranges::equal(Screen::Instance().Capture().Pixels(), before.Pixels()));
+}
+
+TEST_F(TextTest, DrawsInsideItsRectangleWhereItIsAligned) {
+  Text& text = Add("<b>口</b>", {200, 100}, {.size = Size, .align = Align::BottomRight});
+  Step();
+  const Picture screen = Screen::Instance().Capture();
+  const auto inkIn = [&](Rect area) {
+    const Picture part = screen.Crop(area);
+    return std::ranges::count_if(part.Pixels(), [](Color32 pixel) { return pixel.r < 128; });
+  };
+  EXPECT_GT(inkIn({460 - Size, 590, Size, Line}), 50);
+  EXPECT_EQ(inkIn({0, 0, 720, 1280}), inkIn({460 - Size, 590, Size, Line}));
+
+  text.GetNode().SetSize({640, 800});
+  text.SetStyle({.size = 30});
+  text.SetText(
+      "大姑：“今年<b>多大</b>了？有<color=#B3261E>对象</color>没有……”\nThe quick brown fox, <size=48>2024</size> "
+      "jumps over the lazy dog. ★♥→ ∰ ⚙ 😀\n隔壁老王家的孩子，去年就考上了公务员，今年二胎都会打酱油了。");
+  Text& title = Add("茶几对面 Tea 龘", {600, 0}, {.font = Font::Title(), .size = 80, .align = Align::Center});
+  title.SetColor(Color::Rgb(0xE8B04A));
+  title.GetNode().Add<Shadow>().SetLook({.color = Color::Rgb(0x7F1A16), .offset = {0, -2}, .outline = 4});
+  Step();
+  test::Snapshot("text");
+  Screen::Instance().Resize(396, 704);
+  Step();
+  test::Snapshot("text_small");
+}
+
+}  // namespace
+}  // namespace engine
