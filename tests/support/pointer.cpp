@@ -11,11 +11,6 @@ using namespace engine;
 
 namespace {
 
-void Deliver(InputEvent event) {
-  Input::Instance().Push(std::move(event));
-  Engine::Current().Step(FrameSeconds);
-}
-
 std::string PathOf(const Node& node) { return node.Parent() ? PathOf(*node.Parent()) + "/" + node.name : node.name; }
 
 const Node* HitAtCenterOf(const Node& node) {
@@ -33,6 +28,11 @@ bool ExpectReachable(Node& node) {
 }
 
 }  // namespace
+
+void Deliver(InputEvent event) {
+  Input::Instance().Push(std::move(event));
+  Engine::Current().Step(FrameSeconds);
+}
 
 Vec2 CenterOf(const Node& node) { return Screen::AreaOf(node).Center(); }
 

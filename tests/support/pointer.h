@@ -7,6 +7,8 @@
 // pixels.
 namespace test {
 
+void Deliver(engine::InputEvent event);
+
 engine::Vec2 CenterOf(const engine::Node& node);
 // Whether the pointer at the node's centre hits the node or something below it.
 bool CanReach(const engine::Node& node);

@@ -45,7 +45,7 @@ float Text::PreferredHeight() const {
 }
 
 SizeWish Text::Wish(Axis axis) {
-  return {.min = 0, .preferred = axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight()};
+  return {.preferred = axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight()};
 }
 
 const TextLayout& Text::Layout() const {

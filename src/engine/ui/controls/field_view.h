@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/text.h"
+
+namespace engine {
+
+// The inside of an input field: a masked window that scrolls over the text and its placeholder. As a graphic it draws
+// what lies behind the glyphs: selection, underline and caret. The field makes it and tells it what to show.
+class FieldView : public Graphic {
+ public:
+  // From `begin` up to `end`, in UTF-16 units of the label.
+  struct Span {
+    bool operator==(const Span&) const = default;
+    std::size_t begin = 0, end = 0;
+  };
+
+  struct Marks {
+    bool operator==(const Marks&) const = default;
+    Span selection;
+    Span underline;
+    std::optional<std::size_t> caret;
+  };
+
+  static FieldView& Build(Node& field);
+
+  Node& Window() const { return *GetNode().Parent(); }
+  Text& Label() const { return *label_; }
+  Text& Placeholder() const { return *placeholder_; }
+
+  void ShowText(std::string text);
+  void ShowMarks(const Marks& marks);
+
+  void ScrollTo(std::size_t index);  // No further than it takes to see the caret there.
+  void ScrollBy(Vec2 distance);
+  bool CanScroll() const { return !label_->Layout().FitsBox(); }
+  Rect CaretOnScreen(std::size_t index) const;
+
+  bool SnapsToPixels() const override { return true; }
+  bool StaysInRect() const override { return false; }
+
+ private:
+  void OnCreate() override;
+  void BuildMesh(Mesh& mesh) override;
+  Rect CaretRect(std::size_t index) const;
+  // One for each line that the span touches.
+  std::vector<Rect> RectsOf(Span span) const;
+
+  Ref<Text> label_;
+  Ref<Text> placeholder_;
+  Marks marks_;
+};
+
+}  // namespace engine

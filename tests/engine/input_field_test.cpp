@@ -1,0 +1,170 @@
+#include "engine/ui/controls/input_field.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/screen.h"
+#include "engine/ui/image.h"
+#include "support/keyboard.h"
+#include "support/pictures.h"
+#include "support/pointer.h"
+#include "support/shell.h"
+
+namespace engine {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+constexpr float Size = 30;
+
+// The field is five Chinese characters wide, with a little to spare.
+class InputFieldTest : public EngineTest {
+ protected:
+  InputFieldTest() {
+    field.OnChanged.Subscribe([this](const std::string& text) { heard.push_back(text); });
+    field.OnEndEdit.Subscribe([this](const std::string& text) { heard.push_back("end " + text); });
+    field.OnSubmit.Subscribe([this] { heard.push_back("submit"); });
+  }
+
+  InputField& AddField(float y) {
+    Node& node = canvas.AddChild();
+    node.SetSize({5 * Size + 25, 100});
+    node.SetAnchoredPosition({0, y});
+    node.Add<Image>().SetColor(Color::Rgb(0xFBF1DC));
+    InputField& added = node.Add<InputField>();
+    added.SetPadding(10);
+    added.Label().SetStyle(&TextStyle::size, Size);
+    added.Placeholder().SetText("请输入...");
+    return added;
+  }
+
+  Vec2 AfterCharacters(float count) const {
+    const Rect area = Screen::AreaOf(field.GetNode());
+    return {area.x + 10 + count * Size, area.Center().y};
+  }
+
+  Node& canvas = MakeCanvas();
+  InputField& field = AddField(0);
+  std::vector<std::string> heard;
+};
+
+TEST_F(InputFieldTest, TakesKeysOnlyWhileItIsEditedAndReportsTheEnd) {
+  Type("x");
+  EXPECT_TRUE(field.Placeholder().IsEnabled());
+  Click(field);
+  Type("茶");
+  EXPECT_FALSE(field.Placeholder().IsEnabled());
+  PressKey(Key::Escape);
+  EXPECT_FALSE(Input::Instance().WasPressed(Key::Escape));
+  EXPECT_FALSE(Input::Instance().TextEntry());
+  Type("x");
+  TypeInto(field, "几");
+  PressKey(Key::Enter);
+  Click(field);
+  ClickAt({1, 1});
+  field.Focus();
+  field.GetNode().SetActive(false);
+  field.SetText("a");
+  field.SetText("a");
+  field.SetTextWithoutNotice("b");
+  EXPECT_THAT(heard, ElementsAre("茶", "end 茶", "几", "end 几", "submit", "end 几", "end 几", "a"));
+}
+
+TEST_F(InputFieldTest, LetsInOnlyWhatItsRulesAllow) {
+  field.SetCharacterLimit(4);
+  TypeInto(field, "一\r\n二三𠮷四");
+  EXPECT_EQ(field.GetText(), "一二三");
+  field.SetText("𠮷𠮷𠮷");
+  PressKey(Key::Backspace);
+  EXPECT_EQ(field.GetText(), "𠮷");
+
+  field.SetIntegerOnly(true);
+  TypeInto(field, "-1a-.2");
+  PressKey(Key::Home);
+  Type("3");
+  PressWithControl(Key::A);
+  Type("x");
+  EXPECT_EQ(field.GetText(), "-12");
+}
+
+TEST_F(InputFieldTest, SelectsWithMouseAndKeysForTheClipboard) {
+  field.SetText("一二三四五");
+  DragBetween(AfterCharacters(3.1F), AfterCharacters(0.8F));
+  PressWithControl(Key::X);
+  EXPECT_EQ(Input::Instance().Clipboard(), "二三");
+  PressKey(Key::End);
+  PressWithShift(Key::Left);
+  PressWithControl(Key::V);
+  ClickAt(AfterCharacters(1));
+  PressKey(Key::Delete);
+  EXPECT_EQ(field.GetText(), "一二三");
+}
+
+TEST_F(InputFieldTest, KeepsTheCaretWhenAListenerCorrectsTheText) {
+  field.SetText("ad");
+  field.OnChanged.Subscribe([this](std::string text) {
+    std::ranges::replace(text, 'b', '*');
+    field.SetTextWithoutNotice(text);
+  });
+  field.Focus();
+  PressKey(Key::Left);
+  Type("b");
+  Type("c");
+  EXPECT_EQ(field.Label().GetText(), "a*cd");
+}
+
+TEST_F(InputFieldTest, ShowsACompositionAtTheCaretWithoutTakingIt) {
+  field.SetText("一二");
+  ClickAt(AfterCharacters(1));
+  EXPECT_NEAR(Input::Instance().TextEntry().value().x, AfterCharacters(1).x, 1);
+  heard.clear();
+  Compose("cha");
+  PressKey(Key::Enter);
+  EXPECT_EQ(field.Label().GetText(), "一cha二");
+  EXPECT_GT(Input::Instance().TextEntry().value().x, AfterCharacters(2).x);
+  AddField(150).Placeholder().SetStyle(&TextStyle::size, Size);
+  Snapshot("field_composition");
+  Type("茶");
+  Compose("ji");
+  ClickAt({1, 1});
+  EXPECT_THAT(heard, ElementsAre("一茶二", "end 一茶二"));
+  EXPECT_EQ(field.Label().GetText(), "一茶二");
+}
+
+TEST_F(InputFieldTest, ScrollsToKeepTheCaretInView) {
+  for (const auto lines : {InputField::Lines::Single, InputField::Lines::Wrapped}) {
+    field.SetLines(lines);
+    TypeInto(field, "<b>一二三四五六七八九十</b>一二三四五六七八九十");
+    for (const Key key : {Key::End, Key::Home}) {
+      PressWithControl(key);
+      EXPECT_TRUE(Screen::AreaOf(field.GetNode()).Contains(Input::Instance().TextEntry().value().Center()));
+    }
+    EXPECT_EQ(field.Label().Layout().Characters().size(), 27U);
+  }
+}
+
+TEST_F(InputFieldTest, MovesThroughSeveralLines) {
+  field.SetLines(InputField::Lines::Multiple);
+  TypeInto(field, "一二三四五六七");
+  PressKey(Key::Up);
+  PressKey(Key::Enter);
+  PressKey(Key::Right);
+  PressWithShift(Key::Up);
+  Snapshot("field_lines");
+  Type("/");
+  EXPECT_EQ(field.GetText(), "一/四五六七");
+}
+
+TEST_F(InputFieldTest, ACopyHasAnInsideOfItsOwn) {
+  field.SetText("一");
+  InputField& copy = Instantiate(field, &canvas);
+  TypeInto(copy, "二");
+  EXPECT_EQ(field.Label().GetText() + copy.Label().GetText(), "一二");
+  EXPECT_EQ(copy.GetNode().ChildCount(), 1);
+  copy.GetNode().Destroy();
+  Step();
+  EXPECT_FALSE(Input::Instance().TextEntry());
+}
+
+}  // namespace
+}  // namespace engine
