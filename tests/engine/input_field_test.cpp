@@ -26,6 +26,9 @@ class InputFieldTest : public EngineTest {
     field.OnSubmit.Subscribe([this] { heard.push_back("submit"); });
   }
 
+  // While `heard` is still there to hear of it.
+  ~InputFieldTest() override { field.DropFocus(); }
+
   InputField& AddField(float y) {
     Node& node = canvas.AddChild();
     node.SetSize({5 * Size + 25, 100});

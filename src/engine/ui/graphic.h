@@ -23,9 +23,8 @@ class Graphic : public Visual {
   void SetTint(Color tint);
 
   void MarkMeshDirty();
-  // Dirties every graphic, even in the midst of drawing: the screen's scale changed, or a shared atlas was emptied.
+  // For when the screen's scale changes.
   static void MarkAllMeshesDirty();
-  static std::uint64_t Generation();  // Counts those calls.
   // The mesh with the node's effects applied, built now if need be.
   const Mesh& CurrentMesh();
   // Where it draws, in local coordinates: the node's rectangle as long as the mesh is not built.
@@ -44,6 +43,8 @@ class Graphic : public Visual {
   void OnRectChanged() override { MarkMeshDirty(); }
 
  private:
+  static std::uint64_t Generation();  // Counts the calls of MarkAllMeshesDirty.
+
   Color color_;
   Color tint_;
   Mesh mesh_;

@@ -207,16 +207,10 @@ std::vector<Graphic*> RayCast(Vec2 screenPoint) {
 }
 
 void DrawScene(const Camera* offScreen, DrawList* list) {
-  // Building one mesh may outdate those drawn before it (the glyph atlas fills up); then the picture is begun again.
-  constexpr int MostAttempts = 3;
-  for (int attempt = 0; attempt < MostAttempts; ++attempt) {
-    const std::uint64_t generation = Graphic::Generation();
-    if (list) list->Clear();
-    Painter painter(list);
-    const SceneWalk walk(offScreen, true);
-    for (const PlacedGraphic& placed : walk.graphics) painter.Paint(placed);
-    if (generation == Graphic::Generation()) return;
-  }
+  if (list) list->Clear();
+  Painter painter(list);
+  const SceneWalk walk(offScreen, true);
+  for (const PlacedGraphic& placed : walk.graphics) painter.Paint(placed);
 }
 
 }  // namespace engine
