@@ -1,6 +1,8 @@
 #include "support/pointer.h"
 
 #include "engine/graphics/screen.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout/layout.h"
 #include "support/shell.h"
@@ -19,8 +21,8 @@ const Node* HitAtCenterOf(const Node& node) {
   return hits.empty() || !Rect::FromCorners({}, screen).Contains(point) ? nullptr : &hits.front()->GetNode();
 }
 
-bool ExpectReachable(Node& node) {
-  RebuildLayoutNow(node);
+bool ExpectReachable(const Node& node) {
+  SettleLayout();
   if (CanReach(node)) return true;
   const Node* hit = HitAtCenterOf(node);
   ADD_FAILURE() << "The pointer at the centre of " << PathOf(node) << " hits " << (hit ? PathOf(*hit) : "nothing");
@@ -41,22 +43,37 @@ bool CanReach(const Node& node) {
   return hit && hit->IsWithin(node);
 }
 
-void Click(Node& node) {
+void Click(const Node& node) {
   if (ExpectReachable(node)) ClickAt(CenterOf(node));
 }
 
-void Hover(Node& node) {
+void Hover(const Node& node) {
   if (ExpectReachable(node)) PointerMove(CenterOf(node));
 }
 
-void Drag(Node& node, Vec2 by, int frames) {
+void Drag(const Node& node, Vec2 by, int frames) {
   if (ExpectReachable(node)) DragBetween(CenterOf(node), CenterOf(node) + by, frames);
 }
 
-void Wheel(Node& node, float notches) {
+void Wheel(const Node& node, float notches) {
   if (!ExpectReachable(node)) return;
   Input::Instance().Push(PointerInput{PointerInput::Kind::Move, CenterOf(node)});
   Deliver(WheelInput{{0, notches}});
+}
+
+void ScrollIntoView(const Node& node) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (auto* view = above->Get<ScrollView>()) view->Reveal(node);
+  }
+  Engine::Current().Step(FrameSeconds);
+}
+
+void Choose(Dropdown& dropdown, int index) {
+  Click(dropdown);
+  ASSERT_NE(dropdown.OpenList(), nullptr);
+  const Node& item = dropdown.OpenList()->GetInChildren<ScrollView>()->Content()->Child(index);
+  ScrollIntoView(item);
+  Click(item);
 }
 
 // Both in one frame, so that the click also lands on something that is moving.

@@ -117,9 +117,11 @@ void MarkLayoutDirty(Node& node) {
   }
 }
 
+void SettleLayout() { Slot<LayoutQueue>().Settle(); }
+
 void RebuildLayoutNow(Node& node) {
   MarkLayoutDirty(node);
-  Slot<LayoutQueue>().Settle();
+  SettleLayout();
 }
 
 Event<>& OnLayoutSettled() { return Slot<LayoutQueue>().onSettled; }

@@ -38,7 +38,9 @@ SizeWish WishOf(Node& node, Axis axis);
 
 // Call it when the node's wishes have changed, or a source on it was enabled or disabled.
 void MarkLayoutDirty(Node& node);
-// Lays the node out at once, along with everything else that is waiting.
+// Does the waiting layout work now rather than at the end of the frame; free when there is none.
+void SettleLayout();
+// Marks the node dirty and settles.
 void RebuildLayoutNow(Node& node);
 // Fires in every frame, between layout and drawing.
 Event<>& OnLayoutSettled();
