@@ -21,7 +21,7 @@ class ScrollView : public Component, public PointerHandler {
   // The bar is hidden while the content fits.
   void SetScrollBar(ScrollBar& bar, Axis axis = Axis::Vertical);
 
-  // From 0 at the left or the bottom to 1; 0 while the content fits. Setting it stops any movement.
+  // From 0 at the left or the bottom to 1; 0 while the content fits. Changing it stops any movement.
   float Position(Axis axis = Axis::Vertical) const;
   void SetPosition(float position, Axis axis = Axis::Vertical);
   // Scrolls just far enough to show a node of the content.
