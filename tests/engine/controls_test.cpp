@@ -1,10 +1,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/size_fitter.h"
 #include "engine/ui/layout/stack_layout.h"
 #include "engine/ui/mask.h"
+#include "support/keyboard.h"
 #include "support/pictures.h"
 #include "support/pointer.h"
 #include "support/shell.h"
@@ -232,6 +234,58 @@ TEST_F(DropdownTest, RemovingAnOptionKeepsTheChoiceOrFallsBackWithNotice) {
   EXPECT_EQ(dropdown.Options()[dropdown.Value()], "第4位亲戚");
   dropdown.RemoveOption(2);
   EXPECT_EQ(notices, std::vector{0});
+}
+
+// A form of every kind of control, with nothing placed by hand.
+class FormTest : public EngineTest {
+ protected:
+  FormTest() {
+    auto& column = panel.Add<ColumnLayout>();
+    column.SetPadding(30);
+    column.SetSpacing(20);
+    panel.Add<SizeFitter>();
+    field.Placeholder().SetText("给关卡起个名字");
+    for (int i = 1; i <= 12; ++i) {
+      Node& line = Box(*view.Content(), {0, 72}, i % 2 ? 0xFFFAF0 : 0xF3E3C3);
+      Label(line, fmt::format("第{}个问题：什么时候结婚？", i));
+      line.Add<Button>().OnClick.Subscribe([this, i] { answered = i; });
+    }
+  }
+
+  Node& panel = Box(MakeCanvas(), {640, 0}, 0xFBF1DC);
+  Text& intro = Label(
+      panel,
+      "大年初二，<color=#B3261E>大姑</color>坐在茶几对面，一边剥橘子一边打量你：“今年的 offer 怎么样？对象找了没有？”");
+  InputField& field = Box(panel, {0, 72}).Add<InputField>();
+  Dropdown& dropdown = MakeDropdown(panel, 8);
+  ScrollView& view = MakeScrollView(panel, {0, 400});
+  int answered = 0;
+};
+
+TEST_F(FormTest, IsFilledInThroughInjectedEvents) {
+  Click(field);
+  Compose("guo nian");
+  Type("过年");
+  Choose(dropdown, 6);
+  EXPECT_FALSE(field.HasFocus());
+  EXPECT_FALSE(CanReach(view.Content()->Child(11)));
+  Wheel(view.GetNode(), -9);
+  StepSeconds(1);
+  Click(view.Content()->Child(11));
+  Click(dropdown);
+  Snapshot("form");
+
+  EXPECT_EQ(field.GetText(), "过年");
+  EXPECT_EQ(dropdown.Value(), 6);
+  EXPECT_EQ(answered, 12);
+  EXPECT_EQ(intro.Layout().LineStarts().size(), 3U);
+  EXPECT_FLOAT_EQ(panel.Size().y, intro.PreferredHeight() + 72 + 72 + 400 + 3 * 20 + 2 * 30);
+
+  // The lines that are scrolled out above the window are not drawn into the gap there.
+  const Rect window = Screen::AreaOf(view.GetNode());
+  dropdown.Close();
+  const Color32 gap = Screen::Instance().Capture().At(600, TruncateToInt(window.Max().y + 10));
+  EXPECT_EQ(gap, Color32::From(Color::Rgb(0xFBF1DC)));
 }
 
 }  // namespace
