@@ -121,7 +121,6 @@ TEST(Codec, MatchesThePublishedExamples) {
   }
   EXPECT_EQ(FromBase64("Zm9v\r\nYg=="), "foob");
   for (const char* bad : {"Zg", "Z===", "Zg==Zg==", "{\"a\":12}"}) EXPECT_FALSE(FromBase64(bad)) << bad;
-  EXPECT_EQ(EscapeUrl("a b+茶~"), "a%20b%2B%E8%8C%B6~");
 }
 
 }  // namespace

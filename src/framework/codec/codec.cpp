@@ -56,16 +56,4 @@ std::optional<std::string> FromBase64(std::string_view text) {
   return bytes;
 }
 
-std::string EscapeUrl(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    if (IsLetterOrDigit(c) || IsOneOf(c, "-._~")) {
-      escaped += c;
-    } else {
-      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    }
-  }
-  return escaped;
-}
-
 }  // namespace Corvane::Codec

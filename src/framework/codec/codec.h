@@ -14,7 +14,4 @@ std::string ToBase64(std::string_view bytes);
 // None unless the text, without its white space, is in the standard alphabet and correctly padded.
 std::optional<std::string> FromBase64(std::string_view text);
 
-// Every byte but letters, digits and "-._~" as "%XX".
-std::string EscapeUrl(std::string_view text);
-
 }  // namespace Corvane::Codec

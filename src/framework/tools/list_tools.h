@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "framework/tools/change_type.h"
 #include "framework/tools/filter.h"
 
 // Random picks, shuffles and slices. An index outside the list raises std::out_of_range.
@@ -97,6 +98,14 @@ std::vector<Element<List>> SubElements(const List& list, int startIndex, int max
   CheckIndex(startIndex, std::ranges::size(list));
   const auto first = std::ranges::begin(list) + startIndex;
   return {first, first + count};
+}
+
+// The element converted to T; `t` when the index lies past the end or the element cannot be converted.
+template <class T, std::ranges::random_access_range List>
+T GetArrayElement(const List& array, int index, T t = {}) {
+  if (index >= std::ranges::ssize(array)) return t;
+  CheckIndex(index, std::ranges::size(array));
+  return Corvanes::ChangeType(array[index], std::move(t));
 }
 
 }  // namespace Corvane::Tools::ListTools

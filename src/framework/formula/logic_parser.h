@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace Corvane::Tools {
+
+// A boolean formula whose operands are the placeholders {0}, {1}, ..., each with a getter that says whether it holds.
+class LogicParser {
+ public:
+  using GetBoolFunc = std::function<bool()>;
+
+  LogicParser(std::string logicStr, std::map<int, GetBoolFunc> paramIndexToGetBoolFuncDic)
+      : logicStr_(std::move(logicStr)), getBoolFuncs_(std::move(paramIndexToGetBoolFuncDic)) {}
+
+  const std::string& LogicStr() const { return logicStr_; }
+
+  // Asks every getter, in order, and evaluates the formula. Raises SyntaxError when it is malformed.
+  bool Parse() const;
+
+ private:
+  std::string logicStr_;
+  std::map<int, GetBoolFunc> getBoolFuncs_;
+};
+
+}  // namespace Corvane::Tools
