@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 #include "framework/pools/general_pool.h"
+#include "framework/scene/host.h"
 
 namespace Corvane {
 
@@ -20,10 +21,7 @@ class CompPoolKey : public engine::Component {
 };
 
 // Keeps a pool's holder across scene changes.
-class CompPool : public engine::Component {
- protected:
-  void OnCreate() override { GetNode().KeepAcrossScenes(); }
-};
+class CompPool : public PersistentComponent {};
 
 // A pool of components. Idle ones are switched off and parked under a holder node, and all that are lent out can be
 // called back at once. The holder outlives the scene only when the pool was made without callbacks.
