@@ -37,17 +37,19 @@ void GlyphAtlas::AddQuads(const TextLayout& layout, Color color, float scale, Me
 
 // False when the page ran full; the glyphs from there on are left blank.
 bool GlyphAtlas::TryAddQuads(const TextLayout& layout, Color color, float scale, Mesh& mesh) {
+  // Rounding from the text's own start gives it the same shape wherever it stands.
+  const Vec2 start{layout.Lines().front().area.x, layout.Lines().front().baseline};
   bool roomLeft = true;
   for (const TextLayout::Line& line : layout.Lines()) {
     for (const Character& character : layout.CharactersOf(line)) {
       const int steps = character.glyph.advance < NarrowAdvance ? ShiftSteps : 1;
-      const float x = std::round(character.x * scale * steps) / steps;
-      const Vec2 pen{std::floor(x), std::round(line.baseline * scale)};
+      const float x = std::round((character.x - start.x) * scale * steps) / steps;
+      const Vec2 pen = glm::round(start * scale) + Vec2(std::floor(x), std::round((line.baseline - start.y) * scale));
       const float pixelSize = character.size * scale;
 
       Entry entry;
       if (character.glyph.HasInk() && roomLeft) {
-        const int shiftStep = std::clamp(TruncateToInt(std::round((x - pen.x) * steps)), 0, steps - 1);
+        const int shiftStep = std::clamp(TruncateToInt(std::round(glm::fract(x) * steps)), 0, steps - 1);
         const Entry* found = Find(character.glyph, std::clamp(pixelSize, 1.0F, LargestPixelSize), shiftStep);
         roomLeft = found != nullptr;
         if (found) entry = *found;
