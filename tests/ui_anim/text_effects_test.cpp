@@ -88,7 +88,7 @@ TEST_F(TextEffectsTest, TheTypeWriterKeepsMarksOffLineStarts) {
       {"一二三𠮷【五", "一二三\n𠮷【五"},
       {"一！！！！", "一！！！！"},
       {"一二\n，三", "一二\n，三"},
-      {"mmmm m", "mmmm\u00A0m"},
+      {"mmmmi m", "mmmm\ni\u00A0m"},
   };
   for (const auto& [given, shown] : cases) {
     game.SetText(given, 0, true);
