@@ -43,6 +43,7 @@ class Dropdown : public Control {
 
  private:
   void Operate(const PointerEvent& event) override;
+  void OnCreate() override { list_ = nullptr; }  // The copy of an open drop-down is closed.
   void OnDisable() override;
   void OnInteractionChanged() override;
 
