@@ -11,6 +11,7 @@
 #include "widgets/behaviours/size_followers.h"
 #include "widgets/behaviours/slider_bind_scroll_view.h"
 #include "widgets/behaviours/toggle_button.h"
+#include "widgets/behaviours/touch_scale_control.h"
 #include "widgets/behaviours/ui_bound_check.h"
 #include "widgets/behaviours/wait_time_destroy.h"
 
@@ -103,6 +104,40 @@ TEST_F(BehaviourTest, AToggleGivesNoticeOfClicksOnly) {
   EXPECT_TRUE(toggle.StateImage->IsEnabled());
   toggle.SetState(false);
   EXPECT_EQ(notices, (std::vector{false, true}));
+}
+
+TEST_F(BehaviourTest, APinchReportsItsSpreadAndShieldsWhatIsUnderIt) {
+  int clicks = 0;
+  canvas.Add<Button>().OnClick.Subscribe([&] { ++clicks; });
+  Node& shield = Box({720, 1280});
+  auto& bar = canvas.AddChild().Add<ScrollBar>();
+  std::vector<float> game, framework;
+  auto& pinch = canvas.Add<TouchScaleControl>([&](auto& each) {
+    each.MaskRect = shield;
+    each.Scrollbar = bar;
+  });
+  pinch.OnScaleChanged.Subscribe([&](float change) { game.push_back(change); });
+  canvas.Add<Stage::TouchScaleControl>()._ScaleChangedHandle.Subscribe(
+      [&](float change) { framework.push_back(change); });
+
+  PointerDown({300, 600}, 0);
+  EXPECT_FALSE(shield.IsActive());
+  PointerDown({400, 600}, 1);
+  Step();
+  EXPECT_FALSE(bar.IsEnabled());
+  PointerMove({500, 600}, 1);
+  ClickAt({100, 100});
+  EXPECT_EQ(clicks, 0);
+
+  PointerDown({510, 600}, 2);
+  PointerUp({300, 600}, 0);
+  Step();
+  PointerUp({510, 600}, 2);
+  Step();
+  EXPECT_EQ(game, std::vector{0.1F});
+  EXPECT_EQ(framework, game);
+  EXPECT_TRUE(bar.IsEnabled());
+  EXPECT_FALSE(shield.IsActive());
 }
 
 TEST_F(BehaviourTest, RunningSettingsFollowHideAndSize) {
