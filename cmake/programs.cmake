@@ -11,3 +11,6 @@ add_library(synth STATIC tools/synth/instrument.cpp tools/synth/mix.cpp tools/sy
 target_include_directories(synth PUBLIC tools)
 use_precompiled(synth precompiled)
 add_program(teatable_synth tools/synth/main.cpp LIBRARIES synth)
+
+# The stand-in for the outside servers, on its own.
+add_program(teatable_services src/services/main.cpp LIBRARIES services)
