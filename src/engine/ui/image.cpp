@@ -104,7 +104,7 @@ void Image::BuildMesh(Mesh& mesh) {
   if (sprite_ && keepsAspect_) rect = FitInside(rect, sprite_->Size(), GetNode().Pivot());
 
   if (sprite_) mesh.texture = sprite_->texture;
-  if (sprite_ && !keepsAspect_ && sprite_->border != Edges()) {
+  if (IsSliced()) {
     AddSlices(mesh, rect, *sprite_, GetColor());
   } else {
     mesh.AddQuad(rect, GetColor(), sprite_ ? sprite_->Uv() : Rect{0, 0, 1, 1});

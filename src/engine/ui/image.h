@@ -17,6 +17,8 @@ class Image : public Graphic, public LayoutSource {
   const SpritePtr& GetSprite() const { return sprite_; }
   void SetSprite(SpritePtr sprite);
 
+  bool IsSliced() const { return sprite_ && !keepsAspect_ && sprite_->border != Edges(); }
+
   // Fits the sprite into the rectangle undistorted, instead of stretching or slicing it.
   bool KeepsAspect() const { return keepsAspect_; }
   void SetKeepsAspect(bool keeps);

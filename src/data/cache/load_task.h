@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/cache/load_request_yield.h"
+#include "engine/scene/component.h"
+#include "engine/web/web_request.h"
+
+namespace Corvane::StageLoadCache {
+
+// The component that carries the download cache's jobs, and its single web requests, which know nothing of caching.
+// A request without a handler waits one frame before it is sent, which leaves the caller time to subscribe.
+class LoadTask : public engine::Component {
+ public:
+  template <class T>
+  using Handler = std::function<void(int code, const std::shared_ptr<T>& data)>;
+
+  // The checksum that the server gives for a file.
+  RequestPtr<std::string> GetMD5(const std::string& url, Handler<std::string> callBack = {});
+  RequestPtr<std::string> LoadText(const std::string& url, Handler<std::string> callBack = {});
+  RequestPtr<ByteArray> LoadBytes(const std::string& url, Handler<ByteArray> callBack = {});
+  RequestPtr<engine::Texture> LoadTexture(const std::string& url, Handler<engine::Texture> callBack = {});
+  RequestPtr<engine::Bundle> LoadAssetBundle(const std::string& url, Handler<engine::Bundle> callBack = {});
+
+  void LoadStartRoutine(engine::Job run) { StartJob(std::move(run)); }
+
+ private:
+  void OnCreate() override;
+
+  template <class T>
+  RequestPtr<T> Send(engine::Job (*task)(std::string, RequestPtr<T>), const std::string& url, Handler<T> callBack);
+};
+
+}  // namespace Corvane::StageLoadCache

@@ -1,0 +1,172 @@
+#include "data/update/asset_update.h"
+
+#include "data/cache/stage_load_manager.h"
+#include "data/update/file_lists.h"
+#include "engine/core/log.h"
+#include "engine/io/application.h"
+#include "engine/io/preferences.h"
+#include "engine/jobs/task.h"
+#include "engine/web/web_request.h"
+
+namespace Corvane::Data {
+namespace {
+
+using namespace engine;
+using namespace StageLoadCache;
+using Outcome = WaitAssetUpdating::Outcome;
+
+constexpr char VersionListFile[] = "version.txt";
+constexpr float DownloadShare = 0.9F;  // Of one file's progress; the rest is writing it.
+constexpr int ExpireAtOnce = 0;        // A downloaded file is installed, so the cache need not keep it.
+
+class Update {
+ public:
+  Update(Component& host, UpdatePlan plan, WaitAssetUpdating::Handler handler)
+      : host_(host), plan_(std::move(plan)), handler_(std::move(handler)) {}
+
+  Job Run() {
+    Begin("初始化...", 0);
+    Begin("加载清单文件...", 0);
+    const WebRequestPtr list = WebRequest::Get(plan_.packagedList);
+    co_await list;
+    if (!list->Succeeded()) {
+      record_->Msg = "加载清单文件失败!";
+      LogError("{} {}", record_->Msg, list->Error());
+      co_return handler_(record_, Outcome::Failed);
+    }
+    co_await CopyOut(CopyListOf(list->Text()));
+    co_await CatchUpWithServer();
+    *record_ = {plan_.lastStep, 1};
+    handler_(record_, Outcome::Succeeded);
+  }
+
+ private:
+  std::vector<std::string> CopyListOf(const std::string& packagedList) const {
+    std::vector<std::string> paths;
+    for (const std::string& name : ParseFileList(packagedList)) paths.push_back(PathOf(name));
+    paths.emplace_back(PackagedListFile);
+    return paths;
+  }
+
+  Job CopyOut(std::vector<std::string> paths) {
+    const bool firstRun = PersistentFiles::CreatePersistentDir(plan_.dir);
+    if (firstRun) {
+      co_await NextFrame();
+      co_await Copy(paths);
+      Advance(1);
+    } else {
+      co_await CopyWhatIsDue(paths);
+    }
+    if (firstRun || !PersistentFiles::Exists(PathOf(VersionListFile))) {
+      PersistentFiles::CreateOrWriteTextToPersistent(PathOf(VersionListFile), "");
+    }
+    // Left as it was after a failure, so that the next start copies again.
+    if (plan_.versionKey && allCopied_) {
+      Preferences::Instance().SetString(*plan_.versionKey, Application::Instance().version);
+      Preferences::Instance().Save();
+    }
+    co_await NextFrame();
+  }
+
+  Job CopyWhatIsDue(std::vector<std::string> paths) {
+    const bool fullReset =
+        plan_.versionKey && Preferences::Instance().GetString(*plan_.versionKey) != Application::Instance().version;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      record_->StepName = "解压缩文件到本地";
+      Advance(static_cast<float>(i) / static_cast<float>(paths.size()));
+      const std::vector<std::string> one{paths[i]};
+      if (fullReset || !PersistentFiles::Exists(paths[i])) co_await Copy(one);
+    }
+  }
+
+  Job Copy(std::vector<std::string> paths) {
+    const Promise<std::size_t> copied;
+    plan_.copy(
+        *host_, [copied](const auto& done) { copied.Complete(done.size()); }, paths);
+    const Task<std::size_t> count = copied.GetTask();
+    if (co_await count != paths.size()) allCopied_ = false;
+  }
+
+  Job CatchUpWithServer() {
+    installed_ = ParseVersionList(PersistentFiles::ReadTextFromPersistent(PathOf(VersionListFile)).value_or(""));
+    RequestPtr<std::string> list;
+    if (!plan_.webPath.empty()) list = Cache().LoadFile<std::string>(UrlOf(VersionListFile), plan_.versionListMinutes);
+    Begin("检测是否更新...", 0);
+    co_await list;
+    Advance(1);
+
+    const VersionMap newer = NewerThanInstalled(ParseVersionList(list && list->Data ? *list->Data : ""));
+    if (newer.empty()) {
+      Begin("无可更新资源", 1);
+    } else {
+      std::size_t index = 0;
+      for (const auto& [name, version] : newer) co_await Download(name, version, index++, newer.size());
+      Begin("应用资源...", 0);
+      PersistentFiles::CreateOrWriteTextToPersistent(PathOf(VersionListFile), FormatVersionList(installed_));
+      Cache().CheckTimeOverProgress();
+      Advance(1);
+    }
+    co_await NextFrame();
+  }
+
+  VersionMap NewerThanInstalled(const VersionMap& offered) const {
+    VersionMap newer;
+    for (const auto& [name, version] : offered) {
+      if (version > (installed_.contains(name) ? installed_.at(name) : 0)) newer[name] = version;
+    }
+    return newer;
+  }
+
+  Job Download(std::string name, int version, std::size_t index, std::size_t count) {
+    const auto message = [&](std::size_t done) { return fmt::format("{0} ({1}/{2})", name, done, count); };
+    Begin("更新资源...", 0, message(index));
+    const auto load = Cache().LoadFile<ByteArray>(UrlOf(name), ExpireAtOnce);
+    co_await NextFrame();
+    while (!load->IsDone) {
+      Advance(DownloadShare * load->Progress);
+      co_await NextFrame();
+    }
+    Advance(DownloadShare);
+    if (load->Succeeded() &&
+        PersistentFiles::CreateOrWriteDataToPersistent(PathOf(name), {load->Data->data(), load->Data->size()})) {
+      installed_[name] = version;
+      record_->Msg = message(index + 1);
+      Advance(1);
+    }
+    co_await NextFrame();
+  }
+
+  void Begin(std::string step, float progress, std::string message = {}) {
+    *record_ = {std::move(step), progress, std::move(message)};
+    handler_(record_, Outcome::Running);
+  }
+
+  void Advance(float progress) {
+    record_->Progress = progress;
+    handler_(record_, Outcome::Running);
+  }
+
+  static StageLoadManager& Cache() { return StageLoadManager::Instance(); }
+  std::string PathOf(const std::string& name) const { return plan_.dir + "/" + name; }
+  std::string UrlOf(const std::string& name) const { return plan_.webPath + "/" + PathOf(name); }
+
+  Ref<Component> host_;
+  UpdatePlan plan_;
+  WaitAssetUpdating::Handler handler_;
+  std::shared_ptr<WaitAssetUpdating::AssetProgressStruct> record_ =
+      std::make_shared<WaitAssetUpdating::AssetProgressStruct>();
+  VersionMap installed_;
+  bool allCopied_ = true;
+};
+
+Job UpdateAssetTask(Update update) { co_await update.Run(); }
+
+}  // namespace
+
+std::shared_ptr<WaitAssetUpdating> StartAssetUpdate(Component& host, UpdatePlan plan) {
+  return WaitAssetUpdating::Create([&](WaitAssetUpdating::Handler handler) {
+    host.StartJob(UpdateAssetTask(Update(host, std::move(plan), std::move(handler))));
+  });
+}
+
+}  // namespace Corvane::Data

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/update/asset_loader_handle.h"
+#include "data/update/wait_asset_updating.h"
+#include "engine/scene/component.h"
+
+namespace Corvane::Data {
+
+inline constexpr char PackagedListFile[] = "files.txt";
+
+// What sets one generation's update apart from the other's.
+struct UpdatePlan {
+  std::string dir;           // The asset folder, under the data folder and under `webPath`.
+  std::string webPath;       // Empty when there is no server to ask.
+  std::string packagedList;  // The address of "files.txt".
+  std::optional<int> versionListMinutes;
+  // The preference that holds the application version last copied out. Without it, only missing files are copied.
+  std::optional<std::string> versionKey;
+  std::string lastStep;
+  void (*copy)(engine::Component& host, OnCopied onCopied, const std::vector<std::string>& paths);
+};
+
+// Copies the packaged files out as far as is due, then downloads what the server has in a newer version: the body of
+// both updaters. Only an unreadable packaged list makes it fail; whatever else goes wrong is tried again next time.
+std::shared_ptr<WaitAssetUpdating> StartAssetUpdate(engine::Component& host, UpdatePlan plan);
+
+}  // namespace Corvane::Data
