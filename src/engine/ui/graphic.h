@@ -29,6 +29,10 @@ class Graphic : public Visual {
   const Mesh& CurrentMesh();
   // Where it draws, in local coordinates: the node's rectangle as long as the mesh is not built.
   Rect DrawnBounds() const;
+  // The upright rectangle around that after a transform.
+  virtual Rect BoundsAfter(const Mat4& transform) { return TransformedBounds(transform, DrawnBounds()); }
+  // Where the mesh's coordinates lie in the world.
+  virtual Mat4 MeshToWorld() const { return GetNode().WorldMatrix(); }
 
   // True moves the node's origin onto a whole screen pixel when drawing, which keeps glyphs sharp.
   virtual bool SnapsToPixels() const { return false; }

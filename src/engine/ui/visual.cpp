@@ -151,9 +151,8 @@ class Painter {
     if (!placed.shown || !graphic.IsRunning()) return;
     if (!graphic.StaysInRect()) graphic.CurrentMesh();
     const Opening& opening = *placed.around.opening;
-    Mat4 toScreen = *placed.around.worldToScreen * graphic.GetNode().WorldMatrix();
-    if (opening.bounds.IsEmpty() || !opening.bounds.Overlaps(TransformedBounds(toScreen, graphic.DrawnBounds())))
-      return;
+    Mat4 toScreen = *placed.around.worldToScreen * graphic.MeshToWorld();
+    if (opening.bounds.IsEmpty() || !opening.bounds.Overlaps(graphic.BoundsAfter(toScreen))) return;
 
     const Mesh& mesh = graphic.CurrentMesh();
     const Color tint = graphic.Tint() * Color::White().WithAlpha(placed.around.alpha);
@@ -163,7 +162,7 @@ class Painter {
     if (graphic.SnapsToPixels()) toScreen[3] = glm::round(toScreen[3]);
     placed_.assign(mesh.vertices.begin(), mesh.vertices.end() - std::ssize(mesh.vertices) % 3);
     for (Vertex& vertex : placed_) vertex.position = toScreen * glm::vec4(vertex.position, 1);
-    const bool whole = opening.Contains(TransformedBounds(toScreen, graphic.DrawnBounds()));
+    const bool whole = opening.Contains(graphic.BoundsAfter(toScreen));
     list_->Add(whole ? placed_ : Clipped(opening), mesh.texture, HalvingsFor(mesh.texture.get(), placed_), tint);
   }
 
