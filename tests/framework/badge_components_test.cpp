@@ -13,9 +13,7 @@ using Corvane::RedPointer::RedPointerEntry;
 
 constexpr RedPointerType Item = RedPointerType::天赋面板_天赋项;
 
-ClipPtr MakeClip(std::string name) {
-  return std::make_shared<AnimationClip>(AnimationClip(std::move(name)).Scale("", {{0, 1}, {1, 2}}));
-}
+ClipPtr MakeClip(std::string name) { return AnimationClip(std::move(name)).Scale("", {{0, 1}, {1, 2}}).Share(); }
 
 class BadgeComponentTest : public test::EngineTest {
  protected:

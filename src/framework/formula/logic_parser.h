@@ -15,6 +15,7 @@ class LogicParser {
       : logicStr_(std::move(logicStr)), getBoolFuncs_(std::move(paramIndexToGetBoolFuncDic)) {}
 
   const std::string& LogicStr() const { return logicStr_; }
+  const std::map<int, GetBoolFunc>& ParamIndexToGetBoolFuncDic() const { return getBoolFuncs_; }
 
   // Asks every getter, in order, and evaluates the formula. Raises SyntaxError when it is malformed.
   bool Parse() const;
