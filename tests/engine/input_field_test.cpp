@@ -146,6 +146,15 @@ TEST_F(InputFieldTest, ScrollsToKeepTheCaretInView) {
   }
 }
 
+TEST_F(InputFieldTest, ShowsTheStartOfATextThatWasSetBeforeItHadASize) {
+  field.SetLines(InputField::Lines::Wrapped);
+  field.GetNode().SetSize({});
+  field.SetText("一二三");
+  field.GetNode().SetSize({200, 100});
+  Step();
+  EXPECT_EQ(field.Label().GetNode().WorldPosition(), field.GetNode().WorldPosition());
+}
+
 TEST_F(InputFieldTest, MovesThroughSeveralLines) {
   field.SetLines(InputField::Lines::Multiple);
   TypeInto(field, "一二三四五六七");

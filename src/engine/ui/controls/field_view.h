@@ -34,6 +34,7 @@ class FieldView : public Graphic {
 
   void ScrollTo(std::size_t index);  // No further than it takes to see the caret there.
   void ScrollBy(Vec2 distance);
+  void ResetScroll() { GetNode().SetAnchoredPosition({}); }
   bool CanScroll() const { return !label_->Layout().FitsBox(); }
   Rect CaretOnScreen(std::size_t index) const;
 

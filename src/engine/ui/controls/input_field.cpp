@@ -66,7 +66,7 @@ void InputField::Show() {
   View().ShowText(ToUtf8(std::u16string(buffer_.Units()).insert(buffer_.Caret(), composition_)));
   lastAction_ = Time::UnscaledElapsed();
   followsCaret_ = true;
-  if (!HasFocus()) View().ScrollTo(0);
+  if (!HasFocus()) View().ResetScroll();
 }
 
 void InputField::OnLateFrame() {
