@@ -52,7 +52,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
   std::string bytes(packed.size() / 4 * 3, '\0');
   if (EVP_DecodeBlock(WritableBytes(bytes), Bytes(packed), Length(packed)) < 0) return std::nullopt;
-  bytes.resize(bytes.size() - padding);
+  bytes.erase(bytes.end() - padding, bytes.end());
   return bytes;
 }
 
