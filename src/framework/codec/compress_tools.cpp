@@ -31,7 +31,7 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_stream*
     stream.next_out = reinterpret_cast<Bytef*>(output.data() + output.size() - ChunkSize);
     stream.avail_out = ChunkSize;
     status = step(&stream, flush);
-    output.resize(output.size() - stream.avail_out);
+    output.erase(output.end() - stream.avail_out, output.end());
     if (output.size() > MaxSize) throw std::runtime_error("gzip: too much data");
   }
   if (status != Z_STREAM_END) throw std::runtime_error(std::string("gzip: ") + (stream.msg ? stream.msg : "cut short"));

@@ -44,7 +44,7 @@ void FixLineBeginSymbol::MClearUpExplainModeWhenTypeing(Text& component, std::st
     if (!IsMark(original[start]) || lineEnd.breakAfter == Character::Break::Forced) continue;
     const int position =
         GetInsertPos(component, static_cast<int>(start) - 1, static_cast<int>(layout.Lines()[i - 1].start));
-    if (position > 0) fixed.insert(position + (fixed.size() - original.size()), u"\n");
+    if (position > 0) fixed.insert(position + (fixed.size() - original.size()), 1, u'\n');
   }
   std::ranges::replace(fixed, u' ', NonBreakingSpace);
   component.SetText(ToUtf8(fixed));
