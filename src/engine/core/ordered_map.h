@@ -55,6 +55,17 @@ class OrderedMap {
     return {added, true};
   }
 
+  // Makes the value under `key` anew, in the place that the key already has. It need not be assignable.
+  template <class... Args>
+  Value& Replace(const Key& key, Args&&... args) {
+    const auto found = index_.find(key);
+    if (found == index_.end()) return try_emplace(key, std::forward<Args>(args)...).first->second;
+    const iterator added = entries_.emplace(found->second, std::piecewise_construct, std::forward_as_tuple(key),
+                                            std::forward_as_tuple(std::forward<Args>(args)...));
+    entries_.erase(std::exchange(found->second, added));
+    return added->second;
+  }
+
   iterator erase(const_iterator entry) {
     index_.erase(entry->first);
     return entries_.erase(entry);

@@ -71,6 +71,8 @@ bool Application::IsPlaying() { return Engine::Current().Options().isPlaying; }
 
 std::filesystem::path Application::DataDir() { return std::filesystem::absolute(Engine::Current().Options().dataDir); }
 
+std::filesystem::path Application::TemporaryCacheDir() { return DataDir() / "cache"; }
+
 std::filesystem::path Application::AssetsDir() {
   const std::filesystem::path& folder = Engine::Current().Options().assetsDir;
   return folder.empty() ? ProgramDir() / "assets" : std::filesystem::absolute(folder);

@@ -28,10 +28,11 @@ class Application {
   static bool IsEditor();
   static bool IsPlaying();
 
-  // All three are absolute.
-  static std::filesystem::path DataDir();       // The player's own files.
-  static std::filesystem::path AssetsDir();     // Everything that the build packed.
-  static std::filesystem::path StreamingDir();  // Of that, the bundles and their lists.
+  // All four are absolute.
+  static std::filesystem::path DataDir();            // The player's own files.
+  static std::filesystem::path TemporaryCacheDir();  // Of those, the ones that nobody would miss.
+  static std::filesystem::path AssetsDir();          // Everything that the build packed.
+  static std::filesystem::path StreamingDir();       // Of that, the bundles and their lists.
 
   // Shows an http or https address in the browser. Anything else is refused and logged.
   bool OpenUrl(const std::string& url) const;

@@ -20,6 +20,7 @@ Preferences& Preferences::Instance() { return Slot<Preferences>(); }
 Preferences::Preferences() : path_(Engine::Current().Options().dataDir / FileName) {
   if (IsAbsent(path_) || Read()) return;
   values_.clear();
+  wasUnreadable_ = true;
   unreadableInPlace_ = !MoveAside();
 }
 

@@ -21,6 +21,9 @@ class Preferences {
   Preferences(const Preferences&) = delete;
   ~Preferences();
 
+  // Whether this run began empty because the file could not be read.
+  bool WasUnreadable() const { return wasUnreadable_; }
+
   bool HasKey(std::string_view key) const { return values_.contains(key); }
   // The fallback also answers for a value of the other type.
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -44,6 +47,7 @@ class Preferences {
   std::filesystem::path path_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
+  bool wasUnreadable_ = false;
   bool unreadableInPlace_ = false;
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/analytics.h"
+
+namespace platform {
+
+// Appends each event to a file as one line of JSON; nothing leaves the machine. A full file replaces the one before
+// it (the same name with ".old"), so the two together stay bounded.
+class LocalAnalytics final : public Analytics {
+ public:
+  static constexpr std::uintmax_t FullFileBytes = 256 * 1024;
+
+  explicit LocalAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+
+  void SetUser(const std::string& userId) override { userId_ = userId; }
+  void SetName(const std::optional<std::string>& name) override { userName_ = name; }
+  void ClearUser() override;
+  void TrackEvent(const std::string& name, const Properties& properties) override;
+
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  void Append(const std::string& line) const;
+
+  std::filesystem::path file_;
+  std::optional<std::string> userId_;
+  std::optional<std::string> userName_;
+};
+
+}  // namespace platform

@@ -1,0 +1,173 @@
+#include "sim/data_controller.h"
+
+#include <stdexcept>
+
+#include "data/language/multilingualism.h"
+#include "engine/core/engine.h"
+#include "engine/scene/component.h"
+#include "platform/local/local_sdk.h"
+#include "sim/life/narration_draw.h"
+#include "sim/life/talent_draw.h"
+#include "sim/services/achievement_check.h"
+#include "sim/services/analytics_events.h"
+#include "sim/services/login.h"
+#include "sim/services/rewarded_ads.h"
+#include "sim/services/sharing.h"
+
+using namespace engine;
+
+namespace {
+
+bool Holds(const std::function<bool()>& unlock) { return unlock && unlock(); }
+
+}  // namespace
+
+DataController& DataController::Instance() { return Slot<DataController>(); }
+
+DataController::DataController()
+    : sdk_(std::make_shared<platform::LocalSdk>()),
+      screens_(std::make_shared<ScreenServices>()),
+      levels_(std::make_shared<LevelServices>()),
+      login_(std::make_unique<Login>(*this)),
+      ads_(std::make_unique<RewardedAds>(*this)),
+      sharing_(std::make_unique<Sharing>(*this)),
+      achievements_(std::make_shared<TapAchievementCallBack>(*this)) {
+  RegisterRowTypes();
+}
+
+DataController::~DataController() = default;
+
+void DataController::InitSDK(std::function<void(bool)> initAction) {
+  sharing_->ListenToFeed();
+  login_->InitTapSDK(std::move(initAction));
+}
+
+std::string DataController::SDKUserID() const { return login_->UserId(); }
+
+const std::string& DataController::Platform() const { return login_->PlatformName(); }
+
+std::optional<ConfigError> DataController::InitData(int fileVersion) {
+  // A second login comes this way again, while screens and lives still point into the tables.
+  if (HasFileData()) return std::nullopt;
+  try {
+    tables_ = GameTables::LoadProperty();
+    config_ = GameConfig::LoadConfig(tables_);
+  } catch (const ConfigError& error) {
+    LogError("{}", error.what());
+    return error;
+  }
+  saveKeeper_.LoadFile(fileVersion);
+  if (const auto& user = login_->CurrentUser()) {
+    ads_->InitTapAd(*user);
+    InitAchievement();
+  }
+  levels_->LoadShieldWorldAsset();
+  levels_->LoadServer();
+  return std::nullopt;
+}
+
+void DataController::InitAchievement() {
+  sdk_->GetAchievements().RegisterListener(achievements_);
+  sdk_->GetAchievements().Start();
+}
+
+bool DataController::SetPanelFreeButtonUnlockState() const {
+  return config_.UseServerEvent && Holds(config_.FreeButtonUnlock);
+}
+
+bool DataController::SetPanelAddTagButtonUnlockState() const { return Holds(config_.AddTagButtonUnlock); }
+
+bool DataController::SetPanelEventFightButtonUnlockState() const { return Holds(config_.EventFightButtonUnlock); }
+
+RunningData& DataController::Life() const {
+  if (!runningData) throw std::logic_error("no life has been set up");
+  return *runningData;
+}
+
+void DataController::InitGame() {
+  tables_.NaturalGiftDataDic.Init();
+  runningData = std::make_shared<RunningData>(*this);
+  Multilingualism::Instance().AnalysisFunc = [this](const std::string& text, const auto&) {
+    return AnalysisMultilingualism(text);
+  };
+}
+
+std::vector<int> DataController::GetInitNaturalGifts(int maxCount, std::span<const int> saveIds,
+                                                     std::span<const int> ignoreIds) {
+  tables_.NaturalGiftDataDic.Init();
+  return DrawTalents(tables_.NaturalGiftDataDic, config_, maxCount, saveIds, ignoreIds);
+}
+
+int DataController::GetNaturalGiftQuality(float rate) const {
+  return ::GetNaturalGiftQuality(config_.NaturalGiftQualityRates, rate);
+}
+
+void DataController::StartGame() {
+  ShareCount = 0;
+  LookAdCount = 0;
+  lifeRules_.StartGame(Life());
+}
+
+std::vector<int> DataController::StartGame_CheckFineWorkRelativeIdentity(const ITransfer& transfer) {
+  return lifeRules_.WantedRelatives(transfer);
+}
+
+const NarrationData* DataController::GetNarrationData(GameTimingType gameTimingType) {
+  return DrawNarration(tables_, Life(), FileData(), gameTimingType);
+}
+
+const EventData* DataController::GetEvent(const EventData::Ask* ask, bool askNoNextReturnNull) {
+  return Life().GetEvent(ask, askNoNextReturnNull);
+}
+
+void DataController::StartEvent() { lifeRules_.FireTalents(Life(), GameTimingType::Event_Start); }
+
+void DataController::EndEvent() { lifeRules_.FireTalents(Life(), GameTimingType::Event_End); }
+
+HalfResult DataController::StopGame(bool randomGame, bool customLevel) {
+  return lifeRules_.StopGame(Life(), randomGame, customLevel);
+}
+
+std::vector<int> DataController::UpdateGetNaturalGift(const ITransfer& transfer) {
+  return lifeRules_.UnlockTalents(transfer);
+}
+
+std::string DataController::AnalysisMultilingualism(const std::string& inputString) {
+  return textTemplates_.Expand(inputString, runningData.get(), tables_);
+}
+
+void DataController::GetRootAward() {
+  saveKeeper_.GiveDailyAward(&::FileData::GetRootAwardTime, "RootAward_DY_AwardCount");
+}
+
+void DataController::GetDayFirstShareAward() {
+  saveKeeper_.GiveDailyAward(&::FileData::GetDayFirstShareAwardTime, "DayFirstShare_AwardCount");
+}
+
+void DataController::UpdateNaturalGift() {
+  UpdateGetNaturalGift(FileData().GetFileDataTransfer());
+  Save();
+}
+
+void DataController::LookAd(AdPosition pos, AdCallback callBackAction) { ads_->LookAd(pos, std::move(callBackAction)); }
+
+void DataController::ShareResult(Component& host, std::string title, std::function<void(bool)> shareResultCallback,
+                                 Node* drawRect) {
+  sharing_->ShareResult(host, std::move(title), std::move(shareResultCallback), drawRect);
+}
+
+void DataController::TapTapRedemptionCode(Component& host, std::string giftCode, GiftCodes::Callback callBack) {
+  host.StartJob(GiftCodes::Redeem(*this, std::move(giftCode), std::move(callBack)));
+}
+
+void DataController::CheckAchievement(const ITransfer* life) { achievements_->CheckAchievement(life); }
+
+void DataController::UploadEvent_EnterGame() { AnalyticsEvents::EnterGame(*this); }
+
+void DataController::UploadEvent_GameStart(const ITransfer& transfer) { AnalyticsEvents::GameStart(*this, transfer); }
+
+void DataController::UploadEvent_GameEnd(const ITransfer& transfer) { AnalyticsEvents::GameEnd(*this, transfer); }
+
+void DataController::UploadEvent_Share(int result) { AnalyticsEvents::Share(*this, result); }
+
+void DataController::UploadEvent_Ad(int result, int pos) { AnalyticsEvents::Ad(*this, result, pos); }

@@ -1,0 +1,141 @@
+#include "sim/save/save_keeper.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/io/preferences.h"
+#include "framework/badges/red_pointer_manager.h"
+#include "framework/json/value.h"
+#include "framework/tools/string_tools.h"
+#include "sim/data_controller.h"
+#include "sim/rules/lists.h"
+#include "sim/rules/saturate.h"
+
+using namespace Corvane;
+using namespace engine;
+
+namespace {
+
+constexpr const char* Key = DataController::FileDataKey_Const;
+constexpr const char* UnreadableTip = "存档无法读取，已另行保留，这次从头开始";
+
+// Under the first free key, or the one that already has this text. Store and copy are written in one step, so the
+// next save cannot replace the text without keeping it.
+std::string KeepAside(const std::string& text) {
+  Preferences& preferences = Preferences::Instance();
+  for (int number = 1;; ++number) {
+    std::string key = fmt::format("{}.unreadable-{}", Key, number);
+    if (preferences.HasKey(key) && preferences.GetString(key) != text) continue;
+    preferences.SetString(key, text);
+    return key;
+  }
+}
+
+void SetNaturalGiftRedPoint(int naturalGiftId) {
+  RedPointerManager::Instance().AddRedPointer(RedPointerType::天赋面板_天赋项, NaturalGiftRedPointKey(naturalGiftId));
+}
+
+}  // namespace
+
+std::string NaturalGiftRedPointKey(int naturalGiftId) { return fmt::format("NaturalGift,{}", naturalGiftId); }
+
+FileData& SaveKeeper::Record() {
+  if (!record_) throw std::logic_error("the save record has not been loaded");
+  return *record_;
+}
+
+void SaveKeeper::LoadFile(int fileVersion) {
+  record_ = ReadStored();
+  if (!record_) {
+    record_ = CreateNew(fileVersion);
+  } else if (record_->FileVersion < fileVersion) {
+    record_->UpdateFileVersion(fileVersion, record_->FileVersion < controller_.Config().ClearFileVersion);
+  }
+  InitRedPoint();
+}
+
+std::optional<FileData> SaveKeeper::ReadStored() const {
+  const Preferences& preferences = Preferences::Instance();
+  if (!preferences.HasKey(Key)) {
+    LogInfo("未找到存档");
+    if (preferences.WasUnreadable()) controller_.Screens().ShowTip(UnreadableTip);
+    return std::nullopt;
+  }
+
+  const std::string text = preferences.GetString(Key);
+  LogInfo("存档:{}", text);
+  try {
+    return FileData::FromJson(text);
+  } catch (const Json::Error& error) {
+    LogError("存档无法读取，已保留为[{}]:{}", KeepAside(text), error.what());
+    controller_.Screens().ShowTip(UnreadableTip);
+    return std::nullopt;
+  }
+}
+
+FileData SaveKeeper::CreateNew(int fileVersion) const {
+  FileData record;
+  record.FileVersion = fileVersion;
+  for (const auto& [key, talent] : controller_.Tables().NaturalGiftDataDic) {
+    const NaturalGiftStruct& row = talent.NaturalGiftStruct;
+    if (row.UnlockCondition.empty()) AppendOnce(record.NaturalGiftIds, row.ID);
+  }
+  return record;
+}
+
+void SaveKeeper::Save() const {
+  if (!record_) return;
+  Preferences::Instance().SetString(Key, record_->ToJson());
+  Preferences::Instance().Save();
+}
+
+void SaveKeeper::ClearFileData() {
+  if (!record_) return;
+  FileData& save = *record_;
+  save.NaturalGiftIds.clear();
+  save.NarrationCounts.Clear();
+  save.EventAllPassIds.clear();
+  save.NaturalGiftIds_RedPoint.clear();
+  save.EventPlayCounts.Clear();
+  save.FightRecords.clear();
+  save.EventProgresses.Clear();
+  save.RelativeIdentitieCounts.Clear();
+  save.GameCount = save.LastOutInTendency = save.LastCognitionTendency = 0;
+  save.LookAdCount = save.ShareCount = save.DiamondCount = save.CurrentFreeUpdateTagCount = 0;
+  save.GetRootAwardTime = save.GetDayFirstShareAwardTime = save.LastShareTime = 0;
+  Save();
+}
+
+void SaveKeeper::Earn(int FileData::*currency, int count) {
+  AddSaturated(Record().*currency, count);
+  Save();
+}
+
+bool SaveKeeper::UseDiamond(int count) {
+  if (!record_ || record_->DiamondCount < count) return false;
+  AddSaturated(record_->DiamondCount, -std::int64_t{count});
+  Save();
+  return true;
+}
+
+bool SaveKeeper::UseRedFlower(int count) {
+  if (!record_ || record_->RedFlowerCount < count) return false;
+  AddSaturated(record_->RedFlowerCount, -std::int64_t{count});
+  AddSaturated(record_->UseRedFlowerCount, count);
+  Save();
+  return true;
+}
+
+void SaveKeeper::GiveDailyAward(std::int64_t FileData::*lastTime, const std::string& amountKey) {
+  if (IsToday(Record().*lastTime)) return;
+  Record().*lastTime = StoredDate::Now().ToBinary();
+  Earn(&FileData::DiamondCount, Tools::StringTools::ToInt(FindConfigValue(amountKey).value_or("1")));
+}
+
+void SaveKeeper::InitRedPoint() const {
+  for (const int id : record_->NaturalGiftIds_RedPoint) SetNaturalGiftRedPoint(id);
+}
+
+void SaveKeeper::AddNaturalGiftRedPoint(int naturalGiftId) {
+  if (AppendOnce(Record().NaturalGiftIds_RedPoint, naturalGiftId)) SetNaturalGiftRedPoint(naturalGiftId);
+}

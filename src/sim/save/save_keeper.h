@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "sim/save/file_data.h"
+
+class DataController;
+
+// Owns the save record, moves it between memory and the preference store, and makes the changes that are stored at
+// once. Part of the controller, which documents the operations.
+class SaveKeeper {
+ public:
+  explicit SaveKeeper(DataController& controller) : controller_(controller) {}
+
+  bool IsLoaded() const { return record_.has_value(); }
+  FileData& Record();  // Raises before LoadFile.
+
+  void LoadFile(int fileVersion);
+  void Save() const;
+  void ClearFileData();
+
+  void Earn(int FileData::*currency, int count);
+  bool UseDiamond(int count);
+  bool UseRedFlower(int count);
+  // Gives the diamonds configured under `amountKey`, unless `lastTime` says that they were given today.
+  void GiveDailyAward(std::int64_t FileData::*lastTime, const std::string& amountKey);
+
+  void AddNaturalGiftRedPoint(int naturalGiftId);
+
+ private:
+  std::optional<FileData> ReadStored() const;
+  FileData CreateNew(int fileVersion) const;
+  void InitRedPoint() const;
+
+  DataController& controller_;
+  std::optional<FileData> record_;
+};
+
+// The key of a talent's "new" badge.
+std::string NaturalGiftRedPointKey(int naturalGiftId);

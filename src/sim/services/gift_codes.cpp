@@ -1,0 +1,91 @@
+#include "sim/services/gift_codes.h"
+
+#include <chrono>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/web/web_request.h"
+#include "framework/codec/codec.h"
+#include "framework/json/json.h"
+#include "framework/tools/string_tools.h"
+#include "sim/data_controller.h"
+#include "sim/rules/saturate.h"
+
+using namespace Corvane;
+using namespace engine;
+
+namespace GiftCodes {
+namespace {
+
+constexpr int LowestNonce = 1000;
+constexpr int HighestNonce = 99998;
+
+std::string Address(std::string base) {
+  while (base.ends_with('/')) base.pop_back();
+  return base + "/api/v1.0/cdk/game/submit-simple";
+}
+
+std::string RequestBody(const DataController& controller, const std::string& giftCode) {
+  const std::string& clientId = controller.Settings().ClientId;
+  const std::string nonce = fmt::format("{:05}", Random::Shared().Int(LowestNonce, HighestNonce + 1));
+  const int timestamp = Saturate(std::chrono::system_clock::to_time_t(WallClock::Now()));
+
+  Json::Writer body;
+  body.BeginObject();
+  body.Key("client_id").String(clientId);
+  body.Key("gift_code").String(giftCode);
+  body.Key("character_id").String(controller.SDKUserID());
+  body.Key("nonce_str").String(nonce);
+  body.Key("timestamp").Integer(timestamp);
+  body.Key("sign").String(GetSign(timestamp, nonce, clientId));
+  return body.EndObject().Text();
+}
+
+std::optional<std::vector<GiftAward>> ReadAwards(const std::string& text) {
+  try {
+    const Json::Value answer = Json::Value::Parse(text);
+    std::vector<GiftAward> awards;
+    for (const Json::Value& award : answer.At("content_obj").AsArray()) {
+      awards.push_back({.name = std::string(Tools::StringTools::Trim(award.At("name").AsString())),
+                        .number = Json::FromValue<int>(award.At("number"))});
+    }
+    return awards;
+  } catch (const Json::Error& error) {
+    LogWarning("无法读取礼包内容:{}", error.what());
+    return std::nullopt;
+  }
+}
+
+// What the server wants the player to read, if anything.
+std::optional<std::string> ReadRefusal(const std::string& text) {
+  try {
+    const Json::Value answer = Json::Value::Parse(text);
+    return answer.At("error").AsBool() ? std::optional(answer.At("message").AsString()) : std::nullopt;
+  } catch (const Json::Error&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string GetSign(int timestamp, const std::string& nonceStr, const std::string& clientId) {
+  return Codec::Sha1Hex(std::to_string(timestamp) + nonceStr + clientId);
+}
+
+Job Redeem(DataController& controller, std::string giftCode, Callback callBack) {
+  const WebRequestPtr request =
+      WebRequest::Post(Address(controller.Settings().GiftCodeUrl), RequestBody(controller, giftCode),
+                       {.headers = {{"Content-Type", "application/json"}}});
+  co_await request;
+
+  const std::string text = request->Text();
+  LogInfo("领取礼包返回结果:{}\r\n{}\r\n{}\r\n{}", request->Status(), NameOf(request->Result()), request->Error(),
+          text);
+  if (const auto awards = request->Succeeded() ? ReadAwards(text) : std::nullopt) co_return callBack(*awards, true);
+  callBack({}, false);
+  if (const auto message = ReadRefusal(text)) controller.Screens().ShowTip(*message);
+}
+
+}  // namespace GiftCodes

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/jobs/task.h"
+#include "platform/accounts.h"
+
+class DataController;
+
+// Starts the platform, logs the player in and takes them through the anti-addiction gate. Part of the controller.
+class Login : public engine::Object {
+ public:
+  explicit Login(DataController& controller) : controller_(controller) {}
+
+  // `initAction` hears each verdict of the gate from now on, and false for every failure before it.
+  void InitTapSDK(std::function<void(bool)> initAction);
+
+  const std::optional<platform::User>& CurrentUser() const { return user_; }
+  std::string UserId() const { return user_ ? user_->objectId : ""; }
+  const std::string& PlatformName() const { return platformName_; }
+
+ private:
+  engine::Task<> LogIn();
+  void StartSdk();
+  void Admit(platform::User user);
+  void OnGateResult(int code, const std::string& message);
+  engine::Task<> LogOut();
+  void Answer(bool mayEnter) const;
+
+  DataController& controller_;
+  std::function<void(bool)> initAction_;
+  std::optional<platform::User> user_;
+  std::string platformName_;
+};

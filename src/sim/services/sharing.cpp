@@ -1,0 +1,87 @@
+#include "sim/services/sharing.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/graphics/screen.h"
+#include "engine/io/application.h"
+#include "engine/io/files.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "platform/feed.h"
+#include "platform/sdk.h"
+#include "sim/data_controller.h"
+#include "sim/rules/saturate.h"
+
+using namespace engine;
+using platform::Feed;
+
+namespace {
+
+// Empty when the node has gone meanwhile, or lies off the screen.
+Picture Capture(const Ref<Node>& drawRect) {
+  Screen& screen = Screen::Instance();
+  if (!drawRect.Identity()) return screen.Capture();
+  if (!drawRect) return {};
+
+  // Whole pixels, rounded down. The slack keeps a side that is whole by design from losing one to rounding.
+  constexpr float Slack = 0.01F;
+  const Rect area = Screen::AreaOf(*drawRect).Intersection(Rect::FromCorners({0, 0}, screen.Size()));
+  const Vec2 corner = glm::floor(area.Min() + Slack);
+  return screen.Capture().Crop(Rect::FromCorners(corner, corner + glm::floor(area.Size() + Slack)));
+}
+
+std::optional<std::filesystem::path> WritePng(const Picture& picture, const std::string& name) {
+  const std::filesystem::path path = Application::TemporaryCacheDir() / (name + ".png");
+  LogInfo("图片路径:{}", path.string());
+  const std::string bytes = picture.EncodePng();
+  if (bytes.empty() || !ReplaceFile(path, bytes)) {
+    LogWarning("WriteFile失败：{}", bytes.empty() ? "没有可截取的画面" : path.string());
+    return std::nullopt;
+  }
+  LogInfo("WriteFile成功：{}", path.string());
+  return path;
+}
+
+}  // namespace
+
+void Sharing::ListenToFeed() {
+  auto& onResult = controller_.Sdk().GetFeed().OnResult;
+  if (!onResult.IsSubscribed(*this, &Sharing::OnFeedResult)) onResult.Subscribe(*this, &Sharing::OnFeedResult);
+}
+
+void Sharing::ShareResult(Component& host, std::string title, Callback shareResultCallback, Node* drawRect) {
+  Callback answer = [this, callback = std::move(shareResultCallback)](bool shared) {
+    if (shared) Reward();
+    if (callback) callback(shared);
+    controller_.UploadEvent_Share(shared ? 1 : 0);
+  };
+  host.StartJob(ShareResult_Tap(std::move(title), std::move(answer), drawRect));
+}
+
+Job Sharing::ShareResult_Tap(std::string title, Callback answer, Ref<Node> drawRect) {
+  co_await EndOfFrame();
+  const std::optional<std::filesystem::path> path = WritePng(Capture(drawRect), "tempShareImage");
+  if (!path) co_return answer(false);
+  tapShareResultAction_ = std::move(answer);
+  controller_.Sdk().GetFeed().Publish({*path}, title);
+}
+
+void Sharing::OnFeedResult(int code, const std::string& message) {
+  LogInfo("内嵌动态回调,code:{},msg:{}", code, message);
+  const bool shared = code == Feed::Published;
+  const bool failed = code == Feed::PublishFailed || code == Feed::PublishCancelled || code == Feed::Closed;
+  if (!tapShareResultAction_ || !(shared || failed)) return;
+  std::exchange(tapShareResultAction_, nullptr)(shared);
+  LogInfo("分享结果:{},msg:{}", shared ? "True" : "False", message);
+}
+
+void Sharing::Reward() const {
+  AddSaturated(controller_.ShareCount, 1);
+  controller_.FileData().Shared();
+  controller_.GetDayFirstShareAward();
+  controller_.UpdateNaturalGift();
+  controller_.CheckAchievement(nullptr);
+}

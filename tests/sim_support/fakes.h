@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/local/video_view.h"
+#include "sim/level_services.h"
+#include "sim/records/natural_gift_data.h"
+#include "sim/screen_services.h"
+
+// What lies above the rules, reduced to a record of what it was asked.
+namespace test {
+
+class FakeScreens final : public ScreenServices {
+ public:
+  void ShowTip(const std::string& tip) override { tips.push_back(tip); }
+  void ShowGetAward(const std::string&, const std::string& value, std::function<void()> onClose, bool) override {
+    popUps.push_back(value);
+    onClose_ = std::move(onClose);
+  }
+  void ShowSpecialnaturalGiftAward(const NaturalGiftData& talent, std::function<void()> onClose) override {
+    popUps.push_back(talent.NaturalGiftStruct.Name);
+    onClose_ = std::move(onClose);
+  }
+  void PlayOnShot(const std::string& clipName) override { sounds.push_back(clipName); }
+
+  void ClosePopUp() { std::exchange(onClose_, nullptr)(); }
+
+  std::vector<std::string> tips;
+  std::vector<std::string> popUps;
+  std::vector<std::string> sounds;
+
+ private:
+  std::function<void()> onClose_;
+};
+
+class FakeLevels final : public LevelServices {
+ public:
+  void LoadShieldWorldAsset() override { calls.push_back("words"); }
+  void LoadServer() override { calls.push_back("login"); }
+  void UnlockCustomEventPurview() override { calls.push_back("unlock"); }
+
+  std::vector<std::string> calls;
+};
+
+class FakeVideoView final : public platform::VideoView {
+ public:
+  void Show(std::function<void()> leave) override { leave_ = std::move(leave); }
+  void SetSecondsLeft(int seconds) override { countdown.push_back(seconds); }
+  void Hide() override { leave_ = nullptr; }
+
+  bool IsShown() const { return leave_ != nullptr; }
+  bool HasEnded() const { return IsShown() && countdown.back() == 0; }
+  // Presses "skip", or "close" once it has ended.
+  void Leave() const {
+    const std::function<void()> leave = leave_;  // Hide drops the original.
+    leave();
+  }
+
+  std::vector<int> countdown;
+
+ private:
+  std::function<void()> leave_;
+};
+
+}  // namespace test
