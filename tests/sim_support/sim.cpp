@@ -67,6 +67,17 @@ std::string ConfigBundle(const Tables& tables) {
   return Archive::Pack(entries);
 }
 
+void LinkFiles(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);
+  for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+    if (entry.is_directory()) {
+      LinkFiles(entry, to / entry.path().filename());
+    } else {
+      fs::create_symlink(entry, to / entry.path().filename());
+    }
+  }
+}
+
 }  // namespace
 
 Sim::Plugged::Plugged() {
@@ -81,7 +92,7 @@ Sim::Plugged::Plugged() {
 
 void Sim::UseTables(const Tables& tables) {
   const fs::path assets = assets_.emplace().Path();
-  fs::copy(BinaryDir() / "assets", assets, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+  LinkFiles(BinaryDir() / "assets", assets);
   // Replaces the link, not the file behind it.
   if (!ReplaceFile(assets / "streaming/Android/config.bundle", ConfigBundle(tables))) {
     throw std::runtime_error("the tables could not be written");

@@ -1,0 +1,264 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/time.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "framework/badges/red_pointer_manager.h"
+#include "framework/json/value.h"
+#include "sim_support/sim.h"
+
+using namespace std::chrono_literals;
+using engine::Preferences;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+// Every key, in stored order.
+constexpr const char* FullRecord =
+    R"({"FileVersion":3,"GameCount":5,"GameRundomCount":4,"NaturalGiftIds":[302,399],"EventAllPassIds":["a","b","x"],)"
+    R"("LastOutInTendency":-1,"LastCognitionTendency":2,"LookAdCount":6,"ShareCount":7,"DiamondCount":8,)"
+    R"("GetRootAwardTime":-8583000000000000001,"GetDayFirstShareAwardTime":-8583000000000000002,)"
+    R"("LastShareTime":-8583000000000000003,"CurrentFreeUpdateTagCount":1,"Tipped":true,"UseRedFlowerCount":9,)"
+    R"("RedFlowerCount":10,"SteamTipped":true,"NaturalGiftIds_RedPoint":[399,302],)"
+    R"("EventPlayCounts":[{"EventID":"a1","Count":1},{"EventID":"a","Count":2}],)"
+    R"("FightRecords":[{"Null":true,"Sex":1,"PlayerIdentity":2,"NaturalGifts":[301],"RelativeIdentity":201,)"
+    R"("FightDatas":[{"HomeAndAway":1,"NarrationId":-1,"EventDataIds":["a"]}],"Mood":4,"NB":5,"Money":6,)"
+    R"("EndRound":7,"CustomEvent":9007199254740993}],)"
+    R"("EventProgresses":[{"EventID":"x","EventPassIds":["x"],"AskSelectIds":[]},)"
+    R"({"EventID":"a","EventPassIds":["a","x"],"AskSelectIds":["x.0"]},)"
+    R"({"EventID":"b","EventPassIds":["b"],"AskSelectIds":[]}],)"
+    R"("EventCounts":[{"ID":"x","Count":1},{"ID":"a1","Count":3}],)"
+    R"("RelativeIdentitieCounts":[{"ID":299,"Count":1},{"ID":201,"Count":2}],"PropertyDatas":[{"ID":30,"Value":1}],)"
+    R"("HasGetRedemptionCodes":["Koi"],"NarrationCounts":[{"ID":9,"Count":1},{"ID":1,"Count":2}],)"
+    R"("SaveCustomEvents":[11],"LikeCustomEvents":[12],"EveryLookAdGetDiamondTimes":[-8583000000000000004]})";
+
+class SaveTest : public test::SimTest {
+ protected:
+  SaveTest() {
+    UseTables({.config = {{"ClearFileVersion", "3"}, {"DayFirstShare_AwardCount", "20"}},
+               .events = R"([{"ID": "a", "UpdateParamData": "x", "Next": "a1"}, {"ID": "b"}])",
+               .followUps = R"([{"ID": "a1", "UpdateParamData": "x;y;z"}, {"ID": "stray", "UpdateParamData": "x"}])",
+               .narrations = R"([{"ID": 1}])",
+               .talents = R"([{"ID": 301, "Order": 2}, {"ID": 302, "Order": 1},
+                              {"ID": 303, "Order": 3, "Name": "锦鲤", "UnlockCondition": "[27]>0", "GetRate": 1}])"});
+  }
+
+  void StartOn(const std::string& stored, int fileVersion) {
+    Restart();
+    Preferences::Instance().SetString("FileData", stored);
+    Start(fileVersion);
+  }
+
+  void StartAgain() {
+    Restart();
+    Start();
+  }
+
+  std::string Stored(const char* key) { return Corvane::Json::Value::Parse(Save().ToJson()).At(key).ToText(); }
+
+  // The keys whose values are no longer those of FullRecord.
+  std::string Changed() {
+    const auto before = Corvane::Json::Value::Parse(FullRecord);
+    std::string changed;
+    for (const auto& [key, value] : before.AsObject()) {
+      if (Stored(key.c_str()) != value.ToText()) changed += key + "=" + Stored(key.c_str()) + " ";
+    }
+    return changed;
+  }
+
+  static int Badges(int talentId) {
+    return RedPointerManager::Instance().GetRedPointerMsgCount(RedPointerType::天赋面板_天赋项,
+                                                               "NaturalGift," + std::to_string(talentId));
+  }
+};
+
+TEST_F(SaveTest, AFirstStartOwnsTheUnconditionalTalentsAndWritesNothing) {
+  Start(7);
+  EXPECT_THAT(Save().NaturalGiftIds, ElementsAre(302, 301));
+  EXPECT_EQ(Save().FileVersion, 7);
+  EXPECT_FALSE(Preferences::Instance().HasKey("FileData"));
+}
+
+TEST_F(SaveTest, TheStoredFormComesBackByteForByte) {
+  StartOn(FullRecord, 3);
+  Preferences::Instance().DeleteAll();
+  Game().Save();
+  EXPECT_EQ(Preferences::Instance().GetString("FileData"), FullRecord);
+  EXPECT_THAT(engine::ReadFile(dataDir.Path() / Preferences::FileName).value(), HasSubstr("9007199254740993"));
+  EXPECT_EQ(Badges(302), 1);
+
+  StartOn(R"({"FileVersion": 9, "Unknown": {}, "DiamondCount": 3, "EventCounts": null})", 1);
+  EXPECT_EQ(Save().DiamondCount, 3);
+  EXPECT_EQ(Save().FileVersion, 9);
+}
+
+TEST_F(SaveTest, AnUpgradePrunesWhatTheTablesLost) {
+  StartOn(FullRecord, 5);
+  EXPECT_EQ(Changed(), R"(FileVersion=5 NaturalGiftIds=[302] EventAllPassIds=["b"] NaturalGiftIds_RedPoint=[302] )"
+                       R"(EventPlayCounts=[{"EventID":"a","Count":2}] )"
+                       R"(EventProgresses=[{"EventID":"a","EventPassIds":["a"],"AskSelectIds":["x.0"]},)"
+                       R"({"EventID":"b","EventPassIds":["b"],"AskSelectIds":[]}] EventCounts=[{"ID":"a1","Count":3}] )"
+                       R"(RelativeIdentitieCounts=[{"ID":201,"Count":2}] NarrationCounts=[{"ID":1,"Count":2}] )");
+  EXPECT_EQ(Save().GetEventPlayCount("a"), 2);
+}
+
+TEST_F(SaveTest, AnUpgradeFromBeforeTheClearVersionForgetsAllPlay) {
+  StartOn(std::string(FullRecord).replace(0, 16, R"({"FileVersion":2)"), 5);
+  EXPECT_EQ(Changed(),
+            "FileVersion=5 GameCount=0 GameRundomCount=0 NaturalGiftIds=[] EventAllPassIds=[] "
+            "NaturalGiftIds_RedPoint=[] EventPlayCounts=[] EventProgresses=[] EventCounts=[] "
+            "RelativeIdentitieCounts=[] NarrationCounts=[] ");
+}
+
+TEST_F(SaveTest, TheDebugResetKeepsFlowersGiftsAndLevels) {
+  StartOn(FullRecord, 3);
+  Game().ClearFileData();
+  StartAgain();
+  EXPECT_EQ(Changed(),
+            "GameCount=0 NaturalGiftIds=[] EventAllPassIds=[] LastOutInTendency=0 LastCognitionTendency=0 "
+            "LookAdCount=0 ShareCount=0 DiamondCount=0 GetRootAwardTime=0 GetDayFirstShareAwardTime=0 LastShareTime=0 "
+            "CurrentFreeUpdateTagCount=0 NaturalGiftIds_RedPoint=[] EventPlayCounts=[] FightRecords=[] "
+            "EventProgresses=[] RelativeIdentitieCounts=[] NarrationCounts=[] ");
+}
+
+TEST_F(SaveTest, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold) {
+  const std::vector<std::string> broken{R"({"DiamondCount":5)", R"({"DiamondCount":"5"})", "null", "[]"};
+  for (const std::string& text : broken) {
+    for (int start = 0; start < 2; ++start) {
+      StartOn(text, 1);
+      EXPECT_THAT(TakeErrors(), SizeIs(1)) << text;
+      EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档无法读取")));
+    }
+    EXPECT_THAT(Save().NaturalGiftIds, SizeIs(2));
+    Game().Save();
+  }
+  StartAgain();
+  for (int number = 0; const std::string& text : broken) {
+    EXPECT_EQ(Preferences::Instance().GetString(fmt::format("FileData.unreadable-{}", ++number)), text);
+  }
+  EXPECT_THAT(Screens().tips, IsEmpty());
+
+  Restart();
+  ASSERT_TRUE(engine::ReplaceFile(dataDir.Path() / Preferences::FileName, "{"));
+  Start();
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档无法读取")));
+}
+
+TEST_F(SaveTest, ProgressIsKeptUnderTheTopEventAndUnknownIdsAreIgnored) {
+  Start();
+  const auto& events = Game().Tables().EventDataDic;
+  for (int twice = 0; twice < 2; ++twice) {
+    for (const char* id : {"a1", "stray", "unknown"}) Save().PassEvent(id);
+    for (const char* id : {"a", "unknown"}) Save().AddEventPlayCount(id);
+    for (const int id : {201, 299}) Save().MeetRelativeIdentitie(id);
+    Save().SelectAsk(events.at("a1").AskCollection()[2]);
+    Save().SelectAsk(events.at("stray").AskCollection()[0]);
+    EXPECT_EQ(Save().GetNarration(77), twice == 0);
+  }
+  EXPECT_EQ(Save().GetEventPlayCount("asked"), 0);
+
+  EXPECT_EQ(Stored("EventProgresses"), R"([{"EventID":"a","EventPassIds":["a1"],"AskSelectIds":["a1.2"]}])");
+  EXPECT_EQ(Stored("EventCounts"), R"([{"ID":"a1","Count":2}])");
+  EXPECT_EQ(Stored("EventPlayCounts"), R"([{"EventID":"a","Count":2},{"EventID":"asked","Count":0}])");
+  EXPECT_EQ(Stored("RelativeIdentitieCounts"), R"([{"ID":201,"Count":2}])");
+  EXPECT_TRUE(Save().IsPassedEvent("a1") && !Save().IsPassedEvent("a"));
+  EXPECT_TRUE(Save().IsSelectedAsk(events.at("a1").AskCollection()[2]));
+  EXPECT_FALSE(Save().IsSelectedAsk(events.at("a1").AskCollection()[1]));
+}
+
+TEST_F(SaveTest, CurrenciesAreSpentOnlyWhenOwned) {
+  EXPECT_FALSE(Game().UseDiamond(0));
+  Start();
+  Game().GetDiamond(10);
+  Game().GetRedFlower(2);
+  EXPECT_FALSE(Game().UseDiamond(11) || Game().UseRedFlower(3));
+  EXPECT_TRUE(Game().UseDiamond(4) && Game().UseRedFlower(2));
+  StartAgain();
+  EXPECT_THAT((std::vector{Save().DiamondCount, Save().RedFlowerCount, Save().UseRedFlowerCount}),
+              ElementsAre(6, 0, 2));
+}
+
+TEST_F(SaveTest, DailyAwardsFollowTheLocalCalendar) {
+  Start();
+  const auto awardAt = [this](std::chrono::minutes utcTime) {
+    engine::WallClock::Set(std::chrono::sys_days(2027y / 2 / 6) + utcTime, 8h);
+    Game().GetDayFirstShareAward();
+    Game().GetRootAward();
+    return Save().DiamondCount;
+  };
+  EXPECT_EQ(awardAt(15h + 59min), 21);
+  EXPECT_EQ(awardAt(16h + 1min), 42);  // Midnight in China.
+  EXPECT_EQ(Stored("GetRootAwardTime"), "-8583996772254775808");
+  EXPECT_EQ(awardAt(24h + 1min), 42);
+}
+
+TEST_F(SaveTest, DiamondsForAdsHaveADailyLimitThatSurvivesARestart) {
+  Start();
+  for (int ad = 0; ad < 4; ++ad) Save().LookAdGetDiamond(10, 3);
+  Game().Save();
+  StartAgain();
+  Save().LookAdGetDiamond(10, 3);
+  EXPECT_EQ(Save().TodayLookAdGetDiamondNumbers(), 3);
+  EXPECT_EQ(Save().DiamondCount, 30);
+
+  engine::WallClock::Set(engine::WallClock::Now() + 12h, 8h);
+  for (int ad = 0; ad < 4; ++ad) Save().LookAdGetDiamond(10, 3);
+  EXPECT_EQ(Save().DiamondCount, 60);
+  EXPECT_THAT(Save().EveryLookAdGetDiamondTimes, SizeIs(4));
+}
+
+TEST_F(SaveTest, TheRecordsViewHasOnlyItsOwnPropertiesAndRefusesToBeALife) {
+  Start();
+  Save().ShareCount = 1;
+  FileDataTransfer view = Save().GetFileDataTransfer();
+  EXPECT_EQ(view.TryGetProperty(RunningData::Mood), std::nullopt);
+  view.SetProperty(RunningData::Mood, 500);
+  view.SetProperty(99, 1);
+  EXPECT_EQ(view.TryGetProperty(RunningData::Mood), 500);
+  EXPECT_EQ(view.TryGetProperty(99), std::nullopt);
+  EXPECT_THAT([&] { view.AddEventData("a"); },
+              testing::ThrowsMessage<std::logic_error>("FileDataTransfer类的函数AddEventData不可以使用"));
+
+  Game().UpdateNaturalGift();
+  EXPECT_THAT(view.NaturalGifts(), ElementsAre(302, 301, 303));
+  Game().AddNaturalGiftRedPoint(303);
+  EXPECT_EQ(Badges(303), 1);
+}
+
+TEST_F(SaveTest, AGiftRowGivesEveryAwardAndShowsThemInTurn) {
+  Start();
+  const RedemptionCodeStruct row{.ID = "pack", .Value = "1,5;4,2,{{花}}{0}朵;2,303;3,30,2,龙;100;7,1;;1,1,坏{1}"};
+  Save().GetRedemptionCode(row, 3);
+  EXPECT_THAT(Screens().popUps, ElementsAre("钻石X15"));
+  for (int popUp = 0; popUp < 6; ++popUp) Screens().ClosePopUp();
+  EXPECT_THAT(Screens().popUps, ElementsAre("钻石X15", "{花}6朵", "锦鲤", "龙", "解锁自定义关卡权限", "坏{1}"));
+  EXPECT_EQ(Levels().calls.back(), "unlock");
+
+  StartAgain();
+  Save().GetRedemptionCode(row, 3);
+  EXPECT_THAT((std::vector{Save().DiamondCount, Save().RedFlowerCount, Badges(303)}), ElementsAre(18, 6, 1));
+  EXPECT_EQ(Stored("PropertyDatas"), R"([{"ID":30,"Value":2}])");
+}
+
+TEST_F(SaveTest, ARefusedTalentEndsItsRowAndAnIncompleteItemIsSkipped) {
+  Start();
+  ShowSteps steps;
+  Save().GetRedemptionCode({.ID = "a", .Value = "1,1;2,301;1,10"}, 1, true, &steps);
+  Save().GetRedemptionCode({.ID = "a", .Value = "2,399"}, 1, true, &steps);
+  EXPECT_THAT(Screens().tips, ElementsAre("天赋已经领取", "要领取天赋不存在"));
+  EXPECT_EQ(Save().DiamondCount, 1);
+  EXPECT_THAT(steps, IsEmpty());
+
+  Save().GetRedemptionCode({.ID = "b", .Value = "1;3,30;2;4,2000000000"}, 2, true, &steps);
+  EXPECT_TRUE(Logged("礼包[b]的奖励缺少参数:3,30"));
+  EXPECT_THAT(Save().HasGetRedemptionCodes, ElementsAre("a", "a", "b"));
+  EXPECT_THAT(Screens().popUps, IsEmpty());
+  ShowInTurn(steps);
+  EXPECT_THAT(Screens().popUps, ElementsAre("小红花X2147483647"));
+}
+
+}  // namespace
