@@ -1,0 +1,190 @@
+#include "levels/client/level_client.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/web/web_request.h"
+#include "framework/tools/string_tools.h"
+#include "levels/client/base64_helper.h"
+#include "sim/data_controller.h"
+
+using namespace engine;
+using namespace Base64Helper;
+using namespace Corvane::Tools;
+using Corvane::Json::Value;
+
+namespace {
+
+using Outcome = LevelRequest::Outcome;
+
+constexpr auto MayBeEncoded = LevelRequest::Body::JsonOrItsBase64;
+
+DataController& Controller() { return DataController::Instance(); }
+
+FormFields Identity() { return {{"UserID", Controller().SDKUserID()}, {"Platform", Controller().Platform()}}; }
+
+bool Holds(const std::vector<std::int64_t>& ids, std::int64_t id) { return std::ranges::count(ids, id) > 0; }
+
+std::string Decoded(const Value& text) { return Base64Decode(text.ToText()); }
+
+// A life tells a level from the game's own events by an id above 0.
+std::int64_t LevelId(const Value& id) {
+  if (id.AsInteger() <= 0) throw Corvane::Json::Error("not a level id");
+  return id.AsInteger();
+}
+
+std::vector<std::int64_t> ParseIds(const std::string& text) {
+  std::vector<std::int64_t> ids;
+  if (text.empty()) return ids;
+  for (const std::string& piece : StringTools::Split(text, ",")) ids.push_back(StringTools::ToLong(piece));
+  return ids;
+}
+
+}  // namespace
+
+LevelClient& LevelClient::Instance() { return Slot<LevelClient>(); }
+
+void LevelClient::LoadServer() {
+  if (Controller().Config().UseServerEvent && CanLogIn()) Login();
+}
+
+Task<> LevelClient::Login() {
+  const LevelRequest request{.url = Address() + "Login", .form = Identity(), .body = MayBeEncoded};
+  co_await request.Send([this](const Value& answer) {
+    ServerArchiveCache = answer.At("archive").ToText();
+    SelfCreateCustomEvents = ParseIds(answer.At("selfevents").ToText());
+    CanUpdateCustomEvent = answer.At("cancreate").ToText() == "1";
+  });
+}
+
+void LevelClient::UnlockCustomEventPurview() {
+  if (IsLoggedIn()) Unlock();
+}
+
+Task<> LevelClient::Unlock() {
+  LevelRequest request = Request("UnlockCustomEventPurview");
+  request.body = MayBeEncoded;
+  const Outcome outcome = co_await request.Send();
+  if (outcome == Outcome::Done) LoadServer();
+}
+
+void LevelClient::UploadError(const std::string& error) const {
+  if (!IsLoggedIn()) return;
+  const LevelRequest request = Request("UploadError", {{"errorMsg", error}});
+  WebRequest::PostForm(request.url, request.form);
+}
+
+Task<std::int64_t> LevelClient::UploadCustomEvent(LevelRecord level) {
+  if (!IsLoggedIn() || !level) co_return 0;
+  const bool isNew = level->ID <= 0;
+  FormFields fields;
+  if (!isNew) fields.emplace_back("eventid", std::to_string(level->ID));
+  fields.emplace_back("eventname", Base64Encode(level->EventName));
+  fields.emplace_back("eventjson", Base64Encode(level->EventJson));
+  LevelRequest request = Request(isNew ? "AddCustomEvent" : "UpdateCustomEvent", fields);
+  request.body = MayBeEncoded;
+
+  const Outcome outcome = co_await request.Send([&](const Value& answer) {
+    if (isNew) level->ID = LevelId(answer.At("customid"));
+    level->UpdateTime = answer.At("updatetime").ToText();
+  });
+  if (outcome != Outcome::Done) co_return 0;
+  cache_[level->ID] = level;
+  if (!Holds(SelfCreateCustomEvents, level->ID)) SelfCreateCustomEvents.push_back(level->ID);
+  co_return level->ID;
+}
+
+Task<LevelRecord> LevelClient::GetCustomEvent(std::int64_t id) {
+  if (const auto cached = cache_.find(id); cached != cache_.end() && !cached->second->EventJson.empty()) {
+    co_return cached->second;
+  }
+  if (!IsLoggedIn()) co_return nullptr;
+
+  const LevelRequest request = Request("GetCustomEvent", {{"eventid", std::to_string(id)}});
+  auto level = std::make_shared<FileData::CustomEventData>();
+  const Outcome outcome = co_await request.Send([&](const Value& answer) {
+    level->ID = id;
+    level->EventName = Decoded(answer.At("eventname"));
+    level->EventJson = Decoded(answer.At("eventjson"));
+    level->UpdateTime = answer.At("updatetime").ToText();
+    level->LikeCount = answer.At("likecount").AsInteger();
+  });
+  if (outcome == Outcome::LevelGone) {
+    level->ReturnCode = FileData::CustomEventData::Gone;
+    co_return level;
+  }
+  if (outcome != Outcome::Done) co_return nullptr;
+  // Whoever shows the level from a list holds the cached record, so that one is filled in.
+  const auto [cached, isFirst] = cache_.try_emplace(id, level);
+  if (!isFirst) *cached->second = *level;
+  co_return cached->second;
+}
+
+Task<std::vector<LevelRecord>> LevelClient::GetCustomEventItemList(int start, int count) {
+  std::vector<LevelRecord> page;
+  if (!IsLoggedIn()) co_return page;
+  const LevelRequest request = Request(
+      "GetCustomEventItemList", {{"start", std::to_string(start)}, {"count", std::to_string(count)}, {"orderBy", "1"}});
+  const Outcome outcome = co_await request.Send([&](const Value& answer) {
+    for (const Value& item : answer.At("eventitems").AsArray()) {
+      if (std::ssize(page) < count) page.push_back(Listed(item));
+    }
+  });
+  if (outcome != Outcome::Done) page.clear();
+  co_return page;
+}
+
+LevelRecord LevelClient::Listed(const Value& item) {
+  const std::int64_t id = LevelId(item.At("id"));
+  if (const auto cached = cache_.find(id); cached != cache_.end()) return cached->second;
+  const FileData::CustomEventData level{.ID = id,
+                                        .EventName = Decoded(item.At("eventname")),
+                                        .UpdateTime = item.At("updatetime").ToText(),
+                                        .LikeCount = item.At("likecount").AsInteger()};
+  return cache_[id] = std::make_shared<FileData::CustomEventData>(level);
+}
+
+Task<std::optional<std::int64_t>> LevelClient::LikeCustomEvent(std::int64_t id) {
+  if (!IsLoggedIn()) co_return std::nullopt;
+  const bool liked = Holds(Controller().FileData().LikeCustomEvents, id);
+  const LevelRequest request =
+      Request("LikeCustomEvent", {{"eventid", std::to_string(id)}, {"add", liked ? "-1" : "1"}});
+  std::int64_t count = 0;
+  const Outcome outcome =
+      co_await request.Send([&](const Value& answer) { count = answer.At("likecount").AsInteger(); });
+  if (outcome != Outcome::Done) co_return std::nullopt;
+
+  if (const auto cached = cache_.find(id); cached != cache_.end()) cached->second->LikeCount = count;
+  std::vector<std::int64_t>& likes = Controller().FileData().LikeCustomEvents;
+  std::erase(likes, id);
+  if (!liked) likes.push_back(id);
+  co_return count;
+}
+
+Task<bool> LevelClient::RemoveCustomEvent(std::int64_t id) {
+  if (!IsLoggedIn()) co_return false;
+  const LevelRequest request = Request("RemoveCustomEvent", {{"eventid", std::to_string(id)}});
+  const Outcome outcome = co_await request.Send();
+  if (outcome == Outcome::Unreachable) Controller().Screens().ShowTip("因网络原因,删除失败请稍后再试");
+  if (outcome != Outcome::Done) co_return false;
+
+  std::erase(SelfCreateCustomEvents, id);
+  std::erase(Controller().FileData().LikeCustomEvents, id);
+  std::erase(Controller().FileData().SaveCustomEvents, id);
+  cache_.erase(id);
+  Controller().Save();
+  co_return true;
+}
+
+const std::string& LevelClient::Address() const {
+  return ServerURL.empty() ? Controller().Config().ServerURL : ServerURL;
+}
+
+bool LevelClient::CanLogIn() const { return !Address().empty() && !Controller().SDKUserID().empty(); }
+
+LevelRequest LevelClient::Request(const char* endpoint, const FormFields& further) const {
+  LevelRequest request{.url = Address() + endpoint, .form = Identity()};
+  request.form.emplace_back("archive", ServerArchiveCache);
+  request.form.insert(request.form.end(), further.begin(), further.end());
+  return request;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "levels/client/level_client.h"
+#include "levels/filter/word_filter.h"
+#include "sim/level_services.h"
+
+// The user-made levels as the app plugs them into the controller.
+class UserLevelServices : public LevelServices {
+ public:
+  void LoadShieldWorldAsset() override { WordFilter::Instance().LoadShieldWorldAsset(); }
+  void LoadServer() override { LevelClient::Instance().LoadServer(); }
+  void UnlockCustomEventPurview() override { LevelClient::Instance().UnlockCustomEventPurview(); }
+};
