@@ -67,6 +67,7 @@ inline const TextLook Title{{.font = engine::Font::Title(), .size = 44, .align =
 inline const TextLook Heading{{.font = engine::Font::Title(), .size = 36, .align = Align::Left}, DarkRed};
 inline const TextLook Body{{.size = 30, .align = Align::Left}, Ink};
 inline const TextLook Note{{.size = 28, .align = Align::Left}, FaintInk};
+inline const TextLook Small{{.size = 24, .align = Align::Left}, FaintInk};  // Beside a text that says the main thing.
 inline const TextLook Caption{{.size = 30, .bold = true, .align = Align::Center}, Ink};
 inline const TextLook Mark{{.size = 22, .bold = true, .align = Align::Center},
                            Cream};  // A count on a badge or an icon.
