@@ -82,6 +82,10 @@ inline constexpr auto Fields =
     FieldsOf<T>(boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>());
 
 template <class T>
+concept Record = boost::describe::has_describe_members<T>::value;
+template <class T>
+concept Enumeration = std::is_enum_v<T>;
+template <class T>
 concept Map = requires {
   typename T::mapped_type;
 };
@@ -106,8 +110,8 @@ struct NullableForm {
 
 }  // namespace detail
 
-template <class T>
-requires boost::describe::has_describe_members<T>::value struct Form<T> {
+template <detail::Record T>
+struct Form<T> {
   static void Read(const Value& value, T& target, const Mapper& mapper) {
     detail::ReadRecord(value, &target, detail::Fields<T>, mapper);
   }
@@ -165,8 +169,7 @@ struct Form<std::string> {
 };
 
 // Written as its number. Read from any number or, when it is described, from the name of a member.
-template <class T>
-requires std::is_enum_v<T>
+template <detail::Enumeration T>
 struct Form<T> {
   using Number = std::underlying_type_t<T>;
 
