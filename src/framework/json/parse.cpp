@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -8,6 +9,7 @@ namespace {
 
 // Values are destroyed and written recursively, so text from outside must not nest them at will.
 constexpr std::size_t MaxDepth = 200;
+constexpr std::size_t MaxExpectedMembers = 32;
 
 // Builds a Value from the parser's events, whose names are the parser's.
 class TreeBuilder {
@@ -22,12 +24,19 @@ class TreeBuilder {
   bool string(const std::string& value) { return Add(value); }
   bool binary(const nlohmann::json::binary_t&) { return false; }
 
-  bool start_object(std::size_t) { return Open(Value::Object()); }
+  bool start_object(std::size_t) {
+    Value::Object object;
+    object.reserve(expectedMembers_);
+    return Open(std::move(object));
+  }
   bool key(const std::string& name) {
     std::get<Value::Object>(open_.back()).emplace_back(name, Value());
     return true;
   }
-  bool end_object() { return Close(); }
+  bool end_object() {
+    expectedMembers_ = std::min(std::get<Value::Object>(open_.back()).size(), MaxExpectedMembers);
+    return Close();
+  }
   bool start_array(std::size_t) { return Open(Value::Array()); }
   bool end_array() { return Close(); }
 
@@ -61,6 +70,7 @@ class TreeBuilder {
 
   std::vector<Value::Data> open_;
   Value root_;
+  std::size_t expectedMembers_ = 0;  // The rows of a table are alike, so each begins with room for the one before.
 };
 
 }  // namespace
