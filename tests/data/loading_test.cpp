@@ -182,7 +182,7 @@ TEST_F(LoadingTest, ABundleImageLoadsOnlyForANewKey) {
   source.ABType = 1;
   source.ImageKey = "cup";
   source.UpdateImage();  // No loader yet, so the key must not count as applied.
-  const test::AppLoader loader;
+  test::AppLoader loader;
   Step();
   EXPECT_TRUE(image.GetSprite());
   image.SetSprite(nullptr);

@@ -126,6 +126,12 @@ TEST_F(TablesTest, TablesMayComeFromTheBuiltInResources) {
             {{"Tables/Items", R"([{"ID": 1, "Name": "a"}])"}});
   JsonToDatas::Types().Add<Item>();
   EXPECT_THAT(Names(), ElementsAre("a"));
+
+  struct AppResources : Corvane::AssetLoader::Resource::ResourceLoader {
+    AppResources() { SetBaseHandle(*this); }
+  } resources;
+  Framework::JsonToDatas::Init(nullptr, AppResources::BaseHandle(), JsonToDatas::Types());
+  EXPECT_NE(Framework::JsonToDatas::Instance().GetData<Item>(1), nullptr);
 }
 
 struct SelfWriting : IJsonExporter {
@@ -260,6 +266,24 @@ TEST_F(LanguageTest, AnImageShowsTheSpriteThatItsTextNames) {
   EXPECT_FALSE(image.GetSprite());
   follower.OnTemplateSavedOrOpened();
   EXPECT_TRUE(image.GetSprite());
+}
+
+TEST_F(LanguageTest, InTheEditorAChangedKeyShowsInTheNextFrame) {
+  options.isEditor = true;
+  options.isPlaying = false;
+  Configure();
+  test::AppLoader sourceFiles;
+  Node& node = Node::Create();
+  const Text& text = node.Add<Text>();
+  node.Add<Framework::Language::MultilingualismUIText>().Key = "sign";
+  Node& picture = Node::Create();
+  picture.Add<Image>();
+  auto& follower = picture.Add<Framework::Language::MultilingualismUIImage>();
+  follower.AssetBundleType = Framework::AssetBundleType{1};
+  follower.AssetKey = "sign";
+  Step(3);
+  EXPECT_EQ(text.GetText(), "[NULL]");
+  EXPECT_THAT(sourceFiles.askedInEditor, ElementsAre("[NULL].png"));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ Job DownloadTask(std::string url, RequestPtr<T> request) {
     request->NotifyProgress();
     co_await NextFrame();
   }
-  if (get->Succeeded()) {
+  if (get->Succeeded() && !get->Bytes().empty()) {
     request->Bytes = std::make_shared<ByteArray>(get->Bytes().begin(), get->Bytes().end());
     request->Complete(SuccessCode, ResultOf<T>(*get, request->Bytes), {});
   } else if (Body == WebBody::Bundle && get->Result() == WebResult::DataProcessingError) {

@@ -1,0 +1,366 @@
+#include "data/cache/stage_load_manager.h"
+#include "data/config/framework_config_asset.h"
+#include "data/loading/ab_loader.h"
+#include "data/update/asset_loader_handle.h"
+#include "data/update/asset_update_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/core/time.h"
+#include "engine/graphics/texture.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/node.h"
+#include "package_fixture.h"
+#include "support/http_server.h"
+
+namespace {
+
+using namespace engine;
+using namespace Corvane::StageLoadCache;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+namespace fs = std::filesystem;
+
+class ServedTest : public test::PackageTest {
+ protected:
+  void Serve(const std::string& path, const std::string& body, const std::string& header = "Content-MD5") {
+    server.Reply(path, {.body = body, .headers = {{header, StageLoadManager::GetMD5(body)}}});
+  }
+
+  // The paths that were fetched since the last call.
+  std::vector<std::string> TakeGets() {
+    std::vector<std::string> paths;
+    for (const auto requests = server.Requests(); seen_ < requests.size(); ++seen_) {
+      if (requests[seen_].method == "GET") paths.push_back(requests[seen_].path);
+    }
+    return paths;
+  }
+
+  template <class Wait>
+  Wait Done(Wait wait) {
+    EXPECT_TRUE(StepUntil([&] { return !wait->KeepWaiting(); }));
+    return wait;
+  }
+
+  test::HttpServer server;
+
+ private:
+  std::size_t seen_ = 0;
+};
+
+class CacheTest : public ServedTest {
+ protected:
+  static StageLoadManager& Cache() { return StageLoadManager::Instance(); }
+
+  // The text, or the error.
+  std::string Load(const std::string& path, std::optional<int> minutes = {}) {
+    const auto request = Done(Cache().LoadFile<std::string>(server.Url(path), minutes));
+    return request->Succeeded() ? *request->Data : request->Error;
+  }
+  std::string Entry(const std::string& path, const std::string& extension) const {
+    return "LoadCache/PC/default/" + StageLoadManager::GetMD5(server.Url(path)) + extension;
+  }
+};
+
+TEST_F(CacheTest, LoadsOfOneAddressShareOneDownloadAndOneObject) {
+  Serve("/a", "body");
+  const auto first = Cache().LoadFile<ByteArray>(server.Url("/a")),
+             second = Cache().LoadFile<ByteArray>(server.Url("/a"));
+  std::string events;
+  first->OnComplete.Subscribe([&] { events += "typed "; });
+  first->LoadRequestYield<>::OnComplete.Subscribe([&] { events += "plain "; });
+  Done(second);
+  EXPECT_EQ(events, "plain typed ");
+  EXPECT_EQ(second->Data, first->Data);
+  EXPECT_EQ(first->Bytes->size(), 4);
+  EXPECT_EQ(second->Bytes, nullptr);
+  EXPECT_EQ(server.Requests().size(), 2);
+  EXPECT_EQ(Installed(Entry("/a", ".loadinfo")), "841a2d689ad86bd1611447453c22c6fc|662065056000000000");
+  EXPECT_EQ(Installed(Entry("/a", ".loaddata")), "body");
+}
+
+TEST_F(CacheTest, TheStoredCopyServesOnlyWhileTheServerConfirmsItAndItIsThere) {
+  const auto nextRun = [&](const std::string& expected) {
+    Restart();
+    EXPECT_EQ(Load("/a"), expected);
+    return TakeGets().size();
+  };
+  Serve("/a", "one", "x-reqid");
+  EXPECT_EQ(nextRun("one"), 1);
+  EXPECT_EQ(nextRun("one"), 0);
+  fs::remove(dataDir.Path() / Entry("/a", ".loaddata"));
+  EXPECT_EQ(nextRun("one"), 1);
+  Serve("/a", "two");
+  EXPECT_EQ(nextRun("two"), 1);
+  server.Reply("/a", {.status = 500});
+  EXPECT_EQ(nextRun("获取文件失败,文件已被移除"), 0);
+  Serve("/a", "two");
+  EXPECT_EQ(Load("/a"), "two");
+}
+
+TEST_F(CacheTest, NoInfoFileVouchesForABodyThatCouldNotBeWritten) {
+  Serve("/a", "one");
+  Load("/a");
+  Restart();
+  Serve("/a", "two");
+  fs::create_symlink("/dev/full", dataDir.Path() / Entry("/a", ".loaddata.partial"));
+  EXPECT_EQ(Load("/a"), "two");
+  EXPECT_EQ(TakeErrors().size(), 1);
+  EXPECT_EQ(Installed(Entry("/a", ".loadinfo")), "missing");
+}
+
+TEST_F(CacheTest, EachFailureHasItsMessage) {
+  server.Reply("/no-checksum", {"body"});
+  server.On("/no-body", [](const test::HttpRequest& request) {
+    return test::HttpReply{.status = request.method == "HEAD" ? 200 : 500, .headers = {{"Content-MD5", "x"}}};
+  });
+  Serve("/a", "body");
+  EXPECT_EQ(Done(Cache().GetUrlMD5(server.Url("/no-checksum")))->Error, "拉取MD5失败");
+  EXPECT_EQ(Done(Cache().GetUrlMD5(test::HttpServer::DeadUrl()))->Error, "获取文件MD5失败,网络故障");
+  const auto first = Cache().LoadFile<std::string>(server.Url("/no-body"));
+  EXPECT_EQ(Load("/no-body"), "获取文件失败,文件已被移除");
+  EXPECT_EQ(first->Error, "文件获取失败,网络故障");
+  EXPECT_EQ(Done(Cache().LoadFile<Sprite>(server.Url("/a")))->Error, "不支持的类型engine::Sprite");
+  EXPECT_EQ(Done(Cache().LoadFile<Bundle>(server.Url("/a")))->Code, FailureCode);
+  EXPECT_EQ(Load("/a"), "body");
+  EXPECT_EQ(Done(Cache().LoadFile<ByteArray>(server.Url("/a")))->Code, FailureCode);
+}
+
+TEST_F(CacheTest, ADownloadReportsEveryFrameUntilItsAnswerComes) {
+  Serve("/a", "body");
+  server.Hold();
+  const auto request = Node::Create().Add<LoadTask>().LoadText(server.Url("/a"));
+  int updates = 0;
+  request->OnUpdate.Subscribe([&] { ++updates; });
+  Step(3);
+  EXPECT_EQ(updates, 3);
+  server.Release();
+  EXPECT_EQ(Done(request)->Progress, 1);
+}
+
+TEST_F(CacheTest, ALocalFileIsCopiedOnceOnEveryPlatform) {
+  const std::string file = assets.Path() / "picture";
+  for (const auto& [platform, folder] :
+       {std::pair(Platform::Android, "/LoadCache/Android/default"), std::pair(Platform::IOS, "/LoadCache/iOS/default"),
+        std::pair(Platform::Other, "/LoadCache/default")}) {
+    for (const int width : {2, 3}) {
+      Restart();
+      Application::Instance().platform = platform;
+      ASSERT_TRUE(ReplaceFile(file, Picture(width, 1).EncodePng()));
+      EXPECT_EQ(Done(Cache().LoadFile<Texture>(file))->Data->Width(), 2);
+      EXPECT_THAT(Cache().BasePath(), EndsWith(folder));
+    }
+  }
+}
+
+TEST_F(CacheTest, TheCleanUpDeletesExactlyWhatHasExpired) {
+  WallClock::Set(std::chrono::sys_days(2026y / 12 / 18) + 2h, 8h);
+  StageLoadManager::SaveInfo(dataDir.Path() / "example", "sum", 60);
+  EXPECT_EQ(Installed("example"), "sum|-8584040440854775808");
+
+  for (const char* path : {"/now", "/hour", "/never"}) Serve(path, "body");
+  Load("/now", 0), Load("/hour", 60), Load("/never");
+  ASSERT_TRUE(ReplaceFile(dataDir.Path() / Entry("/garbled", ".loadinfo"), "sum|soon"));
+  EXPECT_TRUE(*Done(Cache().CheckTimeOverProgress())->Data);
+  EXPECT_EQ(Installed(Entry("/now", ".loaddata")), "missing");
+  EXPECT_EQ(Installed(Entry("/hour", ".loaddata")), "body");
+
+  Restart();  // Weeks later.
+  Cache();
+  Step(2);
+  EXPECT_EQ(Installed(Entry("/hour", ".loadinfo")), "missing");
+  EXPECT_EQ(Installed(Entry("/never", ".loaddata")), "body");
+  EXPECT_EQ(Installed(Entry("/garbled", ".loadinfo")), "sum|soon");
+}
+
+class UpdateTest : public ServedTest {
+ protected:
+  UpdateTest() {
+    Package("files.txt", " a.ab \r\n\nb.ab\nversion.txt\n");
+    Package("P/a.ab", "packaged a");
+    Package("P/b.ab", "packaged b");
+    Package("P/version.txt", "b.ab 1\n");
+  }
+
+  // A start of the game; `steps` gathers what is to be seen between frames.
+  std::shared_ptr<WaitAssetUpdating> Start(const std::string& version = "1", IAssetUpdate* updater = nullptr) {
+    Restart();
+    log.clear();
+    Application::Instance().version = version;
+    const auto wait = (updater ? *updater : AssetUpdateManager::Instance()).UpdateAsset(NewHost(), server.Url("/v"));
+    steps.clear();
+    EXPECT_TRUE(StepUntil([&] {
+      const std::string step = wait->AssetProgress->StepName + wait->AssetProgress->Msg;
+      if (steps.empty() || steps.back() != step) steps.push_back(step);
+      return !wait->KeepWaiting();
+    }));
+    return wait;
+  }
+  static std::string StoredVersion() { return Preferences::Instance().GetString("AssetUpdateManager_Version"); }
+
+  std::vector<std::string> steps;
+};
+
+TEST_F(UpdateTest, OnlyNewerFilesAreDownloadedAndTheInstalledListKeepsItsOrder) {
+  EXPECT_TRUE(Start()->Result);
+  EXPECT_THAT(steps, ElementsAre("加载清单文件...", "检测是否更新...", "无可更新资源", "进入游戏..."));
+  EXPECT_EQ(Installed("P/a.ab"), "packaged a");
+  EXPECT_EQ(Installed("P/version.txt"), "");
+
+  ASSERT_TRUE(ReplaceFile(dataDir.Path() / "P/version.txt", "b.ab 1\nold.ab 4\nsame.ab 2"));
+  Serve("/v/P/version.txt", "a.ab   3\r\n\nb.ab 2\nsame.ab 2\nzero.ab 0", "x-oss-hash-crc64ecma");
+  Serve("/v/P/a.ab", "new a");
+  Serve("/v/P/b.ab", "new b");
+  Start();
+  EXPECT_THAT(steps, IsSupersetOf({"更新资源...a.ab (0/2)", "更新资源...a.ab (1/2)", "更新资源...b.ab (2/2)"}));
+  EXPECT_THAT(TakeGets(), ElementsAre("/v/P/version.txt", "/v/P/a.ab", "/v/P/b.ab"));
+  EXPECT_EQ(Installed("P/version.txt"), "b.ab 2\nold.ab 4\nsame.ab 2\na.ab 3");
+
+  Start();
+  EXPECT_THAT(TakeGets(), IsEmpty());
+  EXPECT_FALSE(Logged("拷贝文件"));
+  EXPECT_EQ(Installed("P/a.ab"), "new a");
+}
+
+TEST_F(UpdateTest, AFileThatDidNotArriveOrCouldNotBeWrittenIsNotRecorded) {
+  Start();
+  Serve("/v/P/version.txt", "absent.ab 1\nempty.ab 1\na.ab 1\nb.ab 1");
+  Serve("/v/P/empty.ab", "");
+  Serve("/v/P/a.ab", "new a");
+  Serve("/v/P/b.ab", "new b");
+  fs::create_symlink("/dev/full", dataDir.Path() / "P/a.ab.partial");
+  EXPECT_TRUE(Start()->Result);
+  EXPECT_EQ(TakeErrors().size(), 1);
+  EXPECT_EQ(Installed("P/a.ab"), "packaged a");
+  EXPECT_EQ(Installed("P/version.txt"), "b.ab 1");
+  Start();
+  EXPECT_EQ(Installed("P/a.ab"), "new a");
+}
+
+TEST_F(UpdateTest, ADownloadAnsweredFromMemoryIsWrittenWhole) {
+  Serve("/v/P/version.txt", "a.ab 1");
+  Serve("/v/P/a.ab", "new a");
+  Start();
+  fs::remove_all(dataDir.Path() / "P");
+  Done(AssetUpdateManager::Instance().UpdateAsset(NewHost(), server.Url("/v")));
+  EXPECT_EQ(Installed("P/a.ab"), "new a");
+}
+
+TEST_F(UpdateTest, NamesThatLeaveTheFolderAndUnreadableLinesAreSkipped) {
+  Package("files.txt", "../evil\n/evil\na.ab");
+  Package("evil", "evil");
+  Serve("/v/P/version.txt", "../evil 1\n/evil 1\nx\nx 1 2\nx 99999999999\nb.ab 1\nb.ab 5");
+  for (const char* path : {"/v/evil", "/v/P//evil", "/v/P/b.ab"}) Serve(path, "served");
+  EXPECT_TRUE(Start()->Result);
+  EXPECT_EQ(Installed("evil"), "missing");
+  EXPECT_EQ(Installed("P/version.txt"), "b.ab 1");
+  EXPECT_EQ(LinesLogged("已跳过"), 8);
+}
+
+TEST_F(UpdateTest, ANewApplicationVersionIsStoredOnlyOnceEveryFileIsCopiedOut) {
+  Start("1");
+  Package("P/a.ab", "rebuilt a");
+  fs::remove(dataDir.Path() / "P/b.ab");
+  Start("1");
+  EXPECT_EQ(Installed("P/a.ab") + Installed("P/b.ab"), "packaged apackaged b");
+
+  fs::create_symlink("/dev/full", dataDir.Path() / "P/a.ab.partial");
+  EXPECT_TRUE(Start("2")->Result);
+  EXPECT_THAT(TakeErrors(), testing::Contains("拷贝文件P/a.ab失败"));
+  EXPECT_EQ(StoredVersion(), "1");
+  Start("2");
+  EXPECT_EQ(StoredVersion(), "2");
+  EXPECT_EQ(Installed("P/a.ab"), "rebuilt a");
+  EXPECT_EQ(Installed("P/version.txt"), "b.ab 1\n");
+}
+
+TEST_F(UpdateTest, WithoutThePackagedListTheUpdateAndTheLoadEndInFailure) {
+  fs::remove(assets.Path() / "streaming/files.txt");
+  const auto wait = Start();
+  EXPECT_TRUE(wait->Failed && !wait->Result);
+  EXPECT_EQ(wait->AssetProgress->Msg, "加载清单文件失败!");
+
+  std::vector<std::pair<float, bool>> reports;
+  ABLoader::Instance().RunningComp = NewHost();
+  ABLoader::Instance().LoadAllAssetBundlAsync("1", [&](float rate, bool state) { reports.emplace_back(rate, state); });
+  Step(5);
+  EXPECT_THAT(reports, ElementsAre(testing::Pair(1, false)));
+  EXPECT_EQ(TakeErrors().size(), 2);
+}
+
+TEST_F(UpdateTest, TheFrameworksUpdaterIgnoresTheApplicationVersion) {
+  Corvane::AssetLoader::Update::FilesAssetUpdater updater("P", assets.Path() / "streaming/");
+  Serve("/v/P/version.txt", "b.ab 1");
+  Serve("/v/P/b.ab", "new b");
+  EXPECT_EQ(Start("1", &updater)->AssetProgress->StepName, "更新完成...");
+  Package("P/a.ab", "rebuilt a");
+  Start("2", &updater);
+  EXPECT_EQ(Installed("P/a.ab") + Installed("P/b.ab"), "packaged anew b");
+  EXPECT_EQ(StoredVersion(), "");
+  EXPECT_EQ(StageLoadManager::Settings().WebRequestTimeOut, 5000);
+}
+
+TEST_F(UpdateTest, TheFrameworksCopyDiffersByPlatform) {
+  for (const auto& [platform, atOnce, count] :
+       {std::tuple(Platform::Desktop, true, 1U), std::tuple(Platform::Android, false, 1U),
+        std::tuple(Platform::IOS, true, 0U)}) {
+    Application::Instance().platform = platform;
+    std::optional<std::size_t> copied;
+    Corvane::AssetLoader::AssetLoaderHandle::CopyStreamingFileToPersistentDataPath(
+        NewHost(), [&](const auto& paths) { copied = paths.size(); }, {"P/absent", "P/a.ab"});
+    EXPECT_EQ(copied.has_value(), atOnce);
+    Step(5);
+    EXPECT_EQ(copied, count);
+    EXPECT_EQ(TakeErrors().size(), count);
+  }
+  EXPECT_FALSE(Logged("沙盒"));
+}
+
+// The package that the build made from content/.
+class ShippedPackageTest : public test::EngineTest {
+ protected:
+  bool Start(const std::string& serverUrl, float limitSeconds) {
+    Restart();
+    ABLoader& loader = ABLoader::Instance();
+    loader.RunningComp = Node::Create().Add<Component>();
+    loader.AssetServerUrl = serverUrl;
+    const auto loaded = std::make_shared<bool>();
+    loader.LoadAllAssetBundlAsync("7", [loaded](float, bool state) { *loaded = state; });
+    return StepUntil([&] { return *loaded; }, limitSeconds);
+  }
+};
+
+TEST_F(ShippedPackageTest, AFirstStartTakesFewFramesAndServesEveryTable) {
+  ASSERT_TRUE(Start("", 0.25F));
+  for (const JsonConfig& table : FrameworkConfigAsset::Instance()->JsonConfigs) {
+    EXPECT_TRUE(ABLoader::Instance().GetAsset<TextAsset>(table.JsonName, table.AssetBundleType)) << table.JsonName;
+  }
+  const SpritePtr panel = Resources::Load<Sprite>("UI/panel");
+  EXPECT_EQ(panel->pixelsPerUnit, 2);
+  EXPECT_GT(panel->border.left, 0);
+  EXPECT_THAT(Application::Instance().version, testing::MatchesRegex("[0-9.]+\\+[0-9a-f]{12}"));
+  EXPECT_FALSE(FrameworkConfigAsset::BadgeTree().empty());
+  EXPECT_TRUE(Start(test::HttpServer::DeadUrl(), 0.25F));
+}
+
+TEST_F(ShippedPackageTest, AServerReplacesABundleUntilTheContentIsRebuilt) {
+  test::HttpServer server;
+  server.Reply("/taptap/x9/7/Android/version.txt", {.body = "other.bundle 2", .headers = {{"Content-MD5", "1"}}});
+  server.Reply("/taptap/x9/7/Android/other.bundle",
+               {.body = test::BundleOf({{"news", ""}}), .headers = {{"Content-MD5", "2"}}});
+  const auto hasNews = [] {
+    return ABLoader::Instance().GetAsset<TextAsset>("news", AssetBundleType::Other) != nullptr;
+  };
+  ASSERT_TRUE(Start(server.Url(""), 1));
+  EXPECT_TRUE(hasNews());
+  ASSERT_TRUE(Start("", 1));
+  EXPECT_TRUE(hasNews());
+
+  Preferences::Instance().SetString(AssetUpdateManager::VersionKey, "an earlier build");
+  ASSERT_TRUE(Start("", 1));
+  EXPECT_FALSE(hasNews());
+}
+
+}  // namespace
