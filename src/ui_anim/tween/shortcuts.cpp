@@ -14,9 +14,8 @@ namespace {
 
 template <auto Setter, class Target, class T>
 Tweener<T>& Drive(Target& target, T from, T to, float time) {
-  return Tweener<T>::Do(from, to, time).WriteTo(target, [](Object& object, const T& value) {
-    (static_cast<Target&>(object).*Setter)(value);
-  });
+  const auto write = [&target](Tweener<T>& tween) { (target.*Setter)(tween.Current()); };
+  return Tweener<T>::Do(from, to, time).ListenUpdate(target, write);
 }
 
 float ClampAlpha(float alpha) { return std::clamp(alpha, 0.0F, 1.0F); }

@@ -69,19 +69,9 @@ class Announcing : public Base {
 template <class Self, class Base, class T>
 class ValueRun : public Announcing<Self, Base> {
  public:
-  using Writer = void (*)(engine::Object& target, const T& value);
-
   const T& From() const { return from_; }
   const T& To() const { return to_; }
   const T& Current() const { return current_; }  // Zero until the first step.
-
-  // Each step writes the value into `target`, before OnUpdate fires. Once the target is gone the tween runs on to its
-  // end and writes nothing. A tween has one target.
-  Self& WriteTo(engine::Object& target, Writer write) {
-    target_ = target;
-    write_ = write;
-    return this->Me();
-  }
 
  protected:
   ValueRun(T from, T to, float totalTime, EaseFunc tweenFunc)
@@ -97,7 +87,6 @@ class ValueRun : public Announcing<Self, Base> {
     float& time = this->currentTime_;
     time = total > 0 ? std::clamp(time + step, 0.0F, total) : total;
     current_ = total > 0 && this->tweenFunc_ ? ChangeData(time / total) : to_;
-    if (engine::Object* target = target_.Get()) write_(*target, current_);
     this->OnUpdate(this->Me());
     return !(time < total);
   }
@@ -112,8 +101,6 @@ class ValueRun : public Announcing<Self, Base> {
   }
 
   T current_ = Zero();
-  engine::Ref<engine::Object> target_;
-  Writer write_ = nullptr;
 };
 
 }  // namespace Corvane::Tween::body
