@@ -125,7 +125,10 @@ void DataController::StartEvent() { lifeRules_.FireTalents(Life(), GameTimingTyp
 void DataController::EndEvent() { lifeRules_.FireTalents(Life(), GameTimingType::Event_End); }
 
 HalfResult DataController::StopGame(bool randomGame, bool customLevel) {
-  return lifeRules_.StopGame(Life(), randomGame, customLevel);
+  HalfResult result = lifeRules_.StopGame(Life(), randomGame);
+  if (!customLevel) CheckAchievement(&Life());
+  Save();
+  return result;
 }
 
 std::vector<int> DataController::UpdateGetNaturalGift(const ITransfer& transfer) {

@@ -69,7 +69,7 @@ std::vector<int> LifeRules::RelativesAskedFor(const ITransfer& transfer, bool by
   return bySpecial.empty() ? byAny : bySpecial;
 }
 
-HalfResult LifeRules::StopGame(ITransfer& life, bool randomGame, bool customLevel) const {
+HalfResult LifeRules::StopGame(ITransfer& life, bool randomGame) const {
   controller_.Screens().PlayOnShot("endSound");
 
   FileData& save = controller_.FileData();
@@ -83,8 +83,6 @@ HalfResult LifeRules::StopGame(ITransfer& life, bool randomGame, bool customLeve
   save.InitFileDataParamToTransfer(life);
   result.naturalGiftIds = UnlockTalents(life);
   save.Tipped = true;
-  if (!customLevel) controller_.CheckAchievement(&life);
-  controller_.Save();
   return result;
 }
 

@@ -22,7 +22,7 @@ class LifeRules {
   void StartGame(ITransfer& life) const;
   std::vector<int> WantedRelatives(const ITransfer& transfer) const;
   void FireTalents(ITransfer& life, GameTimingType timing) const;
-  HalfResult StopGame(ITransfer& life, bool randomGame, bool customLevel) const;
+  HalfResult StopGame(ITransfer& life, bool randomGame) const;  // Changes the save record in memory only.
   std::vector<int> UnlockTalents(const ITransfer& transfer) const;
 
  private:

@@ -1,0 +1,218 @@
+// The shipped tables under the real rules, which skip a writer's slip without a word.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "data/loading/ab_loader.h"
+#include "data/tables/json_to_datas.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/graphics/texture.h"
+#include "engine/templates/object_template.h"
+#include "framework/tools/string_tools.h"
+#include "sim_support/player.h"
+#include "sim_support/sim.h"
+
+namespace {
+
+using namespace Corvane::Tools::StringTools;
+using test::Player;
+using testing::IsEmpty;
+
+constexpr std::size_t MaxChoices = 4;
+constexpr std::size_t ChoiceFields = 7;
+constexpr int AchievementOfOneLife = 5;
+
+std::vector<std::string> Pieces(const std::string& text, std::string_view separator) {
+  return text.empty() ? std::vector<std::string>() : Split(text, separator);
+}
+
+template <class Row>
+std::size_t ShownRows() {
+  return std::ranges::count_if(*JsonToDatas::Instance().GetDatas<Row>(),
+                               [](const Row& row) { return row.hidden != "1"; });
+}
+
+class ContentTest : public test::SimTest {
+ protected:
+  ContentTest() {
+    Start();
+    newSave_ = Save().ToJson();
+  }
+
+  void BecomeANewPlayer() { Save() = FileData::FromJson(newSave_); }
+
+  const GameTables& Tables() { return Game().Tables(); }
+
+  void ExpectProperty(int id) { EXPECT_TRUE(Tables().PropertyDataDic.contains(id)) << "unknown property " << id; }
+
+  void ExpectCondition(const std::string& text) {
+    constexpr std::string_view AllPass = "event_all_pass=";
+    for (const std::string& atom : Pieces(Replace(text, "|", ","), ",")) {
+      if (atom.starts_with(AllPass)) {
+        EXPECT_TRUE(Tables().EventRefChildEventsDic.contains(atom.substr(AllPass.size()))) << atom;
+        continue;
+      }
+      const int id = ToInt(Bracketed::Find(atom).value_or(Bracketed()).inside);
+      EXPECT_EQ(CompareDataParam(atom).CheckTargetPropertyValue(id).size(), 1U) << "dropped: " << atom;
+      ExpectProperty(id);
+    }
+  }
+
+  void ExpectEffect(const std::string& text) {
+    const UpdateDataParam effect(text);
+    EXPECT_EQ(effect.GetValues().size(), Pieces(text, ",").size()) << "dropped from " << text;
+    for (const Atom& atom : effect.GetValues()) ExpectProperty(atom.propertyId);
+  }
+
+  void ExpectAttributes(const std::string& text) {
+    const Attributes attributes = ParseAttributes(text);
+    EXPECT_EQ(attributes.size(), Pieces(text, ";").size()) << "dropped from " << text;
+    for (const auto& [id, value] : attributes) ExpectProperty(id);
+  }
+
+  static void ExpectLines(const std::string& text, const std::vector<TalkLine>& lines) {
+    EXPECT_THAT(lines, testing::Not(IsEmpty()));
+    EXPECT_EQ(lines.size(), Pieces(text, "=").size()) << "dropped from " << text;
+    for (const TalkLine& line : lines) EXPECT_LE(line.speaker, TalkLine::Narrator) << line.key;
+  }
+
+  void ExpectChoices(const EventData& event) {
+    const auto asks = event.AskCollection();
+    EXPECT_LE(asks.size(), MaxChoices);
+    EXPECT_LE(Pieces(event.EventStruct.Next, ";").size(), asks.size()) << "a link without a choice";
+    bool hasOpenChoice = asks.empty();
+    for (const EventData::Ask& ask : asks) {
+      const std::string condition = ask.AskTriggerParam ? ask.AskTriggerParam->Param() : "";
+      hasOpenChoice |= condition.empty();
+      ExpectCondition(condition);
+      if (ask.AskUpdateParam) ExpectEffect(ask.AskUpdateParam->Param());
+      EXPECT_LE(Pieces(ask.Param, "^").size(), ChoiceFields) << ask.Param;
+      EXPECT_TRUE(ask.NextEventID.empty() || Tables().EventDataDic.contains(ask.NextEventID)) << ask.NextEventID;
+    }
+    EXPECT_TRUE(hasOpenChoice);
+  }
+
+  template <class T>
+  static void ExpectAsset(const std::string& name, AssetBundleType category) {
+    EXPECT_TRUE(ABLoader::Instance().GetAsset<T>(name, category)) << "missing asset " << name;
+  }
+
+ private:
+  std::string newSave_;
+};
+
+TEST_F(ContentTest, NoRowHidesAnother) {
+  EXPECT_EQ(Tables().EventDataDic.size(), ShownRows<EventStruct>() + ShownRows<EventContentStruct>());
+  EXPECT_EQ(Tables().NarrationDataDic.size(), ShownRows<NarrationStruct>());
+  EXPECT_EQ(Tables().NaturalGiftDataDic.size(), ShownRows<NaturalGiftStruct>());
+  EXPECT_EQ(Tables().PropertyDataDic.size(), ShownRows<PropertyStruct>());
+}
+
+TEST_F(ContentTest, EveryEventReadsAsWrittenAndLeavesAWayOn) {
+  for (const auto& [id, event] : Tables().EventDataDic) {
+    SCOPED_TRACE(id);
+    const EventStruct& row = event.EventStruct;
+    for (const auto& text : {row.TriggerParamData, row.TendencyParamData, row.ListSpecialParam}) ExpectCondition(text);
+    ExpectLines(row.Question, event.Questions());
+    ExpectChoices(event);
+    EXPECT_EQ(event.HasSpecialSelect(), !row.SpecialSelect.empty());
+    EXPECT_TRUE(row.LevelPropertyType == 0 || Game().Config().LevelPropertyToHpSetDic.contains(row.LevelPropertyType));
+  }
+}
+
+TEST_F(ContentTest, NarrationsTalentsAndIdentitiesReadAsWritten) {
+  for (const auto& [id, narration] : Tables().NarrationDataDic) {
+    SCOPED_TRACE(id);
+    ExpectCondition(narration.NarrationStruct.Condition);
+    ExpectLines(narration.NarrationStruct.Show, narration.Talks);
+  }
+  for (const auto& [id, talent] : Tables().NaturalGiftDataDic) {
+    SCOPED_TRACE(id);
+    ExpectCondition(talent.NaturalGiftStruct.UnlockCondition);
+    ExpectEffect(talent.NaturalGiftStruct.UpdateParamData);
+    EXPECT_EQ(talent.GameTimingType, GameTimingType::GameStart);
+    for (const int rival : talent.NaturalGiftStruct.MutexID) {
+      EXPECT_THAT(Tables().NaturalGiftDataDic.at(rival).NaturalGiftStruct.MutexID, testing::Contains(id));
+    }
+  }
+  for (const auto& [id, identity] : Tables().PlayerIdentityDataDic) {
+    ExpectAttributes(identity.PlayerIdentityStruct.InitAttribute);
+  }
+  for (const auto& [id, relative] : Tables().RelativeIdentityDataDic) {
+    ExpectAttributes(relative.RelativeIdentityStruct.InitAttribute);
+    ExpectProperty(id);
+  }
+}
+
+TEST_F(ContentTest, EveryNamedAssetExists) {
+  std::set<std::string> sounds,
+      effects(Game().Config().ResultEffectNames.begin(), Game().Config().ResultEffectNames.end());
+  for (const auto& [id, event] : Tables().EventDataDic) {
+    for (const EventData::Ask& ask : event.AskCollection()) {
+      if (!ask.AskSoundName.empty()) sounds.insert(ask.AskSoundName);
+      if (!ask.AskEffectName.empty()) effects.insert(ask.AskEffectName);
+    }
+  }
+  for (const auto& name : sounds) ExpectAsset<engine::AudioClip>("Sounds/" + name, AssetBundleType::EnemyAnim);
+  for (const auto& name : effects) ExpectAsset<engine::ObjectTemplate>("Effects/" + name, AssetBundleType::EnemyAnim);
+  for (const auto& [id, relative] : Tables().RelativeIdentityDataDic) {
+    ExpectAsset<engine::ObjectTemplate>(relative.RelativeIdentityStruct.Template, AssetBundleType::EnemyTemplate);
+  }
+  for (const auto& [id, gauge] : Game().Config().LevelPropertyToHpSetDic) {
+    for (const char* part : {"_back", "_box", "_left", "_right", "_name"}) {
+      ExpectAsset<engine::Sprite>("HP/" + gauge.name + part, AssetBundleType::Other);
+    }
+  }
+}
+
+TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
+  constexpr int Lives = 3000;
+  constexpr int LivesBeforeExtras = 100;
+  constexpr int FirstLives = 20;  // Each save sees only one of the openings of a first life.
+  constexpr int ChallengeAttempts = 100;
+  Player player(Game(), Player::Manner::Random);
+  for (int life = 0; life < Lives; ++life) {
+    if (life < FirstLives) BecomeANewPlayer();
+    player.manner = std::array{Player::Manner::Curious, Player::Manner::Careful, Player::Manner::Random}[life % 3];
+    player.PlayLife();
+    if (life != LivesBeforeExtras) continue;
+    // What a player does between lives.
+    Save().ShareCount = Save().LookAdCount = Save().UseRedFlowerCount = 10;
+    Save().GetRedemptionCode(*JsonToDatas::Instance().GetData<RedemptionCodeStruct>("Loong"));
+  }
+
+  // The challenge list is the only way to some topics; all others must have come up by themselves.
+  player.manner = Player::Manner::Curious;
+  const FileDataTransfer progress = Save().GetFileDataTransfer();
+  for (const auto& [event, talents] : Tables().TopEvents) {
+    EXPECT_TRUE(event->EventListSpecialParam.CheckPass(&progress)) << event->EventStruct.ID;
+    if (event->EventStruct.FindType != EventStruct::NeverDrawn) continue;
+    for (int attempt = 0; attempt < ChallengeAttempts; ++attempt) player.PlayLife(event);
+  }
+
+  EXPECT_THAT(player.faults, IsEmpty());
+  for (const auto& [id, event] : Tables().EventDataDic) EXPECT_TRUE(Save().IsPassedEvent(id)) << id;
+  for (const auto& [id, narration] : Tables().NarrationDataDic) EXPECT_TRUE(player.narrationsMet.contains(id)) << id;
+  for (const auto& [id, talent] : Tables().NaturalGiftDataDic) EXPECT_TRUE(talent.CanSelect()) << id;
+  for (const auto& [id, achievement] : Tables().AchievementDataDic) {
+    const bool asksOfALife = achievement.AchievementStruct.ConditionType == AchievementOfOneLife;
+    EXPECT_TRUE(asksOfALife || achievement.CheckPass(Save(), progress, nullptr).passed) << id;
+  }
+}
+
+TEST_F(ContentTest, ANewPlayerWhoChoosesAtRandomLosesAQuarterToAHalfOfLives) {
+  constexpr int Players = 200;
+  constexpr int LivesEach = 8;
+  Player player(Game(), Player::Manner::Random);
+  int lost = 0;
+  for (int i = 0; i < Players; ++i) {
+    BecomeANewPlayer();
+    for (int life = 0; life < LivesEach; ++life) lost += player.PlayLife();
+  }
+  RecordProperty("lost", lost);
+  EXPECT_THAT(player.faults, IsEmpty());
+  EXPECT_GE(lost, Players * LivesEach / 4);
+  EXPECT_LE(lost, Players * LivesEach / 2);
+}
+
+}  // namespace
