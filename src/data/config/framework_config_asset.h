@@ -21,10 +21,10 @@ using RedPointerConfig = Corvane::RedPointer::RedPointerEntry;
 
 // The game's one configuration asset, content/resources/CorvaneConfigData.json: which bundles and tables there are,
 // how the language table is laid out, and the badge tree. It is built in and never written.
-class FrameworkConfigAsset
-    : public engine::Asset,
-      public Corvane::IDataAsset,
-      public Corvane::Data::ConfigFields<AssetBundleConfig, JsonConfig, MultilingualismConfig, RedPointerConfig> {
+class FrameworkConfigAsset : public engine::Asset,
+                             public Corvane::IDataAsset,
+                             public Corvane::Data::ConfigFields<::AssetBundleConfig, ::JsonConfig,
+                                                                ::MultilingualismConfig, ::RedPointerConfig> {
  public:
   static constexpr engine::AssetKind Kind = engine::AssetKind::Text;
   static std::shared_ptr<FrameworkConfigAsset> Decode(const engine::PackedAsset& packed, engine::AssetSource&);

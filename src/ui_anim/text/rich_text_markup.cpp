@@ -17,7 +17,7 @@ constexpr int Quad = Mesh::QuadVertices;
 constexpr int ColorCloseLength = std::string_view("</color>").size();
 
 // The contents are lazy, so nested spans of one kind pair the outer opening with the inner closing.
-struct Patterns {
+struct MarkupPatterns {
   const Regex s_ColorRegex{uR"(<color=([^>\n\s]+)>(.*?)(</color>))", Regex::Dot::MatchesAll};
   const Regex s_HrefRegex{uR"(<a href=([^>\n\s]+)>(.*?)(</a>))", Regex::Dot::MatchesAll};
   const Regex s_ImageRegex{uR"(<image=([^>\n\s]+)\s*(width\s*=\s*(\d{1,5}))?\s*(height\s*=\s*(\d{1,5}))?\s*/>)"};
@@ -48,7 +48,7 @@ RichText::Analysis RichText::GetAnalysisText(std::string_view text) {
 }
 
 std::string RichText::GetOutputText(std::string_view inputText, MarkupInfos& infos) {
-  const Patterns& patterns = Slot<Patterns>();
+  const MarkupPatterns& patterns = Slot<MarkupPatterns>();
   infos = {};
   std::u16string text = ToUtf16(inputText);
   for (int pass = 0; pass < MostPasses; ++pass) {

@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int Quad = Mesh::QuadVertices;
 constexpr int BottomRight = 2, BottomLeft = 4;  // Among a quad's vertices.
 constexpr float LineRoomMargin = 4;
 
@@ -51,9 +50,9 @@ std::vector<int> AlignQuadsWithPositions(const ColoredText& text, const TextLayo
   for (std::size_t i = 0; i < layout.VisibleCount() && !glyphs.empty(); ++i) {
     const bool glyphsLeft = next < layout.Characters().size();
     const bool isGlyph = glyphsLeft && layout.Characters()[next].index == i;
-    const auto quad = glyphs.begin() + (glyphsLeft ? next : next - 1) * Quad;
+    const auto quad = glyphs.begin() + (glyphsLeft ? next : next - 1) * Mesh::QuadVertices;
     if (text.hasPosition[i]) {
-      for (int corner = 0; corner < Quad; ++corner) {
+      for (int corner = 0; corner < Mesh::QuadVertices; ++corner) {
         mesh.vertices.push_back(quad[isGlyph ? corner : glyphsLeft ? BottomLeft : BottomRight]);
       }
       const TextLayout::Line& line = layout.LineAt(glyphsLeft ? layout.Characters()[next].index : i);
@@ -73,8 +72,8 @@ void PlaceImage(ImageInfo& image, float extraHeight, const std::vector<int>& lin
   placeholder.AddQuad(image.Area(), quad->color.WithAlpha(0), {});
   std::ranges::copy(placeholder.vertices, quad);
 
-  for (std::size_t i = image.startIndex + Quad; i < mesh.vertices.size(); ++i) {
-    const bool sameLine = lineOfQuad[i / Quad] == lineOfQuad[image.startStrIndex];
+  for (std::size_t i = image.startIndex + Mesh::QuadVertices; i < mesh.vertices.size(); ++i) {
+    const bool sameLine = lineOfQuad[i / Mesh::QuadVertices] == lineOfQuad[image.startStrIndex];
     mesh.vertices[i].position += sameLine ? Vec3(image.width, 0, 0) : Vec3(0, -extraHeight, 0);
   }
 }
@@ -86,13 +85,13 @@ std::vector<Rect> BoxesOf(const HrefInfo& link, const std::vector<Vertex>& verti
 
   const auto pointBox = [](Vec2 point) { return Rect{point.x, point.y, 0, 0}; };
   std::vector<Rect> boxes{pointBox(vertices[link.startIndex].position)};
-  int firstQuad = link.startIndex / Quad;
+  int firstQuad = link.startIndex / Mesh::QuadVertices;
   for (int i = link.startIndex; i < std::min(link.endIndex, count); ++i) {
     const Vec2 point = vertices[i].position;
     Rect& box = boxes.back();
-    if (i / Quad > firstQuad && point.x < box.Center().x && point.y < box.y) {
+    if (i / Mesh::QuadVertices > firstQuad && point.x < box.Center().x && point.y < box.y) {
       boxes.push_back(pointBox(point));
-      firstQuad = i / Quad;
+      firstQuad = i / Mesh::QuadVertices;
     } else {
       box = Rect::FromCorners(glm::min(box.Min(), point), glm::max(box.Max(), point));
     }
