@@ -6,6 +6,9 @@ function(add_program name)
   use_precompiled(${name} precompiled)
 endfunction()
 
+add_program(teatable src/app/main.cpp LIBRARIES app)
+add_dependencies(teatable assets)
+
 # The synthesiser that turns the scores of content/ into sounds. It needs no engine.
 add_library(synth STATIC tools/synth/instrument.cpp tools/synth/mix.cpp tools/synth/score.cpp tools/synth/wav.cpp)
 target_include_directories(synth PUBLIC tools)

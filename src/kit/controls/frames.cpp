@@ -61,6 +61,8 @@ View Box(View title) {
 
 View Box(std::string title) { return Box(Label(std::move(title), theme::Title.OneLine())); }
 
+View CloseCorner(Ref<Button>& button) { return IconButton("close", button).Pin(Align::TopRight, Vec2(theme::Gap)); }
+
 View Dialog(View box) {
   return Layers(box.Named("Box").Pin(Align::Center))
       .Filled(theme::Backdrop)

@@ -30,6 +30,9 @@ View Card(const Views&... children) requires(std::same_as<Views, View>&&...) {
 View Box(View title);
 View Box(std::string title);
 
+// A close button for the upper right corner of a box.
+View CloseCorner(engine::Ref<engine::Button>& button);
+
 // Dims the screen, stops the pointer, and shows `box` in the middle as the child "Box". The box springs open whenever
 // the dialog is shown, and again at the trigger "Show" of the dialog's StateMachine.
 View Dialog(View box);

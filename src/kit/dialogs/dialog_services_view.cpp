@@ -40,9 +40,11 @@ View WaitMask(Ref<MaskTipUI>& field) {
 // Tips stack up in a column, so that none hides another.
 View Tips(Ref<Node>& pattern) {
   constexpr float BelowTop = 260;
-  // Cream rather than ink, since tips come with red mark-up.
-  const View tip = Row({.padding = theme::CardPadding}, Label("", theme::Body.Centered()))
-                       .Backed(theme::PlainButton.sprite)
+  constexpr Edges Padding{32, 20}, ShadowReach{-24, -16, -24, -32};
+  // Light rather than dark, since some tips come with red mark-up.
+  const View tip = Row({.padding = Padding}, View().Backed("shadow").Stretch(ShadowReach),
+                       View().Backed("fill_large", theme::Cream).Stretch(),
+                       View().Backed("outline", theme::Ink).Stretch(), Label("", theme::Body.Centered()))
                        .MaxWidth(theme::DialogWidth)
                        .FitSize()
                        .With<AlphaGroup>();

@@ -1,13 +1,15 @@
 #include "kit/sound/sound_manager.h"
 
-#include "engine/assets/resources.h"
+#include "data/loading/res_loader.h"
 #include "engine/core/engine.h"
 
 using namespace engine;
 
 namespace {
 
-AudioClipPtr BuiltInSound(const std::string& name) { return Resources::Load<AudioClip>("Music/" + name); }
+AudioClipPtr BuiltInSound(const std::string& name) {
+  return ResLoader::Instance().GetAsset<AudioClip>("Music/" + name, ResLoader::ResType::None, {"mp3", "wav"});
+}
 
 }  // namespace
 

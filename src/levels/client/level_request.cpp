@@ -42,7 +42,7 @@ Outcome TakeAnswer(const WebRequest& request, LevelRequest::Body body, const Lev
 }
 
 Task<Outcome> AwaitAnswer(WebRequestPtr request, LevelRequest::Body body, LevelRequest::Reader read) {
-  co_await ExtensionMethods::GetAwaiter(request);
+  co_await ::ExtensionMethods::GetAwaiter(request);
   if (!request->Succeeded()) co_return Outcome::Unreachable;
   try {
     co_return TakeAnswer(*request, body, read);

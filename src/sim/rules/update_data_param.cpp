@@ -9,7 +9,7 @@ using namespace Corvane::Tools;
 
 namespace {
 
-constexpr std::array<AtomOperator, 3> Operators{
+constexpr std::array<AtomOperator, 3> EffectOperators{
     {{"+", UpdateDataParam::Add}, {"-", UpdateDataParam::Subtract}, {"=", UpdateDataParam::Set}}};
 
 std::int64_t Change(const Atom& atom) { return std::int64_t{atom.kind} * atom.value; }
@@ -18,7 +18,7 @@ std::int64_t Change(const Atom& atom) { return std::int64_t{atom.kind} * atom.va
 
 UpdateDataParam::UpdateDataParam(std::string param) : param_(std::move(param)) {
   for (const std::string& text : StringTools::Split(param_, ",")) {
-    if (const auto atom = Atom::Parse(text, Operators)) atoms_.push_back(*atom);
+    if (const auto atom = Atom::Parse(text, EffectOperators)) atoms_.push_back(*atom);
   }
 }
 

@@ -14,7 +14,16 @@ using namespace engine;
 
 namespace {
 
-enum KeyField : std::size_t { MediaId, MediaName, MediaKey, MediaVersion, Channel, ClientId, SpaceId, KeyFieldCount };
+enum KeyField : std::size_t {
+  MediaId,
+  MediaName,
+  MediaKey,
+  MediaVersion,
+  ChannelField,
+  ClientId,
+  SpaceId,
+  KeyFieldCount
+};
 
 // It holds the media key, so it is never logged.
 std::string AdKey() { return FindConfigValue("TapTap_AdKey").value_or("null"); }
@@ -42,7 +51,7 @@ void RewardedAds::InitTapAd(const platform::User& user) {
                                   .mediaName = fields[MediaName],
                                   .mediaKey = fields[MediaKey],
                                   .mediaVersion = fields[MediaVersion],
-                                  .channel = fields[Channel],
+                                  .channel = fields[ChannelField],
                                   .clientId = fields[ClientId]};
   controller_.Sdk().GetAds().Start(config, std::make_shared<TapADNCustomControllerWrapper>(user),
                                    [this, spaceId] { Load(*spaceId); });

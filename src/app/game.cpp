@@ -1,0 +1,83 @@
+#include "app/game.h"
+
+#include "data/config/framework_config_asset.h"
+#include "data/loading/ab_loader.h"
+#include "engine/core/engine.h"
+#include "engine/io/application.h"
+#include "framework/badges/red_pointer_manager.h"
+#include "kit/dialogs/dialog_services.h"
+#include "kit/sound/sound_manager.h"
+#include "levels/user_level_services.h"
+#include "platform/local/local_sdk.h"
+#include "screens/dialogs/video_panel.h"
+#include "screens/main/simulator_ui.h"
+#include "services/server.h"
+#include "sim/data_controller.h"
+
+using namespace engine;
+
+namespace {
+
+// The rules' way up to the screens.
+class MainScreenServices final : public ScreenServices {
+  void ShowTip(const std::string& tip) override { SimulatorUI::Instance().ShowTip(tip); }
+  void ShowGetAward(const std::string& title, const std::string& value, std::function<void()> onClose,
+                    bool showSpecial) override {
+    SimulatorUI::Instance().ShowGetAward(title, value, std::move(onClose), showSpecial);
+  }
+  void PlayOnShot(const std::string& clipName) override { SoundManager::Instance()->PlayOnShot(clipName); }
+};
+
+// The platform stand-in's way up to its panel.
+class VideoPanelView final : public platform::VideoView {
+ public:
+  explicit VideoPanelView(VideoPanel& panel) : panel_(panel) {}
+
+ private:
+  void Show(std::function<void()> leave) override { panel_->Show(std::move(leave)); }
+  void SetSecondsLeft(int seconds) override { panel_->SetSecondsLeft(seconds); }
+  void Hide() override { panel_->GetNode().SetActive(false); }
+
+  Ref<VideoPanel> panel_;
+};
+
+}  // namespace
+
+Game& Game::Launch(Settings settings) {
+  Game& game = Slot<Game>();
+  game.StandInForMissingServers(settings);
+  LevelClient::Instance().ServerURL = settings.LevelServerUrl;
+  ABLoader::Instance().AssetServerUrl = settings.AssetServerUrl;
+  RedPointerManager::SetTreeSource(&FrameworkConfigAsset::BadgeTree);
+  SimulatorUI& ui = SimulatorUI::CreateScene(settings);
+  ui.dialogs->InputPanel->wordFilter = [](std::string& text) {
+    return WordFilter::Instance().ShieldWorldReplace(text);
+  };
+
+  game.sdk_ = std::make_shared<platform::LocalSdk>();
+  game.sdk_->GetAds().SetView(std::make_shared<VideoPanelView>(*ui.GetNode().GetInChildren<VideoPanel>()));
+  // A real feed opens an app of its own. The stand-in's album has to be pointed out.
+  game.sdk_->GetFeed().OnResult.Subscribe(ui, [&ui](int code, const std::string& text) {
+    ui.ShowTip(code == platform::Feed::Published ? "图片已保存到\n" + text : "分享失败了");
+  });
+
+  DataController& controller = DataController::Instance();
+  controller.PlugIn(settings);
+  controller.PlugIn(game.sdk_);
+  controller.PlugIn(std::make_shared<MainScreenServices>());
+  controller.PlugIn(std::make_shared<UserLevelServices>());
+  return game;
+}
+
+// Not for the asset server: the stand-in could only offer the files that are already installed.
+void Game::StandInForMissingServers(Settings& settings) {
+  if (!settings.LevelServerUrl.empty() && !settings.GiftCodeUrl.empty()) return;
+  try {
+    standIn_ =
+        std::make_shared<services::Server>(services::ServerOptions{.dataDir = Application::DataDir() / "server"});
+  } catch (const std::runtime_error& error) {
+    return LogError("本地服务器未能启动，自制关卡和礼包码不可用: {}", error.what());
+  }
+  if (settings.LevelServerUrl.empty()) settings.LevelServerUrl = standIn_->LevelServerUrl();
+  if (settings.GiftCodeUrl.empty()) settings.GiftCodeUrl = standIn_->GiftCodeUrl();
+}

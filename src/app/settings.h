@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "screens/main/screen_settings.h"
+#include "sim/services/platform_settings.h"
+
+// The settings file: one JSON object, every key optional. Where it names no level or gift-code server, the game uses
+// its own stand-in; with no settings at all nothing leaves the machine.
+struct Settings : PlatformSettings, ScreenSettings {
+  // Raises, naming the file, when it cannot be read or is not such an object.
+  static Settings Read(const std::filesystem::path& file);
+
+  std::string AssetServerUrl;
+  std::string LevelServerUrl;
+};

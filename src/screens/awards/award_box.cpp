@@ -1,0 +1,33 @@
+#include "screens/awards/award_box.h"
+
+#include "framework/scene/transform_tools.h"
+#include "screens/awards/award_effects.h"
+#include "screens/main/simulator_ui.h"
+
+using namespace engine;
+using namespace Corvane::Tools;
+
+void AwardBox::Show(const std::string& titleStr, const std::string& valueStr, std::function<void()> onClose,
+                    bool showSpecial) {
+  onClose_ = std::move(onClose);
+  GetAwardTipUI->Ask([this](bool) { Close(); });
+  SetTaggedText("getaward_title", titleStr);
+  SetTaggedText("getaward_value", valueStr);
+
+  SimulatorUI& ui = SimulatorUI::Instance();
+  ui.AddUIState(UIStateType::GetAward);
+  if (showSpecial) ui.CreateResultPanelUIEffect(GetNode());
+}
+
+void AwardBox::SetTaggedText(const std::string& tag, const std::string& text) const {
+  const Node* node = TransformTools::FindChildWithTag(&GetNode(), tag);
+  Text* label = node ? node->Get<Text>() : nullptr;
+  if (label && !text.empty()) label->SetText(text);
+}
+
+void AwardBox::Close() {
+  SimulatorUI& ui = SimulatorUI::Instance();
+  ui.RemoveUIState(UIStateType::GetAward);
+  ui.awardEffects->Clear();
+  if (const auto onClose = std::exchange(onClose_, nullptr)) onClose();
+}

@@ -1,0 +1,96 @@
+#include "screens/main/simulator_ui.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "kit/dialogs/dialog_services.h"
+#include "screens/awards/award_box.h"
+#include "screens/awards/award_effects.h"
+#include "screens/dialogs/ad_gate.h"
+#include "screens/life/life_run.h"
+#include "screens/main/token_check.h"
+#include "screens/setup/set_panel.h"
+#include "sim/data_controller.h"
+
+using namespace engine;
+
+SimulatorUI& SimulatorUI::Instance() { return *Slot<Ref<SimulatorUI>>(); }
+
+void SimulatorUI::OnCreate() {
+  Slot<Ref<SimulatorUI>>() = this;
+  for (const auto& [button, rect] : ButtonShareRectDatas) {
+    button->OnClick.Subscribe(*this, [this, rect = rect] { ShareRect(rect.Get(), nullptr); });
+  }
+  for (const auto& [button, rows] : ButtonShareByUIStatesDatas) {
+    button->OnClick.Subscribe(*this, [this, rows = rows] { ShareByState(rows); });
+  }
+}
+
+void SimulatorUI::OnFrame() {
+  const Input& input = Input::Instance();
+  if (input.WasPressed(Key::Escape)) {
+    if (ExitUI->GetNode().IsActive()) return Engine::Current().Quit();
+    ExitUI->Ask([](bool yes) {
+      if (yes) Engine::Current().Quit();
+    });
+  }
+  if (input.WasPressed(Key::W) && !input.TextEntry()) StartJob(CheckWXCanAdTask(settings));
+}
+
+void SimulatorUI::InitPanel() {
+  StartPanelObj->SetActive(true);
+  for (const Ref<Node>& panel : {SetPanelObj, GamePanelObj, TopPanelObj}) panel->SetActive(false);
+  for (const Ref<Node>& overlay : overlays) overlay->SetActive(false);
+  SetUIState(UIStateType::Start);
+  lifeRun->Stop();
+}
+
+void SimulatorUI::StartPanel_EnterGameButton_OnClick() {
+  StartPanelObj->SetActive(false);
+  SetPanelObj->SetActive(true);
+  TopPanelObj->SetActive(true);
+  InitGame(nullptr);
+}
+
+void SimulatorUI::InitGame(const ITransfer* lastTransfer) { setPanel->InitGame(lastTransfer); }
+
+void SimulatorUI::StartGameRunningTask(FileData::FightRecord fightRecord) {
+  SetPanelObj->SetActive(false);
+  GamePanelObj->SetActive(true);
+  lifeRun->Start(std::move(fightRecord));
+}
+
+void SimulatorUI::ShowTip(std::string tipStr) { dialogs->ShowTip(std::move(tipStr)); }
+
+void SimulatorUI::ShowMask(std::string tipStr) { dialogs->ShowMask(std::move(tipStr)); }
+
+void SimulatorUI::HiddenMask() { dialogs->HiddenMask(); }
+
+void SimulatorUI::ShowGetAward(const std::string& titleStr, const std::string& valueStr, std::function<void()> onClose,
+                               bool showSpecial) {
+  awardBox->Show(titleStr, valueStr, std::move(onClose), showSpecial);
+}
+
+void SimulatorUI::ShowInputField(const std::optional<std::string>& titleStr, const std::string& valueStr,
+                                 const std::optional<std::string>& tipStr, int maxValueCount,
+                                 std::function<void(bool, std::string)> resultCallBack) {
+  dialogs->ShowInputField(titleStr, valueStr, tipStr, maxValueCount, std::move(resultCallBack));
+}
+
+void SimulatorUI::ShowTipSelectPanel(const std::string& titleStr, std::function<void(bool)> resultCallBack) {
+  dialogs->ShowTipSelectPanel(titleStr, std::move(resultCallBack));
+}
+
+void SimulatorUI::LookAd(AdPosition pos, std::function<void(int)> callBackAction, bool mustLookAd) {
+  adGate->LookAd(pos, std::move(callBackAction), mustLookAd);
+}
+
+void SimulatorUI::CreateResultPanelUIEffect(Node& targetTrans) { awardEffects->ShowOn(targetTrans); }
+
+void SimulatorUI::ShareRect(Node* shareRect, std::function<void(bool)> resultCallback) {
+  DataController::Instance().ShareResult(*this, "分享!", std::move(resultCallback), shareRect);
+}
+
+void SimulatorUI::ShareByState(const std::vector<ShareByUIState>& rows) {
+  const auto row = std::ranges::find(rows, UIState(), &ShareByUIState::Type);
+  if (row != rows.end()) ShareRect(row->ShareRect.Get(), nullptr);
+}

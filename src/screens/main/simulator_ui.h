@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "screens/main/screen_settings.h"
+#include "screens/main/ui_state.h"
+#include "sim/save/file_data.h"
+#include "sim/services/ad_request.h"
+
+namespace engine {
+class Button;
+}
+
+class AdGate;
+class AwardBox;
+class AwardEffects;
+class AwardPopUps;
+class DialogServices;
+class ITransfer;
+class LifeRun;
+class MsgBoxUI;
+class SetPanelUI;
+class StartUp;
+class TopPanelUI;
+
+// The main screen: the one door to everything that the player sees. It keeps the screen state and the keys; each
+// subject behind it (start-up, set-up, the life run, dialogs, awards) is a class with its own state and view.
+// Its node is always active, so it is also the host of work that must outlast a panel.
+class SimulatorUI : public engine::Component {
+ public:
+  using UIStateType = ::UIStateType;
+
+  struct ButtonShareRect {
+    engine::Ref<engine::Button> ShareButton;
+    engine::Ref<engine::Node> ShareRect;
+  };
+  struct ShareByUIState {
+    UIStateType Type{};
+    engine::Ref<engine::Node> ShareRect;
+  };
+  struct ButtonShareByUIStates {
+    engine::Ref<engine::Button> ShareButton;
+    std::vector<ShareByUIState> ShareByUIStates;
+  };
+
+  // Builds the game's one scene. It begins to log in with the next frame.
+  static SimulatorUI& CreateScene(ScreenSettings settings);
+  // Raises before the scene exists.
+  static SimulatorUI& Instance();
+
+  std::string DataVersion = "1";  // The asset server's folder for this build.
+  int FileVersion = 1;            // Of the save record.
+  ScreenSettings settings;
+  // The views add their share buttons here while the scene is built.
+  std::vector<ButtonShareRect> ButtonShareRectDatas;
+  std::vector<ButtonShareByUIStates> ButtonShareByUIStatesDatas;
+
+  engine::Ref<StartUp> startUp;
+  engine::Ref<SetPanelUI> setPanel;
+  engine::Ref<LifeRun> lifeRun;
+  engine::Ref<TopPanelUI> topPanel;
+  engine::Ref<AwardPopUps> awardPopUps;
+  engine::Ref<AwardBox> awardBox;
+  engine::Ref<AwardEffects> awardEffects;
+  engine::Ref<AdGate> adGate;
+  engine::Ref<DialogServices> dialogs;
+  engine::Ref<MsgBoxUI> ExitUI;
+
+  engine::Ref<engine::Node> StartPanelObj;
+  engine::Ref<engine::Node> SetPanelObj;
+  engine::Ref<engine::Node> GamePanelObj;
+  engine::Ref<engine::Node> TopPanelObj;
+  // Every panel and pop-up that can lie over those four. The views add theirs; InitPanel hides them all.
+  std::vector<engine::Ref<engine::Node>> overlays;
+
+  // The life being set up or played.
+  std::shared_ptr<ITransfer> transfer;
+
+  UIStateType UIState() const { return states_.Top(); }
+  void SetUIState(UIStateType state) { states_.Replace(state); }
+  void AddUIState(UIStateType state) { states_.Push(state); }
+  void RemoveUIState(UIStateType state) { states_.Pop(state); }
+
+  // Back to the start panel from wherever the player is; a running life stops.
+  void InitPanel();
+  void StartPanel_EnterGameButton_OnClick();
+
+  // --- Set-up and the life ---
+
+  // `lastTransfer`, when given, passes on its identity and sex.
+  void InitGame(const ITransfer* lastTransfer);
+  // Stops the running life, if any, and plays the one that was set up.
+  void StartGameRunningTask(FileData::FightRecord fightRecord);
+
+  // --- Dialogs ---
+
+  void ShowTip(std::string tipStr);
+  void ShowMask(std::string tipStr);
+  void HiddenMask();
+  void ShowGetAward(const std::string& titleStr, const std::string& valueStr, std::function<void()> onClose,
+                    bool showSpecial);
+  void ShowInputField(const std::optional<std::string>& titleStr, const std::string& valueStr,
+                      const std::optional<std::string>& tipStr, int maxValueCount,
+                      std::function<void(bool, std::string)> resultCallBack);
+  void ShowTipSelectPanel(const std::string& titleStr, std::function<void(bool)> resultCallBack);
+  // Calls back with AdWatched once the player has watched an ad or paid its price in diamonds.
+  void LookAd(AdPosition pos, std::function<void(int)> callBackAction, bool mustLookAd);
+
+  // --- Awards and sharing ---
+
+  void CreateResultPanelUIEffect(engine::Node& targetTrans);
+  void ShareRect(engine::Node* shareRect, std::function<void(bool)> resultCallback);
+  void ShareVideo(const std::string& /*videoPath*/) {}  // The game records none.
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void ShareByState(const std::vector<ShareByUIState>& rows);
+
+  UIStateStack states_;
+};

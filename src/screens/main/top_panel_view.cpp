@@ -1,0 +1,17 @@
+#include "kit/controls/buttons.h"
+#include "screens/main/simulator_ui.h"
+#include "screens/main/top_panel.h"
+
+using namespace kit;
+
+View TopPanelUI::MakeView(SimulatorUI& ui) {
+  const View view = View().Named("TopPanel").Stretch().As(ui.topPanel);
+  TopPanelUI& panel = *ui.topPanel;
+  panel.Audio_On_Sprite = ThemeSprite("icon_sound_on");
+  panel.Audio_Off_Sprite = ThemeSprite("icon_sound_off");
+  return view.Holding(Row({.spacing = theme::SmallGap},
+                          BareIconButton("talent", panel.TopPanel_NaturalGiftButton, theme::Cream),
+                          BareIconButton("sound_on", panel.TopPanel_AudioButton, theme::Cream))
+                          .Size({ButtonsWidth, theme::BarHeight})
+                          .Pin(engine::Align::TopRight));
+}

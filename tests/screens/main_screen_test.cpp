@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/files.h"
+#include "game/game.h"
+#include "kit/dialogs/dialog_services.h"
+#include "kit/sound/sound_manager.h"
+#include "kit/sound/timeline_sound.h"
+#include "screens/debug/debug_knock.h"
+#include "screens/debug/debug_panel.h"
+#include "screens/main/start_up.h"
+#include "screens/main/top_panel.h"
+#include "support/http_server.h"
+#include "support/keyboard.h"
+
+namespace {
+
+using namespace engine;
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using MainScreenTest = GameTest;
+
+TEST(UIStateStack, PopsOnlyItsTopAndNeverItsLastState) {
+  UIStateStack states;
+  EXPECT_EQ(states.Top(), UIStateType::Start);
+  states.Replace(UIStateType::Set);
+  for (const auto state : {UIStateType::EventList, UIStateType::GetAward, UIStateType::GetAward}) states.Push(state);
+  states.Pop(UIStateType::EventList);
+  states.Pop(UIStateType::GetAward);
+  EXPECT_EQ(states.Top(), UIStateType::EventList);
+  states.Pop(UIStateType::EventList);
+  states.Pop(UIStateType::Set);
+  EXPECT_EQ(states.Top(), UIStateType::Set);
+}
+
+TEST_F(MainScreenTest, ARefusedLoginCanBeTriedAgainAndASecondLoginLoadsNothingTwice) {
+  Launch();
+  Sdk().script.gateCode = 1030;
+  Boot();
+  EXPECT_THAT(Texts(), ElementsAre("登录"));
+
+  Sdk().script.gateCode = 500;
+  Press("登录");
+  ASSERT_TRUE(StepUntil([] { return Shows("进屋拜年"); }));
+  Snapshot("start");
+  Press("进屋拜年");
+  EXPECT_EQ(UI().UIState(), UIStateType::Set);
+
+  Save().DiamondCount = 77;  // Unsaved, so loading the data again would lose it.
+  Sdk().GetGate().OnResult(1050, "");
+  ASSERT_TRUE(StepUntil([] { return Shows("登录"); }));
+  Press("登录");
+  ASSERT_TRUE(StepUntil([] { return Shows("进屋拜年"); }));
+  EXPECT_EQ(Save().DiamondCount, 77);
+}
+
+TEST_F(MainScreenTest, AFailedLoadSaysWhyAndCanBeTriedAgain) {
+  Boot();
+  const auto bundle = dataDir.Path() / "Android/other.bundle";
+  ASSERT_TRUE(ReplaceFile(bundle, "not a bundle"));
+  Restart();
+  Boot();
+  Snapshot("start_failed");
+  EXPECT_TRUE(Shows("资源加载失败"));
+
+  std::filesystem::remove(bundle);
+  Press("重试");
+  EXPECT_TRUE(StepUntil([] { return Shows("进屋拜年"); }));
+  EXPECT_FALSE(Shows("资源加载失败"));
+}
+
+TEST_F(MainScreenTest, AConfigurationErrorKeepsTheDoorShut) {
+  UseConfig({{"InitNaturalGiftSlot", "many"}});
+  Boot();
+  EXPECT_TRUE(Shows("InitNaturalGiftSlot"));
+  EXPECT_FALSE(Shows("进屋拜年"));
+  EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(MainScreenTest, EscapeAsksFirstAndQuitsTheSecondTime) {
+  Enter();
+  PressKey(Key::Escape);
+  StepSeconds(0.5F);
+  Snapshot("exit");
+  Press("再坐会儿");
+  PressKey(Key::Escape);
+  EXPECT_FALSE(Engine::Current().QuitRequested());
+  PressKey(Key::Escape);
+  EXPECT_TRUE(Engine::Current().QuitRequested());
+}
+
+TEST_F(MainScreenTest, TheDiagnosticKeyLeaksNothingAndLeavesTypingAlone) {
+  HttpServer server;
+  server.Reply("/cgi-bin/token", {R"({"access_token":"hush-token"})"});
+  settings.TokenApiUrl = server.Url();
+  settings.TokenAppSecret = "hush&secret";
+  Enter();
+
+  UI().ShowInputField(std::nullopt, "", std::nullopt, 10, nullptr);
+  Step();
+  PressKey(Key::W);
+  Press("取消");
+  PressKey(Key::W);
+  ASSERT_TRUE(StepUntil([&] { return Logged("令牌检查: 成功"); }));
+  ASSERT_EQ(server.Requests().size(), 1U);
+  EXPECT_EQ(server.Requests()[0].fields.at("secret"), "hush&secret");
+
+  UI().settings.TokenApiUrl = HttpServer::DeadUrl();
+  PressKey(Key::W);
+  ASSERT_TRUE(StepUntil([&] { return Logged("请求失败"); }));
+  UI().settings.TokenApiUrl.clear();
+  PressKey(Key::W);
+  EXPECT_TRUE(Logged("未设置 TokenApiUrl"));
+  EXPECT_FALSE(Logged("hush"));
+}
+
+TEST_F(MainScreenTest, TheAwardBoxServesItsLatestCallerOnceAndKeepsTextsThatAreNotGiven) {
+  Enter();
+  std::string closed;
+  UI().ShowGetAward(
+      "恭喜获得", "小红花 X5", [&] { closed += "first"; }, false);
+  UI().ShowGetAward(
+      "", "钻石 X30", [&] { closed += "second"; }, true);
+  StepSeconds(0.8F);
+  Snapshot("award_box");
+  EXPECT_TRUE(Shows("恭喜获得") && Shows("钻石 X30"));
+  Press("好的");
+  EXPECT_EQ(closed, "second");
+  EXPECT_EQ(UI().UIState(), UIStateType::Set);
+}
+
+TEST_F(MainScreenTest, TheAdGateGrantsForAWatchedAdOrForDiamondsOnly) {
+  Enter();
+  Step(10);
+  int granted = 0;
+  const auto ask = [&](bool mustLook) {
+    UI().LookAd(
+        AdPosition::Replay, [&](int code) { granted += code; }, mustLook);
+  };
+
+  Save().DiamondCount = 9;
+  ask(false);
+  ASSERT_TRUE(StepUntil([] { return Shows("模拟广告"); }));
+  StepSeconds(0.5F);
+  Snapshot("video");
+  Press("跳过");
+  Step(3);
+  EXPECT_EQ(granted, 0);
+  EXPECT_FALSE(UI().dialogs->Mask->IsRunning());
+
+  Save().DiamondCount = 25;
+  ask(false);
+  StepSeconds(0.5F);
+  Snapshot("ad_gate");
+  Click(*UI().GetNode().FindChild("AdGate")->Get<MsgBoxUI>()->YesButton);
+  ask(false);
+  Press("看广告");
+  WatchAd();
+  ask(true);
+  WatchAd();
+  EXPECT_EQ(granted, 3);
+  Relaunch();
+  EXPECT_EQ(Save().DiamondCount, 15);
+  EXPECT_EQ(Save().LookAdCount, 2);
+}
+
+TEST_F(MainScreenTest, TheSoundSwitchReachesMusicClicksAndLoops) {
+  Enter();
+  SoundManager& sound = *SoundManager::Instance();
+  EXPECT_THAT(sound.BGSource->PlayingNames(), ElementsAre("Music/background"));
+  EXPECT_THAT(sound.BGSource_OneShot->PlayingNames(), Contains("Music/click2"));
+  const auto stop = sound.PlaySoundLoop("endSound");
+  const Ref<AudioSource> loop = sound.GetNode().Children().back()->Get<AudioSource>();
+
+  Click(*UI().topPanel->TopPanel_AudioButton);
+  EXPECT_EQ(sound.BGSource->Volume() + sound.BGSource_OneShot->Volume() + loop->Volume(), 0);
+  EXPECT_FALSE(sound.PlaySoundLoop("endSound"));
+  Click(*UI().topPanel->TopPanel_AudioButton);
+  EXPECT_EQ(sound.BGSource->Volume(), sound.BGSourseRate);
+  EXPECT_EQ(loop->Volume(), 1);
+
+  stop();
+  stop();
+  EXPECT_FALSE(loop);
+  EXPECT_EQ(sound.OnChangeSystemVolumn.ListenerCount(), 0U);
+}
+
+TEST_F(MainScreenTest, ATimelineLoopsItsSoundOnlyWhileItPlays) {
+  Boot();
+  const auto timeline = std::make_shared<Timeline>();
+  auto& behaviour = timeline->AddTrack<PlaySoundTimeLineTrack>().AddClip(0, 1).playSoundimeLineBehaviour;
+  behaviour.SoundName = "phone";
+  behaviour.Loop = true;
+  auto& director = Node::Create().Add<TimelineDirector>([&](TimelineDirector& made) { made.timeline = timeline; });
+  const auto loops = [&] {
+    Step();
+    return SoundManager::Instance()->OnChangeSystemVolumn.ListenerCount();
+  };
+
+  EXPECT_EQ(loops(), 1U);
+  director.Pause();
+  EXPECT_EQ(loops(), 0U);
+  director.Play();
+  EXPECT_EQ(loops(), 1U);
+  StepSeconds(1);
+  EXPECT_EQ(loops(), 0U);
+}
+
+class DebugConsoleTest : public GameTest {
+ protected:
+  void Knock(float pauseSeconds) {
+    const Button& button = *UI().GetNode().Get<DebugKnock>()->DebugButton;
+    for (int press = 1; press <= 2 * DebugKnock::Presses; ++press) {
+      Click(button);
+      if (press == DebugKnock::Presses) StepSeconds(pauseSeconds);
+    }
+    Step();
+  }
+  static DebugPanelUI& Panel() { return *UI().GetNode().GetInChildren<DebugPanelUI>(); }
+};
+
+TEST_F(DebugConsoleTest, StaysShutWhenTheConfigurationSaysSo) {
+  UseConfig({{"OpenDebug", "0"}});
+  Boot();
+  Knock(2.2F);
+  EXPECT_FALSE(Panel().IsRunning());
+}
+
+TEST_F(DebugConsoleTest, OpensOnTheKnockAndListsTroubleUntilItIsClosed) {
+  UseConfig({{"OpenDebug", "1"}});
+  Boot();
+  Knock(1);
+  StepSeconds(4);
+  EXPECT_FALSE(Panel().IsRunning());
+  Knock(2.2F);
+  ASSERT_TRUE(Panel().IsRunning());
+
+  LogInfo("没事");
+  LogWarning("茶凉了");
+  LogError("杯子碎了");
+  EXPECT_TRUE(Shows("Warning:<color=#FF8F37>茶凉了\r\n</color>") && Shows("Error:<color=#FF3654>杯子碎了"));
+  EXPECT_FALSE(Shows("没事"));
+  Drag(*Panel().DragPanels[0], {0, -200});
+  EXPECT_NEAR(Panel().GetNode().AnchoredPosition().y, -200, 25);
+  Snapshot("debug");
+
+  Save().GameCount = 3;
+  Press("重置存档");
+  EXPECT_EQ(Save().GameCount, 0);
+  Press("清空日志");
+  Click(*Panel().CloseButton);
+  LogWarning("又凉了");
+  EXPECT_EQ(Panel().Content->ChildCount(), 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("杯子碎了"));
+}
+
+}  // namespace
