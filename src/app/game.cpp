@@ -41,6 +41,20 @@ class VideoPanelView final : public platform::VideoView {
   Ref<VideoPanel> panel_;
 };
 
+// A real platform shows its videos, its feed and its banners itself; the stand-in borrows the game's screen.
+std::shared_ptr<platform::LocalSdk> MakePlatform(SimulatorUI& ui) {
+  auto sdk = std::make_shared<platform::LocalSdk>();
+  sdk->GetAds().SetView(std::make_shared<VideoPanelView>(*ui.GetNode().GetInChildren<VideoPanel>()));
+  sdk->GetFeed().OnResult.Subscribe(ui, [&ui](int code, const std::string& album) {
+    ui.ShowTip(code == platform::Feed::Published ? "图片已保存到\n" + album : "分享失败了");
+  });
+  sdk->GetAchievements().OnReached.Subscribe(ui, [&ui](const std::string& id) {
+    const AchievementData* achievement = DataController::Instance().Tables().AchievementDataDic.Find(id);
+    if (achievement) ui.ShowTip("达成成就：<b>" + achievement->AchievementStruct.Name + "</b>");
+  });
+  return sdk;
+}
+
 }  // namespace
 
 Game& Game::Launch(Settings settings) {
@@ -54,12 +68,7 @@ Game& Game::Launch(Settings settings) {
     return WordFilter::Instance().ShieldWorldReplace(text);
   };
 
-  game.sdk_ = std::make_shared<platform::LocalSdk>();
-  game.sdk_->GetAds().SetView(std::make_shared<VideoPanelView>(*ui.GetNode().GetInChildren<VideoPanel>()));
-  // A real feed opens an app of its own. The stand-in's album has to be pointed out.
-  game.sdk_->GetFeed().OnResult.Subscribe(ui, [&ui](int code, const std::string& text) {
-    ui.ShowTip(code == platform::Feed::Published ? "图片已保存到\n" + text : "分享失败了");
-  });
+  game.sdk_ = MakePlatform(ui);
 
   DataController& controller = DataController::Instance();
   controller.PlugIn(settings);

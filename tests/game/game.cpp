@@ -1,10 +1,10 @@
 #include "game/game.h"
 
-#include "engine/assets/archive.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene.h"
 #include "framework/json/json.h"
 #include "screens/main/start_up.h"
+#include "sim_support/sim.h"
 
 namespace test {
 
@@ -38,15 +38,7 @@ void Player::UseTables(const std::vector<std::pair<std::string, std::string>>& t
   std::map<std::string, std::string> texts(tables.begin(), tables.end());
   for (const fs::path& file : fs::directory_iterator(ShippedTables()))
     texts.try_emplace(file.stem(), ReadFile(file).value());
-  std::vector<ArchiveEntry> entries;
-  for (const auto& [name, text] : texts) entries.push_back({.name = name, .packed = {.bytes = text}});
-
-  const fs::path assets = assets_.emplace().Path();
-  fs::copy(BinaryDir() / "assets", assets, fs::copy_options::recursive);
-  if (!ReplaceFile(assets / "streaming/Android/config.bundle", Archive::Pack(entries)))
-    throw std::runtime_error("no room for the tables");
-  shell_.options.assetsDir = assets;
-  shell_.Restart();
+  RestartWithTables(shell_, assets_.emplace(), texts);
 }
 
 void Player::Launch() { Slot<Launched>().game = &Game::Launch(settings); }

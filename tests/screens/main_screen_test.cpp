@@ -55,7 +55,7 @@ TEST_F(MainScreenTest, ARefusedLoginCanBeTriedAgainAndASecondLoginLoadsNothingTw
   EXPECT_EQ(Save().DiamondCount, 77);
 }
 
-TEST_F(MainScreenTest, AFailedLoadSaysWhyAndCanBeTriedAgain) {
+TEST_F(MainScreenTest, AFailedLoadSaysWhyAndTheNextAttemptMendsIt) {
   Boot();
   const auto bundle = dataDir.Path() / "Android/other.bundle";
   ASSERT_TRUE(ReplaceFile(bundle, "not a bundle"));
@@ -64,7 +64,6 @@ TEST_F(MainScreenTest, AFailedLoadSaysWhyAndCanBeTriedAgain) {
   Snapshot("start_failed");
   EXPECT_TRUE(Shows("资源加载失败"));
 
-  std::filesystem::remove(bundle);
   Press("重试");
   EXPECT_TRUE(StepUntil([] { return Shows("进屋拜年"); }));
   EXPECT_FALSE(Shows("资源加载失败"));

@@ -49,22 +49,17 @@ std::string PropertyTable(const Tables& tables) {
   return Json::ToJson(rows);
 }
 
-std::string ConfigBundle(const Tables& tables) {
-  const std::map<std::string, std::string> texts{{"Config", ConfigTable(tables)},
-                                                 {"Property", PropertyTable(tables)},
-                                                 {"Event", tables.events},
-                                                 {"EventContent", tables.followUps},
-                                                 {"Narration", tables.narrations},
-                                                 {"NaturalGift", tables.talents},
-                                                 {"PlayerIdentity", tables.identities},
-                                                 {"RelativeIdentity", tables.relatives},
-                                                 {"Achievement", tables.achievements},
-                                                 {"RedemptionCode", tables.giftCodes}};
-  std::vector<ArchiveEntry> entries;
-  for (const auto& [name, text] : texts) {
-    if (!text.empty()) entries.push_back({.name = name, .packed = {.bytes = text}});
-  }
-  return Archive::Pack(entries);
+std::map<std::string, std::string> TableTexts(const Tables& tables) {
+  return {{"Config", ConfigTable(tables)},
+          {"Property", PropertyTable(tables)},
+          {"Event", tables.events},
+          {"EventContent", tables.followUps},
+          {"Narration", tables.narrations},
+          {"NaturalGift", tables.talents},
+          {"PlayerIdentity", tables.identities},
+          {"RelativeIdentity", tables.relatives},
+          {"Achievement", tables.achievements},
+          {"RedemptionCode", tables.giftCodes}};
 }
 
 void LinkFiles(const fs::path& from, const fs::path& to) {
@@ -90,16 +85,21 @@ Sim::Plugged::Plugged() {
   game.PlugIn(levels);
 }
 
-void Sim::UseTables(const Tables& tables) {
-  const fs::path assets = assets_.emplace().Path();
-  LinkFiles(BinaryDir() / "assets", assets);
+void RestartWithTables(Shell& shell, const TempDir& folder, const std::map<std::string, std::string>& texts) {
+  std::vector<ArchiveEntry> entries;
+  for (const auto& [name, text] : texts) {
+    if (!text.empty()) entries.push_back({.name = name, .packed = {.bytes = text}});
+  }
+  LinkFiles(BinaryDir() / "assets", folder.Path());
   // Replaces the link, not the file behind it.
-  if (!ReplaceFile(assets / "streaming/Android/config.bundle", ConfigBundle(tables))) {
+  if (!ReplaceFile(folder.Path() / "streaming/Android/config.bundle", Archive::Pack(entries))) {
     throw std::runtime_error("the tables could not be written");
   }
-  shell_.options.assetsDir = assets;
-  shell_.Restart();
+  shell.options.assetsDir = folder.Path();
+  shell.Restart();
 }
+
+void Sim::UseTables(const Tables& tables) { RestartWithTables(shell_, assets_.emplace(), TableTexts(tables)); }
 
 DataController& Sim::Game() {
   Parts();

@@ -30,6 +30,9 @@ struct Tables {
   std::string giftCodes = "[]";
 };
 
+// Restarts the engine on the shipped assets, laid out in `folder` with these texts by name as its only tables.
+void RestartWithTables(Shell& shell, const TempDir& folder, const std::map<std::string, std::string>& texts);
+
 // The controller on a shell, without the app. It reads the shipped content unless it is given tables.
 //
 //   Sdk().script.gateCode = 1030;                      // how the platform answers

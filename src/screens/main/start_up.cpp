@@ -1,7 +1,9 @@
 #include "screens/main/start_up.h"
 
 #include "data/loading/ab_loader.h"
+#include "data/update/asset_update_manager.h"
 #include "engine/core/log.h"
+#include "engine/io/preferences.h"
 #include "screens/main/simulator_ui.h"
 #include "sim/data_controller.h"
 
@@ -50,7 +52,11 @@ Job StartUp::UpdateNetDataTask() {
     if (rate >= 1) *loaded = state;
   });
   co_await Until([&] { return loaded->has_value(); });
-  if (!**loaded) co_return Fail("游戏资源加载失败，文件可能缺失或已损坏。");
+  if (!**loaded) {
+    // Without this note the next attempt copies the packaged files out again, which mends a damaged one.
+    Preferences::Instance().DeleteKey(AssetUpdateManager::VersionKey);
+    co_return Fail("游戏资源加载失败\n文件可能缺失或已损坏");
+  }
   LogWarning("所有加载完成");
   co_await NextFrame();
 
