@@ -25,6 +25,9 @@ class MainScreenServices final : public ScreenServices {
                     bool showSpecial) override {
     SimulatorUI::Instance().ShowGetAward(title, value, std::move(onClose), showSpecial);
   }
+  void ShowSpecialnaturalGiftAward(const NaturalGiftData& talent, std::function<void()> onClose) override {
+    SimulatorUI::Instance().ShowSpecialnaturalGiftAward(talent, false, {}, [onClose](auto&) { onClose(); });
+  }
   void PlayOnShot(const std::string& clipName) override { SoundManager::Instance()->PlayOnShot(clipName); }
 };
 

@@ -1,3 +1,4 @@
+#include "kit/chat/balanced_label.h"
 #include "kit/chat/talk_item.h"
 #include "sim/rules/talk_line.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 struct BubbleLook {
   std::string_view sprite;
-  Edges padding;  // Wider on the side of the tail.
-  float maxWidth;
+  Edges padding;   // Wider on the side of the tail.
+  float maxWidth;  // Of the text.
   Align side;
   theme::TextLook text;
 };
@@ -17,9 +18,9 @@ struct BubbleLook {
 BubbleLook LookOf(int talkType) {
   switch (talkType) {
     case TalkLine::Player:
-      return {"bubble_player", {24, 18, 36, 22}, 544, Align::TopRight, theme::Body.Colored(theme::Cream)};
-    case TalkLine::Relative: return {"bubble_relative", {36, 18, 24, 22}, 604, Align::TopLeft, theme::Body};
-    default: return {"bubble_narration", {28, 12}, 648, Align::Top, theme::Note.Colored(theme::Tea).Centered()};
+      return {"bubble_player", {24, 18, 36, 22}, 484, Align::TopRight, theme::Body.Colored(theme::Cream)};
+    case TalkLine::Relative: return {"bubble_relative", {36, 18, 24, 22}, 544, Align::TopLeft, theme::Body};
+    default: return {"bubble_narration", {28, 12}, 616, Align::Top, theme::Note.Colored(theme::Tea).Centered()};
   }
 }
 
@@ -30,11 +31,10 @@ View TalkItemUI::MakeView(int talkType) {
   const View row = Row({.spacing = theme::SmallGap, .align = look.side}).Named("TalkItem");
   TalkItemUI& item = row.Component<TalkItemUI>();
   item.TalkType = talkType;
+  const View text =
+      look.side == Align::Top ? BalancedLabel(look.text, look.maxWidth) : Label("", look.text).MaxWidth(look.maxWidth);
   row.As(item.Group)
-      .Holding(Column({.padding = look.padding}, Label("", look.text).As(item.ValueText))
-                   .Named("Bubble")
-                   .Backed(look.sprite)
-                   .MaxWidth(look.maxWidth));
+      .Holding(Column({.padding = look.padding}, text.As(item.ValueText)).Named("Bubble").Backed(look.sprite));
   item.Group->SetAlpha(0);
   return row;
 }

@@ -22,6 +22,7 @@ inline constexpr Color Ink = Color::Rgb(0x3A2417);
 inline constexpr Color FaintInk = Color::Rgb(0x6B5B49);  // Still 4.5 : 1 on paper and on tan.
 inline constexpr Color Gold = Color::Rgb(0xE8B04A);
 inline constexpr Color Jade = Color::Rgb(0x3F7D5A);  // For gains only.
+inline constexpr Color Unlocked{1, 0.565F, 0, 1};    // The news of a talent; it needs a dark edge.
 inline constexpr Color Backdrop = Color::Rgb(0x24140B, 0.72F);
 
 inline constexpr engine::Vec2 CanvasSize{720, 1280};

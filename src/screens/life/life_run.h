@@ -1,16 +1,42 @@
 #pragma once
 
-#include "kit/look/view.h"
-#include "sim/save/file_data.h"
+#include <memory>
 
+#include "kit/look/view.h"
+#include "screens/life/life_course.h"
+
+class GamePanelUI;
+class LifeEnding;
 class SimulatorUI;
 
-// Plays one life. It sits on the main screen's node.
+// Plays one life on the game panel: its halves event by event, then its ending. It sits on the main screen's node, so
+// it goes on while the panel is hidden. The whole life is one job, and stopping that stops whatever it waits on.
 class LifeRun : public engine::Component {
  public:
   // The game panel.
   static kit::View MakeView(SimulatorUI& ui);
 
-  void Start(FileData::FightRecord) {}
-  void Stop() {}
+  engine::Ref<GamePanelUI> panel;
+  engine::Ref<LifeEnding> ending;
+
+  // Plays the main screen's `transfer`, after stopping the life before it.
+  void Start(FileData::FightRecord fightRecord);
+  // Sets up a new life as the record began, and plays it.
+  void StartFightRecordGame(FileData::FightRecord fightRecord);
+  void Stop();
+
+  // Of the life that was started last; null before the first.
+  const LifeCourse* Course() const { return course_.get(); }
+
+ private:
+  engine::Job GameRunningTask(FileData::FightRecord fightRecord);
+  void OpenLife(FileData::FightRecord fightRecord);
+  engine::Job PlayHalf();
+  engine::Job PlayEvents(const EventData* fetchedAtOpening);
+  const EventData* GetNextEvent();
+  bool IsOwnLevel() const;
+
+  std::shared_ptr<LifeCourse> course_;
+  bool selfCustomEvent_ = false;
+  bool firstEvent_ = true;  // No event of the life has been shown yet.
 };

@@ -5,7 +5,11 @@
 #include "kit/dialogs/dialog_services.h"
 #include "screens/awards/award_box.h"
 #include "screens/awards/award_effects.h"
+#include "screens/awards/award_pop_ups.h"
 #include "screens/dialogs/ad_gate.h"
+#include "screens/life/chat/event_presenter.h"
+#include "screens/life/chat/talk_panel.h"
+#include "screens/life/game_panel.h"
 #include "screens/life/life_run.h"
 #include "screens/main/token_check.h"
 #include "screens/setup/set_panel.h"
@@ -59,6 +63,20 @@ void SimulatorUI::StartGameRunningTask(FileData::FightRecord fightRecord) {
   lifeRun->Start(std::move(fightRecord));
 }
 
+void SimulatorUI::StartFightRecordGame(FileData::FightRecord fightRecord) {
+  lifeRun->StartFightRecordGame(std::move(fightRecord));
+}
+
+Job SimulatorUI::ShowEventTask(const EventData& eventData, bool selfCustomEvent) {
+  return lifeRun->panel->presenter->ShowEventTask(&eventData, selfCustomEvent);
+}
+
+Job SimulatorUI::ShowNarrationTask(const NarrationData* narrationData) {
+  return lifeRun->panel->presenter->ShowNarrationTask(narrationData);
+}
+
+void SimulatorUI::SetTalkPanelDown(float stayTime) { lifeRun->panel->talkPanel->SetTalkPanelDown(stayTime); }
+
 void SimulatorUI::ShowTip(std::string tipStr) { dialogs->ShowTip(std::move(tipStr)); }
 
 void SimulatorUI::ShowMask(std::string tipStr) { dialogs->ShowMask(std::move(tipStr)); }
@@ -82,6 +100,21 @@ void SimulatorUI::ShowTipSelectPanel(const std::string& titleStr, std::function<
 
 void SimulatorUI::LookAd(AdPosition pos, std::function<void(int)> callBackAction, bool mustLookAd) {
   adGate->LookAd(pos, std::move(callBackAction), mustLookAd);
+}
+
+void SimulatorUI::ShowSpecialResultAward(const NarrationData& narrationData, bool shareVideo, std::string videoPath,
+                                         std::function<void(SpecialResultAwardUI&)> onClose) {
+  awardPopUps->Show(narrationData, {shareVideo, std::move(videoPath)}, std::move(onClose));
+}
+
+void SimulatorUI::ShowSpecialnaturalGiftAward(const NaturalGiftData& tagData, bool shareVideo, std::string videoPath,
+                                              std::function<void(SpecialNaturalGiftAwardUI&)> onClose) {
+  awardPopUps->Show(tagData, {shareVideo, std::move(videoPath)}, std::move(onClose));
+}
+
+void SimulatorUI::ShowAllEventPassAward(const EventData& eventData, bool shareVideo, std::string videoPath,
+                                        std::function<void(AllEventPassAwardUI&)> onClose) {
+  awardPopUps->Show(eventData, {shareVideo, std::move(videoPath)}, std::move(onClose));
 }
 
 void SimulatorUI::CreateResultPanelUIEffect(Node& targetTrans) { awardEffects->ShowOn(targetTrans); }

@@ -17,6 +17,7 @@ class Button;
 }
 
 class AdGate;
+class AllEventPassAwardUI;
 class AwardBox;
 class AwardEffects;
 class AwardPopUps;
@@ -25,8 +26,11 @@ class ITransfer;
 class LifeRun;
 class MsgBoxUI;
 class SetPanelUI;
+class SpecialNaturalGiftAwardUI;
+class SpecialResultAwardUI;
 class StartUp;
 class TopPanelUI;
+struct NarrationData;
 
 // The main screen: the one door to everything that the player sees. It keeps the screen state and the keys; each
 // subject behind it (start-up, set-up, the life run, dialogs, awards) is a class with its own state and view.
@@ -96,6 +100,12 @@ class SimulatorUI : public engine::Component {
   void InitGame(const ITransfer* lastTransfer);
   // Stops the running life, if any, and plays the one that was set up.
   void StartGameRunningTask(FileData::FightRecord fightRecord);
+  // The same for a life that was played before.
+  void StartFightRecordGame(FileData::FightRecord fightRecord);
+  // Their subjects must outlast the jobs. `selfCustomEvent`: the event is from a level of the player's own making.
+  engine::Job ShowEventTask(const EventData& eventData, bool selfCustomEvent);
+  engine::Job ShowNarrationTask(const NarrationData* narrationData);
+  void SetTalkPanelDown(float stayTime);
 
   // --- Dialogs ---
 
@@ -113,6 +123,13 @@ class SimulatorUI : public engine::Component {
 
   // --- Awards and sharing ---
 
+  // These three return at once. `onClose` may be empty.
+  void ShowSpecialResultAward(const NarrationData& narrationData, bool shareVideo, std::string videoPath,
+                              std::function<void(SpecialResultAwardUI&)> onClose);
+  void ShowSpecialnaturalGiftAward(const NaturalGiftData& tagData, bool shareVideo, std::string videoPath,
+                                   std::function<void(SpecialNaturalGiftAwardUI&)> onClose);
+  void ShowAllEventPassAward(const EventData& eventData, bool shareVideo, std::string videoPath,
+                             std::function<void(AllEventPassAwardUI&)> onClose);
   void CreateResultPanelUIEffect(engine::Node& targetTrans);
   void ShareRect(engine::Node* shareRect, std::function<void(bool)> resultCallback);
   void ShareVideo(const std::string& /*videoPath*/) {}  // The game records none.

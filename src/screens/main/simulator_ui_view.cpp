@@ -4,6 +4,7 @@
 #include "kit/sound/sound_manager.h"
 #include "screens/awards/award_box.h"
 #include "screens/awards/award_effects.h"
+#include "screens/awards/award_pop_ups.h"
 #include "screens/debug/debug_panel.h"
 #include "screens/dialogs/ad_gate.h"
 #include "screens/dialogs/video_panel.h"
@@ -48,6 +49,7 @@ SimulatorUI& SimulatorUI::CreateScene(ScreenSettings settings) {
   screen.Holding(SetPanelUI::MakeView(ui).As(ui.SetPanelObj).Hidden());
   screen.Holding(LifeRun::MakeView(ui).As(ui.GamePanelObj).Hidden());
   screen.Holding(TopPanelUI::MakeView(ui).As(ui.TopPanelObj).Hidden());
+  screen.Holding(AwardPopUps::MakeView(ui));
   screen.Holding(AwardBox::MakeView(ui), AdGate::MakeView(ui), VideoPanel::MakeView());
   screen.Holding(DialogServices::MakeView().As(ui.dialogs));
   screen.Holding(QuestionBox({.title = "退出游戏", .text = "茶还没凉，这就要走了吗？", .yes = "退出", .no = "再坐会儿"},

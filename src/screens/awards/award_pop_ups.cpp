@@ -1,0 +1,50 @@
+#include "screens/awards/award_pop_ups.h"
+
+#include "screens/awards/award_effects.h"
+#include "screens/main/simulator_ui.h"
+
+namespace {
+
+template <class PopUp, class Subject>
+void Open(PopUp& popUp, UIStateType state, const Subject& subject, AwardPopUps::Video video,
+          AwardPopUps::Closed<PopUp> onClose) {
+  popUp.GetNode().SetActive(true);
+  popUp.GetNode().MoveToFront();
+  popUp.ShareVideo = video.share;
+  popUp.VideoPath = std::move(video.path);
+  popUp.Load(subject);
+  if (onClose) popUp.AfterNextClose([&popUp, onClose = std::move(onClose)] { onClose(popUp); });
+
+  SimulatorUI& ui = SimulatorUI::Instance();
+  ui.AddUIState(state);
+  ui.CreateResultPanelUIEffect(popUp.GetNode());
+}
+
+}  // namespace
+
+void AwardPopUps::OnCreate() {
+  CloseOnRequest(*specialResult, UIStateType::SpecialResultAward);
+  CloseOnRequest(*specialNaturalGift, UIStateType::SpecialNaturalGiftAward);
+  CloseOnRequest(*allEventPass, UIStateType::AllEventPassAward);
+}
+
+void AwardPopUps::CloseOnRequest(AwardPopUpUI& popUp, UIStateType state) {
+  popUp.OnClose.Subscribe(*this, [&popUp, state] {
+    popUp.GetNode().SetActive(false);
+    SimulatorUI& ui = SimulatorUI::Instance();
+    ui.RemoveUIState(state);
+    ui.awardEffects->Clear();
+  });
+}
+
+void AwardPopUps::Show(const NarrationData& ending, Video video, Closed<SpecialResultAwardUI> onClose) {
+  Open(*specialResult, UIStateType::SpecialResultAward, ending, std::move(video), std::move(onClose));
+}
+
+void AwardPopUps::Show(const NaturalGiftData& talent, Video video, Closed<SpecialNaturalGiftAwardUI> onClose) {
+  Open(*specialNaturalGift, UIStateType::SpecialNaturalGiftAward, talent, std::move(video), std::move(onClose));
+}
+
+void AwardPopUps::Show(const EventData& event, Video video, Closed<AllEventPassAwardUI> onClose) {
+  Open(*allEventPass, UIStateType::AllEventPassAward, event, std::move(video), std::move(onClose));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "screens/awards/award_pop_up.h"
+#include "screens/main/ui_state.h"
+
+class SimulatorUI;
+
+// Opens and closes the three award pop-ups, with their screen states and effects. Showing one returns at once, whatever
+// else is up; one that is open is filled anew.
+class AwardPopUps : public engine::Component {
+ public:
+  struct Video {
+    bool share = false;
+    std::string path;
+  };
+  // May be empty. It finds the pop-up hidden, its state removed and the effects gone.
+  template <class PopUp>
+  using Closed = std::function<void(PopUp&)>;
+
+  static kit::View MakeView(SimulatorUI& ui);
+
+  engine::Ref<SpecialResultAwardUI> specialResult;
+  engine::Ref<SpecialNaturalGiftAwardUI> specialNaturalGift;
+  engine::Ref<AllEventPassAwardUI> allEventPass;
+
+  void Show(const NarrationData& ending, Video video, Closed<SpecialResultAwardUI> onClose);
+  void Show(const NaturalGiftData& talent, Video video, Closed<SpecialNaturalGiftAwardUI> onClose);
+  void Show(const EventData& event, Video video, Closed<AllEventPassAwardUI> onClose);
+
+ private:
+  void OnCreate() override;
+  void CloseOnRequest(AwardPopUpUI& popUp, UIStateType state);
+};

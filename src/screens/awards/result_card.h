@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/animation/state_machine.h"
+#include "engine/ui/controls/button.h"
+#include "kit/look/view.h"
+
+class ITransfer;
+struct NarrationData;
+
+// The last item of a life's chat. Three bars fill with what the player has left; then the ways on appear.
+class ResultTalkItemUI : public engine::Component {
+ public:
+  static kit::View MakeView();
+
+  engine::Event<ITransfer&> OnClickNewGame;
+  engine::Event<ITransfer&> OnClickReStartGame;
+  engine::Event<ITransfer&> OnClickShare;
+
+  engine::Ref<engine::AlphaGroup> Group;  // The buttons, which the show animation reveals.
+  engine::Ref<engine::Text> EndingText;
+  engine::Ref<engine::Image> SheNiuZhiImage;
+  engine::Ref<engine::Text> SheNiuZhiText;
+  engine::Ref<engine::Image> XinQingZhiImage;
+  engine::Ref<engine::Text> XinQingZhiText;
+  engine::Ref<engine::Image> CaiFuZhiImage;
+  engine::Ref<engine::Text> CaiFuZhiText;
+  engine::Ref<engine::Button> NewGameButton;
+  engine::Ref<engine::Button> ReStartGameButton;
+  engine::Ref<engine::Button> ShareButton;
+  engine::Ref<engine::StateMachine> Animator;  // Its bool "Show" starts the show animation, which ends in ShowOver.
+  std::shared_ptr<ITransfer> Transfer;
+  std::function<void()> PlayerOverResultAction;
+
+  // Heads the card with the ending's name, if there is one.
+  void SetEnding(const NarrationData* ending);
+  void SetValue(std::shared_ptr<ITransfer> transfer, std::function<void()> playOverResult);
+  void ShowOver();
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  engine::Job FillBar(engine::Ref<engine::Image> bar, engine::Ref<engine::Text> label, int value);
+
+  int barsFilling_ = 0;
+};

@@ -1,0 +1,22 @@
+#include "screens/life/chat/auto_size_split.h"
+
+#include <cmath>
+
+#include "framework/scene/transform_tools.h"
+
+using namespace engine;
+
+void GamePanelAutoSizeSplitUI::Refrash() { Corvane::Tools::TransformTools::RefrashGroupLayout(GetNode(), 2); }
+
+void GamePanelAutoSizeSplitUI::Slide(float share) {
+  if (!TalkTrans || !SolidTrans || !AskTrank) return;
+  constexpr float Arrived = 0.1F;  // Creeping on from here would only keep the screen redrawing.
+  const float target = (ShowAsk ? AskTrank->Size().y : 0) - GetNode().Size().y;
+  float y = Lerp(AskTrank->AnchoredPosition().y, target, share);
+  if (std::abs(y - target) < Arrived) y = target;
+
+  const float barTop = y + SolidTrans->Size().y;
+  AskTrank->SetAnchoredPosition({0, y});
+  SolidTrans->SetAnchoredPosition({0, barTop});
+  TalkTrans->SetSizeDelta({0, std::abs(barTop)});
+}

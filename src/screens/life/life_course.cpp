@@ -1,0 +1,158 @@
+#include "screens/life/life_course.h"
+
+#include <algorithm>
+#include <array>
+
+#include "sim/data_controller.h"
+#include "sim/rules/saturate.h"
+
+namespace {
+
+using FightRecord = FileData::FightRecord;
+
+constexpr int Home = 0, Away = 1;
+constexpr int NarrationNotDrawn = 0, NoNarration = -1;
+
+// The starting values that a record keeps, by property.
+constexpr std::array<std::pair<int, int FightRecord::*>, 4> StartingValues{{
+    {RunningData::Mood, &FightRecord::Mood},
+    {RunningData::NB, &FightRecord::NB},
+    {RunningData::Money, &FightRecord::Money},
+    {RunningData::End_Round, &FightRecord::EndRound},
+}};
+
+DataController& Rules() { return DataController::Instance(); }
+
+}  // namespace
+
+LifeCourse::LifeCourse(std::shared_ptr<ITransfer> life, FightRecord fightRecord)
+    : life_(std::move(life)), fightRecord_(std::move(fightRecord)), randomGame_(fightRecord_.Null) {
+  if (randomGame_) {
+    StartAfresh();
+  } else {
+    StartFromRecord();
+  }
+  relativeIdentityID_ = life_->GetProperty(RunningData::RelativeIdentity);
+  if (fightRecord_.FightDatas.empty()) PlanHalves();
+}
+
+void LifeCourse::StartAfresh() {
+  fightRecord_ = {.Sex = life_->GetProperty(RunningData::Sex),
+                  .PlayerIdentity = life_->GetProperty(RunningData::PlayerIdentity),
+                  .NaturalGifts = life_->NaturalGifts()};
+  Rules().StartGame();
+  fightRecord_.RelativeIdentity = life_->GetProperty(RunningData::RelativeIdentity);
+  for (const auto& [property, field] : StartingValues) fightRecord_.*field = life_->GetProperty(property);
+}
+
+void LifeCourse::StartFromRecord() {
+  if (fightRecord_.RelativeIdentity > 0)
+    life_->SetProperty(RunningData::RelativeIdentity, fightRecord_.RelativeIdentity);
+  Rules().StartGame();
+  for (const auto& [property, field] : StartingValues) {
+    if (fightRecord_.*field > 0) life_->SetProperty(property, fightRecord_.*field);
+  }
+}
+
+void LifeCourse::PlanHalves() {
+  const int side = life_->GetProperty(RunningData::HomeAndAway);
+  fightRecord_.FightDatas.push_back({.HomeAndAway = side});
+
+  const RelativeIdentityData* relative = Rules().Tables().RelativeIdentityDataDic.Find(relativeIdentityID_);
+  if (!Rules().Config().UseHomeAndAway || !relative) return;
+  const RelativeIdentityStruct& row = relative->RelativeIdentityStruct;
+  const int otherSide = side == Home ? Away : Home;
+  if ((otherSide == Home ? row.Home : row.Away) == 1) fightRecord_.FightDatas.push_back({.HomeAndAway = otherSide});
+}
+
+const NarrationData* LifeCourse::OpenHalf() {
+  eventDatas_.clear();
+  for (const std::string& id : Half().EventDataIds) {
+    if (const EventData* event = FindEvent(id)) eventDatas_.push_back(event);
+  }
+  life_->SetProperty(RunningData::HomeAndAway, Half().HomeAndAway);
+  canChangeHomeAndAway_ = Rules().Config().UseHomeAndAway;
+  return ChooseOpening();
+}
+
+const NarrationData* LifeCourse::ChooseOpening() {
+  const NarrationData* drawn = Rules().GetNarrationData(GameTimingType::GameStart);
+  int& recordedId = Half().NarrationId;
+  if (recordedId < NarrationNotDrawn) return nullptr;
+  if (recordedId > NarrationNotDrawn) {
+    if (const NarrationData* recorded = Rules().Tables().NarrationDataDic.Find(recordedId)) return recorded;
+  }
+  recordedId = drawn ? drawn->NarrationStruct.ID : NoNarration;
+  return drawn;
+}
+
+const EventData* LifeCourse::FindEvent(const std::string& id) {
+  if (!IsLevel()) return Rules().Tables().EventDataDic.Find(id);
+  const auto& events = Half().CustomEventDatas;
+  const auto found = std::ranges::find_if(events, [&](const auto& event) { return event->EventStruct.ID == id; });
+  return found == events.end() ? nullptr : found->get();
+}
+
+const EventData* LifeCourse::GetNextEvent(const EventData::Ask* ask) {
+  if (IsLevel()) return ask && !ask->NextEventID.empty() ? FindEvent(ask->NextEventID) : TakeRecordedEvent();
+
+  if (const EventData* linked = ask ? Rules().GetEvent(ask, true) : nullptr) return linked;
+  if (const EventData* recorded = TakeRecordedEvent()) return recorded;
+  const EventData* drawn = Rules().GetEvent(nullptr, false);
+  if (drawn) Half().EventDataIds.push_back(drawn->EventStruct.ID);
+  return drawn;
+}
+
+const EventData* LifeCourse::TakeRecordedEvent() {
+  if (eventDatas_.empty()) return nullptr;
+  const EventData* event = eventDatas_.front();
+  eventDatas_.pop_front();
+  life_->AddEventData(event->EventStruct.ID);
+  return event;
+}
+
+bool LifeCourse::AdvanceAfter(const EventData& event, const EventData::Ask* ask) {
+  FileData& save = Rules().FileData();
+  save.PassEvent(event.EventStruct.ID);
+  if (event.IsTopEvent()) save.AddEventPlayCount(event.EventStruct.ID);
+
+  if (HasEnded()) {
+    canChangeHomeAndAway_ = false;
+    return false;
+  }
+  const EventData* linked = ask && !ask->NextEventID.empty() ? FindEvent(ask->NextEventID) : nullptr;
+  const bool roundGoesOn = linked && linked->EventTriggerParam.CheckPass(life_.get());
+  return roundGoesOn || PassRound();
+}
+
+bool LifeCourse::HasEnded() const {
+  const auto isUsedUp = [this](int property) { return life_->GetProperty(property) <= 0; };
+  return life_->GetProperty(RunningData::GameStop) >= 1 ||
+         std::ranges::any_of(std::array{RunningData::Mood, RunningData::NB, RunningData::Money}, isUsedUp);
+}
+
+bool LifeCourse::PassRound() {
+  life_->SetProperty(RunningData::Current_Round, SaturatedSum(life_->GetProperty(RunningData::Current_Round), 1));
+  const int roundsLeft = life_->GetProperty(RunningData::End_Round);
+  if (roundsLeft <= 1) return false;
+  life_->SetProperty(RunningData::End_Round, roundsLeft - 1);
+  return true;
+}
+
+const NarrationData* LifeCourse::CloseHalf() {
+  resultNarrationData_ = Rules().GetNarrationData(GameTimingType::GameEnd);
+  if (resultNarrationData_) life_->SetProperty(RunningData::GameNarration, resultNarrationData_->NarrationStruct.ID);
+  Rules().FileData().MeetRelativeIdentitie(relativeIdentityID_);
+  result_ = Rules().StopGame(randomGame_, IsLevel());
+  return resultNarrationData_;
+}
+
+bool LifeCourse::MoveToNextHalf() {
+  if (!canChangeHomeAndAway_ || fightDataIndex_ + 1 >= fightRecord_.FightDatas.size()) return false;
+  ++fightDataIndex_;
+  for (const int counter : {RunningData::End_Round, RunningData::Current_Round}) {
+    const PropertyData* property = Rules().Tables().PropertyDataDic.Find(counter);
+    if (property) life_->SetProperty(counter, property->InitDataParam.GetInitPropertyValue());
+  }
+  return true;
+}

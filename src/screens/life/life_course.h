@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "sim/life/life_rules.h"
+#include "sim/save/file_data.h"
+
+struct NarrationData;
+
+// The course that one life takes, apart from how it is shown: its halves, the event that comes next, and when a round,
+// a half or the life is over. It writes all of that into its fight record, from which the life can be played again.
+// The events of a level belong to the record, so they hold as long as the course does.
+class LifeCourse {
+ public:
+  // Applies the start rules to `life`. A record that is `Null` is filled from the life; any other is followed.
+  LifeCourse(std::shared_ptr<ITransfer> life, FileData::FightRecord fightRecord);
+
+  const std::shared_ptr<ITransfer>& Life() const { return life_; }
+  const FileData::FightRecord& Record() const { return fightRecord_; }
+  bool IsLevel() const { return fightRecord_.CustomEvent > 0; }
+  int RelativeIdentityID() const { return relativeIdentityID_; }
+
+  // Gives the half's opening narration, or null.
+  const NarrationData* OpenHalf();
+  // The event that the last choice leads to, else the next recorded one, else a new draw. Null ends the half.
+  const EventData* GetNextEvent(const EventData::Ask* ask);
+  // Books the event as played and answers whether the half goes on.
+  bool AdvanceAfter(const EventData& event, const EventData::Ask* ask);
+  // Runs the stop rules, and gives the half's ending or null.
+  const NarrationData* CloseHalf();
+  // False when the life is over.
+  bool MoveToNextHalf();
+
+  // Of the half that was closed last.
+  const NarrationData* Ending() const { return resultNarrationData_; }
+  const HalfResult& Result() const { return result_; }
+
+ private:
+  using FightData = FileData::FightRecord::FightData;
+
+  void StartAfresh();
+  void StartFromRecord();
+  void PlanHalves();
+  FightData& Half() { return fightRecord_.FightDatas.at(fightDataIndex_); }
+  const EventData* FindEvent(const std::string& id);
+  const EventData* TakeRecordedEvent();
+  const NarrationData* ChooseOpening();
+  bool HasEnded() const;
+  bool PassRound();
+
+  std::shared_ptr<ITransfer> life_;
+  FileData::FightRecord fightRecord_;
+  bool randomGame_;  // The record was made here.
+  int relativeIdentityID_ = 0;
+  std::size_t fightDataIndex_ = 0;
+  std::deque<const EventData*> eventDatas_;  // The half's recorded events that are still to come.
+  bool canChangeHomeAndAway_ = false;
+  const NarrationData* resultNarrationData_ = nullptr;
+  HalfResult result_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/clip_player.h"
+#include "screens/life/stage/gauge_heart.h"
+#include "sim/rules/transfer.h"
+
+namespace engine {
+class ObjectTemplate;
+}
+
+// The relative's portrait, with a gauge that follows one property of the life. The relative starts when they are
+// poked, and when the gauge falls. A portrait that is destroyed stops listening.
+class RelativeTemplateUI : public engine::Component {
+ public:
+  using RelativeValueType = ::RelativeValueType;
+
+  // `art` is the figure with its clips. The view fills its parent.
+  static kit::View MakeView(const engine::ObjectTemplate& art);
+
+  engine::Ref<engine::ClipPlayer> LiHuiAnim;
+  engine::Ref<engine::Node> LiHuiHertTransfrom;       // Where the figure can be poked.
+  engine::Ref<engine::Image> RelativeValueIconImage;  // Names the property.
+  engine::Ref<engine::Node> RelativeValueContent;
+  engine::Ref<RelativeTemplateHeartUI> RelativeTemplateHeartTemplate;
+  RelativeValueType ValueType = RelativeValueType::None;
+  std::shared_ptr<ITransfer> Transfer;
+  std::vector<engine::Ref<RelativeTemplateHeartUI>> HeartUIList;
+
+  // Builds the gauge anew for that property of `transfer`.
+  void Load(RelativeValueType relativeValueType, std::shared_ptr<ITransfer> transfer);
+  // A copy of the icon flies to the gauge, and adds the value when it lands.
+  void RedFlowerFixProperty(int fixPropertyValue, const engine::Image& redFlowerIconImage);
+  void Shake();
+
+ private:
+  int PropertyId() const { return static_cast<int>(ValueType); }
+  int HalvesAt(std::size_t position) const;
+  void BuildHearts();
+  void FadeIn();
+  void OnPropertyChanged(ITransfer& transfer, int propertyId, int oldValue, int newValue);
+  void AddToProperty(int amount);
+  engine::Job ShakeTask();
+};

@@ -1,0 +1,31 @@
+#include "screens/life/stage/stage.h"
+
+#include "data/loading/ab_loader.h"
+#include "engine/templates/object_template.h"
+#include "framework/scene/transform_tools.h"
+#include "screens/life/stage/red_flower.h"
+#include "screens/life/stage/relative_template.h"
+#include "sim/data_controller.h"
+
+using namespace engine;
+
+void Stage::Seat(const RelativeIdentityData* relative) {
+  redFlower->Hide();
+  Corvane::Tools::TransformTools::ClearAllChild(EnemyTemplateParent);
+  portrait = nullptr;
+  if (!relative) return;
+  const auto art = ABLoader::Instance().GetAsset<ObjectTemplate>(relative->RelativeIdentityStruct.Template,
+                                                                 AssetBundleType::EnemyTemplate);
+  if (art) RelativeTemplateUI::MakeView(*art).As(portrait).Into(*EnemyTemplateParent);
+}
+
+void Stage::BindGauge(const EventData& firstEvent, std::shared_ptr<ITransfer> life) {
+  if (!portrait) return;
+  const EventStruct& row = firstEvent.EventStruct;
+  const int property = std::max(row.LevelPropertyType, 0);
+  if (property > 0) life->SetProperty(property, row.LevelPropertyInitValue);
+  life->SetProperty(RunningData::TargetHPType, row.LevelPropertyType);
+
+  portrait->Load(RelativeValueType{property}, std::move(life));
+  if (property > 0) redFlower->Show(*portrait, HpSetOf(portrait->ValueType).label, row.RedFlowerFixProperty);
+}

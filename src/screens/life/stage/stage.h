@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "kit/look/view.h"
+
+class EventData;
+class ITransfer;
+class RedFlowerUI;
+class RelativeTemplateUI;
+struct RelativeIdentityData;
+
+// The living room above the chat: the relative behind the tea table, with their gauge and the red flower beside them.
+class Stage : public engine::Component {
+ public:
+  static constexpr float Height = 370;
+
+  static kit::View MakeView();
+
+  engine::Ref<engine::Node> EnemyTemplateParent;
+  engine::Ref<RedFlowerUI> redFlower;
+  engine::Ref<RelativeTemplateUI> portrait;  // Gone while nobody is seated.
+
+  // Once for each life. The sofa stays empty without a relative, or without their portrait.
+  void Seat(const RelativeIdentityData* relative);
+  // The life's first event says which property the gauge shows, where it starts and what a flower does to it.
+  void BindGauge(const EventData& firstEvent, std::shared_ptr<ITransfer> life);
+};

@@ -1,0 +1,486 @@
+#include "game/life.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/time.h"
+#include "engine/graphics/screen.h"
+#include "engine/io/files.h"
+#include "framework/json/json.h"
+#include "kit/sound/sound_manager.h"
+#include "levels/client/level_client.h"
+#include "levels/model/custom_event_json_data.h"
+#include "screens/awards/award_pop_ups.h"
+#include "screens/dialogs/ad_gate.h"
+#include "screens/life/chat/choice_panel.h"
+#include "screens/life/chat/event_presenter.h"
+#include "screens/life/chat/skip_button.h"
+#include "screens/life/chat/talk_panel.h"
+#include "screens/life/life_run.h"
+#include "screens/life/stage/red_flower.h"
+#include "screens/life/stage/relative_template.h"
+#include "screens/life/stage/stage.h"
+
+namespace {
+
+using namespace engine;
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using FightRecord = FileData::FightRecord;
+
+constexpr int DaGu = 201, Retort = 310;
+
+EventStruct Topic(std::string id, std::string lines, std::string choices = {}, std::string next = {}) {
+  return {.ID = id,
+          .Name = id,
+          .LevelPropertyType = RunningData::Arrogance,
+          .LevelPropertyInitValue = 3,
+          .RedFlowerFixProperty = 2,
+          .Question = std::move(lines),
+          .UpdateParamData = std::move(choices),
+          .Next = std::move(next)};
+}
+
+// Lives on the shipped content, or on a few events of the test's own.
+class LifeTest : public GameTest {
+ protected:
+  void EnterWith(const std::vector<EventStruct>& events, const std::vector<EventContentStruct>& followUps = {},
+                 const std::vector<NarrationStruct>& narrations = {}) {
+    using Corvane::Json::ToJson;
+    UseTables({{"Event", ToJson(events)}, {"EventContent", ToJson(followUps)}, {"Narration", ToJson(narrations)}});
+    Enter();
+  }
+
+  // One half with 大姑, of as many rounds as there are ids.
+  static FightRecord Visit(std::vector<std::string> ids) {
+    return {.RelativeIdentity = DaGu,
+            .FightDatas = {{.EventDataIds = ids}},
+            .Mood = 50,
+            .NB = 50,
+            .Money = 50,
+            .EndRound = static_cast<int>(ids.size())};
+  }
+
+  void Play(FightRecord record) {
+    UI().StartFightRecordGame(std::move(record));
+    Step();
+  }
+
+  static int Value(int property) { return UI().transfer->GetProperty(property); }
+  static const FightRecord& Record() { return UI().lifeRun->Course()->Record(); }
+  static RedFlowerUI& Flower() { return *GamePanel().stage->redFlower; }
+  static std::vector<std::string> Sounds() { return SoundManager::Instance()->BGSource_OneShot->PlayingNames(); }
+
+  static std::vector<int> Hearts() {
+    std::vector<int> halves;
+    for (const auto& heart : GamePanel().stage->portrait->HeartUIList) {
+      halves.push_back(heart->LeftImage->IsRunning() + heart->RightImage->IsRunning());
+    }
+    return halves;
+  }
+
+  static int TimesReported(std::string_view event) {
+    const std::string log = ReadFile(Sdk().GetAnalytics().File()).value_or("");
+    int times = 0;
+    for (std::size_t at = 0; (at = log.find(event, at)) != std::string::npos; ++at) ++times;
+    return times;
+  }
+
+  double SecondsUntil(const std::function<bool()>& done) {
+    const double start = Time::Elapsed();
+    EXPECT_TRUE(StepUntil(done));
+    return Time::Elapsed() - start;
+  }
+};
+
+TEST_F(LifeTest, AFirstLifeHasTwoHalvesAndItsProgressOutlastsARestart) {
+  Enter();
+  StartLife();
+  const std::vector<AskItemUI*> choices = AwaitChoices();
+  ASSERT_EQ(choices.size(), 4U);
+  const AlphaGroup& finger = *GamePanel().choicePanel->GamePanel_AskFingerTipCG;
+  EXPECT_EQ(finger.Alpha(), 0);
+  StepSeconds(2);
+  EXPECT_EQ(finger.Alpha(), 1);
+  EXPECT_EQ(finger.GetNode().WorldPosition(), choices[1]->GetNode().WorldPosition());
+  EXPECT_FALSE(CanReach(Flower().GetNode()));
+  Snapshot("life_first_choice");
+
+  PlayToResult();
+  ClosePopUps();
+  Snapshot("life_result");
+  ASSERT_EQ(Record().FightDatas.size(), 2U);
+  EXPECT_NE(Record().FightDatas[0].HomeAndAway, Record().FightDatas[1].HomeAndAway);
+  EXPECT_EQ(Record().FightDatas[0].EventDataIds.size(), 5U);
+  const std::vector<std::string> secondHalf = Record().FightDatas[1].EventDataIds;
+  ASSERT_EQ(secondHalf.size(), 1U + 4);
+  EXPECT_FALSE(Save().IsPassedEvent(secondHalf.front()));
+
+  const int ending = Value(RunningData::GameNarration), identity = Value(RunningData::PlayerIdentity);
+  Press("再来一局");
+  EXPECT_TRUE(UI().SetPanelObj->IsActive());
+  EXPECT_EQ(Value(RunningData::PlayerIdentity), identity);
+  EXPECT_EQ(TimesReported("#game_start"), 1);
+  EXPECT_EQ(TimesReported("#game_end"), 1);
+
+  Relaunch();
+  EXPECT_EQ(Save().GameCount, 2);
+  EXPECT_EQ(Save().GameRundomCount, 2);
+  EXPECT_EQ(Save().GetEventPlayCount("dagu_photos"), 1);
+  EXPECT_EQ(Save().NarrationCounts[ending].Count, 1);
+}
+
+TEST_F(LifeTest, AReplayBeginsAsTheLifeDidAndMeetsTheSameEvents) {
+  Enter();
+  StartLife();
+  AwaitChoices();
+  const std::vector<std::string> opening = ChatLines();
+  PlayToResult();
+  ClosePopUps();
+  const FightRecord first = Record();
+
+  Press("重玩");
+  WatchAd();
+  AwaitChoices();
+  EXPECT_EQ(ChatLines(), opening);
+  EXPECT_EQ(Value(RunningData::Mood), first.Mood);
+  EXPECT_EQ(Value(RunningData::End_Round), first.EndRound);
+  LetSettle();
+  Snapshot("life_replay");
+
+  PlayToResult();
+  EXPECT_EQ(Corvane::Json::ToJson(Record()), Corvane::Json::ToJson(first));
+  EXPECT_EQ(Save().GameCount, 4);
+  EXPECT_EQ(Save().GameRundomCount, 2);
+}
+
+TEST_F(LifeTest, RoundsPassUntilTheyRunOutOrTheLifeIsLost) {
+  EnterWith(
+      {Topic("plain", "2话"), Topic("stop", "2话", "走^^[15]=1"), Topic("broke", "2话", "花^^[6]-50", "open"),
+       Topic("linked", "2话", "接", "open"), Topic("barred", "2话", "接", "shut"), Topic("lost", "2话", "接", "none")},
+      {{.ID = "open", .Question = "2续"}, {.ID = "shut", .TriggerParamData = "[4]>99", .Question = "2续"}});
+  const struct {
+    std::string first;
+    int topics, halves, roundsPlayed, roundsLeft;
+  } cases[] = {{"stop", 1, 1, 0, 2},
+               {"broke", 1, 1, 0, 2},
+               {"linked", 2, 2, 2, 1},
+               {"barred", 2, 2, 2, 1},
+               {"lost", 2, 2, 2, 1}};
+  for (const auto& [first, topics, halves, roundsPlayed, roundsLeft] : cases) {
+    SCOPED_TRACE(first);
+    FightRecord record = Visit({first, "plain"});
+    record.FightDatas.push_back({.EventDataIds = {"gone", "plain", "stop"}});
+    const int halvesBefore = Save().GameCount;
+    Play(record);
+    WaitUntil([] { return ResultCard() != nullptr; });
+    EXPECT_EQ(Save().GameCount - halvesBefore, halves);
+
+    record.FightDatas.pop_back();
+    Play(record);
+    WaitUntil([] { return ResultCard() != nullptr; });
+    EXPECT_EQ(std::ranges::count(ChatLines(), "话"), topics);
+    EXPECT_EQ(std::ranges::count(ChatLines(), "续"), first == "linked");
+    EXPECT_EQ(Value(RunningData::Current_Round), roundsPlayed);
+    EXPECT_EQ(Value(RunningData::End_Round), roundsLeft);
+  }
+}
+
+TEST_F(LifeTest, LinesComeAtReadingPaceAndThePlayerSaysTheirOwn) {
+  EnterWith({Topic("a", "0[不用点]开口=7无声=1问=0[点我]答", "甲^^[4]+5^^^coin^Coins;乙^^^^回话"),
+             Topic("b", "1再问", "甲;乙^^^^回话")});
+  Play(Visit({"a", "b"}));
+  EXPECT_THAT(ChatLines(), ElementsAre("开口"));
+  EXPECT_NEAR(SecondsUntil([] { return ChatLines().size() == 2; }), 2, 0.05);
+
+  AwaitChoice("点我");
+  EXPECT_THAT(ChatLines(), ElementsAre("开口", "问", "....."));
+  Pick("点我");
+  EXPECT_THAT(Sounds(), ElementsAre(HasSubstr("click1")));
+  EXPECT_NEAR(SecondsUntil([] { return ChatLines().size() == 4; }), 1, 0.05);
+
+  const int topPanelChildren = UI().TopPanelObj->ChildCount();
+  Pick("甲");
+  EXPECT_EQ(Value(RunningData::Mood), 55);
+  EXPECT_TRUE(Shows("+5"));
+  EXPECT_THAT(Sounds(), ElementsAre(HasSubstr("coin")));
+  EXPECT_EQ(UI().TopPanelObj->ChildCount(), topPanelChildren + 1);
+  StepSeconds(0.5F);
+  Snapshot("life_effect");
+
+  Pick("乙");
+  PlayToResult();
+  EXPECT_THAT(ChatLines(), testing::IsSupersetOf({"答", "回话"}));
+  EXPECT_THAT(ChatLines(), Not(Contains(".....")));
+  EXPECT_EQ(UI().TopPanelObj->ChildCount(), topPanelChildren);
+
+  Play(Visit({"b"}));
+  EXPECT_FALSE(AwaitChoice("甲").SelectedImage->IsRunning());
+  EXPECT_TRUE(AwaitChoice("乙").SelectedImage->IsRunning());
+}
+
+TEST_F(LifeTest, FastForwardHurriesOnlyWhatWasSeenBefore) {
+  EnterWith({Topic("seen", "1一=0二=1三=1四"), Topic("new", "1五=1六")});
+  Save().PassEvent("seen");
+  Play(Visit({"seen", "new"}));
+  const SkipButtonUI& skip = *GamePanel().presenter->skipButton;
+  Press("快进");
+  Step(6);
+  EXPECT_EQ(skip.SkipImage->GetSprite(), skip.SkipSprites[1]);
+  Snapshot("life_fast_forward");
+
+  SecondsUntil([] { return ChatLines().size() == 2; });
+  EXPECT_NEAR(SecondsUntil([] { return ChatLines().size() == 4; }), 0.4, 0.05);
+  SecondsUntil([] { return ChatLines().size() == 5; });
+  EXPECT_FALSE(CanReach(skip.GetNode()));
+  EXPECT_NEAR(SecondsUntil([] { return ChatLines().size() == 6; }), 2, 0.05);
+  PlayToResult();
+  EXPECT_FALSE(skip.SkipState());
+}
+
+TEST_F(LifeTest, ALockedChoiceIsLiftedByAnAdOrByDiamondsButNotInAFirstLife) {
+  EnterWith({Topic("a", "1问", "平常;反问^[310]=1^[5]+7^需要[反问大师]")});
+  Play(Visit({"a"}));
+  Pick("反问");
+  Click(*AwaitChoice("反问").AdUnlockButton);
+  EXPECT_TRUE(Shows("（初次游玩不可试用）"));
+  LetSettle();
+  Snapshot("life_locked_first");
+  Press("好的");
+  EXPECT_TRUE(AwaitChoice("反问").IsLocked());
+
+  Save().GameCount = 1;
+  for (const int diamonds : {0, 10}) {
+    Save().DiamondCount = diamonds;
+    Play(Visit({"a"}));
+    Click(*AwaitChoice("反问").AdUnlockButton1);
+    if (diamonds == 0) {
+      WatchAd();
+    } else {
+      LetSettle();
+      Click(*UI().adGate->LookAdUseDiamonTipUI->YesButton);
+    }
+    EXPECT_EQ(Value(Retort), 1);
+    Pick("反问");
+    EXPECT_EQ(Value(RunningData::NB), 57);
+    EXPECT_EQ(Save().DiamondCount, 0);
+    EXPECT_EQ(Save().LookAdCount, 1);
+  }
+}
+
+TEST_F(LifeTest, ARedFlowerMovesTheGaugeAsItLandsAndAnAdEarnsAnother) {
+  EnterWith({Topic("a", "1问", "压^^[7]-99;忍"), Topic("b", "1问", "压;忍")});
+  Save().GameCount = Save().RedFlowerCount = 1;
+  Play(Visit({"a", "b"}));
+  EXPECT_THAT(Hearts(), ElementsAre(2, 1, 0, 0, 0));
+  EXPECT_EQ(Value(RunningData::TargetHPType), RunningData::Arrogance);
+  EXPECT_FALSE(CanReach(Flower().GetNode()));
+
+  AwaitChoices();
+  const int panelChildren = UI().GamePanelObj->ChildCount();
+  Press("灭嚣张");
+  StepSeconds(0.45F);
+  Snapshot("life_flower");
+  EXPECT_EQ(Value(RunningData::Arrogance), 3);
+  StepSeconds(0.25F);
+  EXPECT_THAT(Hearts(), ElementsAre(2, 2, 1, 0, 0));
+  EXPECT_TRUE(Flower().RedFlowerAdTipObj->IsActive());
+
+  Press("X0");
+  WatchAd();
+  EXPECT_TRUE(Shows("X1"));
+  EXPECT_EQ(UI().GamePanelObj->ChildCount(), panelChildren);
+
+  Pick("压");
+  EXPECT_THAT(Hearts(), ElementsAre(0, 0, 0, 0, 0));
+  EXPECT_TRUE(GamePanel().stage->portrait->LiHuiAnim->IsPlaying("TemplateShakeAnim"));
+
+  // A flower that is still in the air belongs to the life that threw it.
+  AwaitChoices();
+  Press("X1");
+  const std::shared_ptr<ITransfer> before = UI().transfer;
+  Play(Visit({"a"}));
+  StepSeconds(1);
+  before->SetProperty(RunningData::Arrogance, 10);
+  EXPECT_THAT(Hearts(), ElementsAre(2, 1, 0, 0, 0));
+}
+
+TEST_F(LifeTest, ALifeRunsWithoutARelativeAGaugeOrAnyEvent) {
+  EventStruct gaugeless = Topic("a", "1问", "甲;乙");
+  gaugeless.LevelPropertyType = 0;
+  gaugeless.FindType = EventStruct::NeverDrawn;
+  EnterWith({gaugeless});
+  Save().GameCount = 1;
+  Play(Visit({"a"}));
+  AwaitChoices();
+  EXPECT_THAT(Hearts(), IsEmpty());
+  EXPECT_FALSE(Flower().IsRunning());
+
+  Play(Visit({"gone"}));
+  PlayToResult();
+  EXPECT_EQ(Save().GameCount, 2);
+}
+
+TEST_F(LifeTest, PopUpsComeInTurnAndTheRKeyBringsTheResultBackWithoutCountingItAgain) {
+  // The ending and the all-pass each unlock a special talent.
+  EnterWith({Topic("dagu_photos", "1问", "好^^[4]+99,[5]-47")}, {},
+            {{.ID = 805, .name = "心头肉", .Show = "2完", .PriorityLevel = 1, .Type = 2, .Special = true}});
+  Play(Visit({"dagu_photos"}));
+  const ResultTalkItemUI& card = PlayToResult();
+  EXPECT_THAT(ChatLines(), Contains(testing::ContainsRegex("解锁天赋<color=#[0-9A-F]{8}>.反向催婚.</color>")));
+  EXPECT_EQ(card.XinQingZhiText->GetText(), " 100/100 ");
+  EXPECT_EQ(card.XinQingZhiText->GetNode().Pivot().x, 1);
+  EXPECT_EQ(card.SheNiuZhiText->GetNode().Pivot().x, 0);
+  EXPECT_FLOAT_EQ(card.CaiFuZhiImage->GetNode().AnchorMax().x, 0.5F);
+  EXPECT_TRUE(Shows(Controller().Config().DefaultResultMsg));
+  Snapshot("life_pop_up_ending");
+  Press("晒一晒");
+  ASSERT_TRUE(StepUntil([] { return Save().ShareCount == 1; }));
+
+  using enum UIStateType;
+  EXPECT_THAT(ClosePopUps(),
+              ElementsAre(SpecialResultAward, SpecialNaturalGiftAward, SpecialNaturalGiftAward, AllEventPassAward));
+  Snapshot("life_unlocks");
+  Press("分享");
+  ASSERT_TRUE(StepUntil([] { return Save().ShareCount == 2; }));
+
+  Input::Instance().SetTextEntry(Rect());
+  PressKey(Key::R);
+  EXPECT_EQ(ResultCard(), &card);
+  Input::Instance().SetTextEntry(std::nullopt);
+  PressKey(Key::R);
+  EXPECT_NE(&PlayToResult(), &card);
+  Snapshot("life_pop_up_talent");
+  EXPECT_EQ(ClosePopUps().size(), 3U);
+
+  Press("再来一局");
+  Save().SteamTipped = true;
+  PressKey(Key::R);
+  Step();
+  EXPECT_EQ(ClosePopUps().size(), 3U);
+  EXPECT_EQ(Save().NarrationCounts[805].Count, 1);
+}
+
+TEST_F(LifeTest, APopUpTellsItsCallerOnceAfterItHasGone) {
+  Enter();
+  const EventData& event = Controller().Tables().EventDataDic.at("dagu_photos");
+  int calls = 0;
+  UI().ShowAllEventPassAward(event, false, {}, [&](AllEventPassAwardUI& popUp) {
+    ++calls;
+    EXPECT_FALSE(popUp.IsRunning());
+    EXPECT_EQ(UI().UIState(), UIStateType::Set);
+  });
+  LetSettle();
+  Snapshot("life_pop_up_all_pass");
+  ClosePopUps();
+  UI().ShowAllEventPassAward(event, false, {}, nullptr);
+  ClosePopUps();
+  EXPECT_EQ(calls, 1);
+
+  // The second is shown from the first one's close.
+  Save().GetRedemptionCode({.ID = "two talents", .Value = "2,330;2,329"});
+  EXPECT_THAT(ClosePopUps(), ElementsAre(UIStateType::SpecialNaturalGiftAward, UIStateType::SpecialNaturalGiftAward));
+}
+
+TEST_F(LifeTest, ALifeCutShortByALogoutLeavesNothingToTheNext) {
+  EnterWith({Topic("old", "1旧一=1旧二", "旧甲^^[4]-9;旧乙"), Topic("new", "1新", "甲;乙")});
+  for (const bool atTheChoice : {false, true}) {
+    Play(Visit({"old"}));
+    if (atTheChoice) AwaitChoices();
+    Sdk().GetGate().OnResult(1050, "");
+    ASSERT_TRUE(StepUntil([] { return Shows("登录"); }));
+    Press("登录");
+    ASSERT_TRUE(StepUntil([] { return Shows("进屋拜年"); }));
+    Press("进屋拜年");
+
+    Play(Visit({"new"}));
+    Step(30, Time::MaxDelta);
+    EXPECT_EQ(AwaitChoices().size(), 2U);
+    EXPECT_THAT(ChatLines(), ElementsAre("新", "....."));
+    EXPECT_FALSE(Save().IsPassedEvent("old"));
+  }
+}
+
+TEST_F(LifeTest, ALevelFollowsItsOwnLinksAndItsMakerNeedsNoTalent) {
+  Enter();
+  const auto level = LevelModel::Read(R"({"RelativeIdentities":203,"EventStructs":[
+      {"ID":"one","Question":"1a//[DENG]<b>b</b>","UpdateParamData":"走^^^;问^[310]=1^[6]+5^需要[反问大师]","Next":";two"},
+      {"ID":"two","Question":"2第二幕"}]})");
+  FightRecord record = Visit({"one"});
+  record.CustomEvent = 7;
+  record.FightDatas[0].CustomEventDatas = level->EventsForPlay();
+  LevelClient::Instance().SelfCreateCustomEvents = {7};
+  Play(record);
+
+  Click(*AwaitChoice("问").AdUnlockButton);
+  EXPECT_TRUE(Shows("创建者的自建关卡忽略天赋要求"));
+  Pick("问");
+  PlayToResult();
+  EXPECT_THAT(ChatLines(), testing::IsSupersetOf({"a=<b>b</b>", "第二幕"}));
+  EXPECT_EQ(Value(RunningData::Money), 55);
+  EXPECT_EQ(TimesReported("#game_start"), 0);
+
+  ClosePopUps();
+  Press("重玩");
+  WatchAd();
+  EXPECT_TRUE(AwaitChoice("问").IsLocked());
+}
+
+TEST_F(LifeTest, TheLongestTextsFitAtAnyWindowShapeAndALongChatShowsItsNewestLine) {
+  const auto repeat = [](std::string_view text, int times) {
+    std::string all;
+    while (times-- > 0) all += text;
+    return all;
+  };
+  const std::string line = repeat("长辈说的话", 12), title = repeat("十五字", 5);
+  EventStruct topic = Topic("a", fmt::format("2{0}=0{0}=1{0}", line),
+                            fmt::format("{0}^^^心情↓↓  气焰↑;{0}^[310]=1^^需要[奶奶的心头肉]  社牛↓;"
+                                        "发一句“你也是被逼的？”^[311]=1^^需要[发疯文学]  就此离场;好",
+                                        title));
+  topic.LevelPropertyType = RunningData::Favorability;
+  EnterWith({topic});
+  Save().GameCount = 1;
+  FightRecord record = Visit({"a"});
+  record.Sex = 1, record.RelativeIdentity = 206, record.Mood = 100, record.Money = 9;
+  Play(record);
+  TalkPanel& chat = *GamePanel().talkPanel;
+  for (int i = 0; i < 200; ++i) chat.Say(TalkLine::Relative, "嗯");
+
+  EXPECT_THAT(AwaitChoices().at(0)->ValueText->GetText(), testing::EndsWith("…"));
+  LetSettle();
+  Snapshot("life_long_continue");
+  Pick("长辈");
+  for (const auto& [width, height] : {std::pair(720, 1280), {1280, 720}, {540, 1200}}) {
+    Screen::Instance().Resize(width, height);
+    for (const AskItemUI* choice : AwaitChoices()) {
+      EXPECT_THAT(choice->ValueText->GetText(), Not(HasSubstr("…")));
+      EXPECT_TRUE(choice->TipText->Layout().FitsBox());
+      EXPECT_TRUE(CanReach(choice->GetNode()));
+    }
+    LetSettle();
+    Snapshot(fmt::format("life_long_{}x{}", width, height));
+    EXPECT_GE(chat.GamePanel_TalkPanel_Rect->Children().back()->WorldBounds().y, chat.GetNode().WorldBounds().y);
+  }
+}
+
+TEST_F(LifeTest, InTheEditorAChoiceButtonWritesThroughToItsChoice) {
+  Enter();
+  EventData event(Topic("a", "", "问^[310]=1^^原来的提示"));
+  EventData::Ask& choice = event.AskCollection()[0];
+  AskItemUI& button = *AskItemUI::MakeView().Into(UI().GetNode()).Get<AskItemUI>();
+  button.EditorSet(choice);
+  EXPECT_EQ(button.EditorUseNaturalGiftId(), Retort);
+  EXPECT_EQ(choice.AskTip, "原来的提示");
+
+  button.SetEditorTitle("新标题");
+  button.SetEditorUseNaturalGiftId(Retort);
+  EXPECT_EQ(choice.AskTitle, "新标题");
+  EXPECT_EQ(choice.AskTip, "需要[反问大师]");
+  button.SetEditorUseNaturalGiftId(999);
+  EXPECT_EQ(choice.AskTriggerParam->Param() + choice.AskTip, "");
+}
+
+}  // namespace
