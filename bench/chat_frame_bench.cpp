@@ -9,6 +9,7 @@ namespace {
 using namespace engine;
 
 // One whole frame of a life whose chat is being scrolled, with the choices up, until the renderer has its triangles.
+// Without a display the step walks the scene as well, so a window has a little less to do than this.
 void BM_ChatFrame(benchmark::State& state) {
   test::Shell shell;
   test::Player(shell).Enter();

@@ -308,7 +308,7 @@ TEST_F(LifeTest, ARedFlowerMovesTheGaugeAsItLandsAndAnAdEarnsAnother) {
   EXPECT_THAT(Hearts(), ElementsAre(2, 1, 0, 0, 0));
 }
 
-TEST_F(LifeTest, ALifeRunsWithoutARelativeAGaugeOrAnyEvent) {
+TEST_F(LifeTest, ALifeRunsWithoutAGaugeOrAnyEvent) {
   EventStruct gaugeless = Topic("a", "1问", "甲;乙");
   gaugeless.LevelPropertyType = 0;
   gaugeless.FindType = EventStruct::NeverDrawn;
@@ -322,6 +322,25 @@ TEST_F(LifeTest, ALifeRunsWithoutARelativeAGaugeOrAnyEvent) {
   Play(Visit({"gone"}));
   PlayToResult();
   EXPECT_EQ(Save().GameCount, 2);
+}
+
+TEST_F(LifeTest, ALifeRunsWithoutAPortrait) {
+  UseTables({{"RelativeIdentity", R"([{"ID":201,"Identity":"大姑","Template":"Nobody","Home":1}])"}});
+  Enter();
+  Save().GameCount = 1;
+  Play(Visit({"dagu_photos"}));
+  AwaitChoices();
+  EXPECT_FALSE(GamePanel().stage->portrait);
+  EXPECT_FALSE(Flower().IsRunning());
+  PlayToResult();
+}
+
+TEST_F(LifeTest, TheConfigurationCanSwitchOffTheSecondHalfAndTheReplay) {
+  UseConfig({{"UseHomeAndAway", "0"}, {"ShowRestartGameButton", "0"}});
+  Enter();
+  StartLife();
+  EXPECT_FALSE(PlayToResult().ReStartGameButton->IsRunning());
+  EXPECT_EQ(Save().GameCount, 1);
 }
 
 TEST_F(LifeTest, PopUpsComeInTurnAndTheRKeyBringsTheResultBackWithoutCountingItAgain) {
@@ -437,8 +456,8 @@ TEST_F(LifeTest, TheLongestTextsFitAtAnyWindowShapeAndALongChatShowsItsNewestLin
   };
   const std::string line = repeat("长辈说的话", 12), title = repeat("十五字", 5);
   EventStruct topic = Topic("a", fmt::format("2{0}=0{0}=1{0}", line),
-                            fmt::format("{0}^^^心情↓↓  气焰↑;{0}^[310]=1^^需要[奶奶的心头肉]  社牛↓;"
-                                        "发一句“你也是被逼的？”^[311]=1^^需要[发疯文学]  就此离场;好",
+                            fmt::format("{0}^^^心情↓↓  气焰↑;{0}^[310]=1^^需要[奶奶的心头肉]\n社牛↓;"
+                                        "发一句“你也是被逼的？”^[311]=1^^需要[发疯文学]\n就此离场;好",
                                         title));
   topic.LevelPropertyType = RunningData::Favorability;
   EnterWith({topic});

@@ -4,7 +4,7 @@
 
 namespace kit {
 
-// A label that wishes for no more than `maxWidth`, and for less when that evens its lines out: a centred text should
+// A label that wishes for no more than `maxWidth`, and for less when that evens its lines out: a text should
 // not end in a line of one character.
 View BalancedLabel(const theme::TextLook& look, float maxWidth);
 

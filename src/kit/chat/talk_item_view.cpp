@@ -31,8 +31,7 @@ View TalkItemUI::MakeView(int talkType) {
   const View row = Row({.spacing = theme::SmallGap, .align = look.side}).Named("TalkItem");
   TalkItemUI& item = row.Component<TalkItemUI>();
   item.TalkType = talkType;
-  const View text =
-      look.side == Align::Top ? BalancedLabel(look.text, look.maxWidth) : Label("", look.text).MaxWidth(look.maxWidth);
+  const View text = BalancedLabel(look.text, look.maxWidth);
   row.As(item.Group)
       .Holding(Column({.padding = look.padding}, text.As(item.ValueText)).Named("Bubble").Backed(look.sprite));
   item.Group->SetAlpha(0);

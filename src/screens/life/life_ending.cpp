@@ -65,7 +65,10 @@ void Replay(const LifeEnding::Course& course) {
   SimulatorUI::Instance().LookAd(AdPosition::Replay, reward, false);
 }
 
-void Share(Node& card) { DataController::Instance().ShareResult(SimulatorUI::Instance(), "我的结局!", nullptr, &card); }
+void Share(Node& card) {
+  card.GetInParents<ScrollView>()->Reveal(card);  // The picture is taken from the screen.
+  DataController::Instance().ShareResult(SimulatorUI::Instance(), "我的结局!", nullptr, &card);
+}
 
 }  // namespace
 

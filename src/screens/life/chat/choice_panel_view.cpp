@@ -8,13 +8,13 @@ namespace {
 
 // A point, with a hand that keeps tapping just to the right of it, clear of the caption.
 View Finger() {
-  constexpr Vec2 Touching{70, 14}, Lifted{82, -4};
+  constexpr Vec2 Size{72, 84}, Touching{40, 30}, Lifted{50, 14};
   const ClipPtr tapping =
       AnimationClip("Tap")
           .Position("Hand", {{0, Lifted}, {0.4F, Touching, Easing::Smooth}, {0.8F, Lifted, Easing::Smooth}})
           .Loop()
           .Share();
-  const View finger = Layers(Art("finger").Named("Hand").Pin(Align::TopLeft, Lifted)).Floating();
+  const View finger = Layers(Art("finger").Size(Size).Named("Hand").Pin(Align::TopLeft, Lifted)).Floating();
   finger.Component<ClipPlayer>().SetDefaultClip(tapping);
   return finger;
 }
