@@ -13,12 +13,13 @@ View PlayerBubble(Ref<Image>& avatar) {
   return TalkItemUI::MakeView(TalkLine::Player).Holding(Art("avatar_man").Size(Vec2(theme::TouchSize)).As(avatar));
 }
 
-// The bright colours of a talent's name need a dark edge to be read on the narrator's plaque.
+// The bright colours of a talent's name need a light card and a dark edge to be read.
 View Announcement() {
   const View view = TalkItemUI::MakeView(TalkLine::Narrator);
   Text& text = *view.Component<TalkItemUI>().ValueText;
+  View(*text.GetNode().Parent()).Backed("card");
   Dress(text, theme::Caption);
-  text.GetNode().Add<Shadow>().SetLook({.color = theme::Ink, .offset = {}, .outline = 1});
+  text.GetNode().Add<Shadow>().SetLook({.color = theme::Ink, .offset = {1, -1}});
   return view;
 }
 
