@@ -34,7 +34,9 @@ class SelectStateButton : public engine::Component {
 namespace kit {
 
 // The button's colour goes to its icon (a star unless one is named) and only washes over the face, so that the caption
-// reads on any colour. Chosen, it wears a red frame with a tick.
+// reads on any colour. Chosen, it wears a red frame with a tick. The icon is the child tagged "button_icon".
 View SelectButton(std::string caption, engine::Ref<SelectStateButton>& button, std::string_view icon = {});
+// The same around a caption of several texts, the first of which is the button's own.
+View SelectButton(View caption, engine::Ref<SelectStateButton>& button, std::string_view icon = {});
 
 }  // namespace kit

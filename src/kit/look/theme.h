@@ -23,6 +23,7 @@ inline constexpr Color FaintInk = Color::Rgb(0x6B5B49);  // Still 4.5 : 1 on pap
 inline constexpr Color Gold = Color::Rgb(0xE8B04A);
 inline constexpr Color Jade = Color::Rgb(0x3F7D5A);  // For gains only.
 inline constexpr Color Unlocked{1, 0.565F, 0, 1};    // The news of a talent; it needs a dark edge.
+inline constexpr Color Locked{0.5F, 0.5F, 0.5F, 1};
 inline constexpr Color Backdrop = Color::Rgb(0x24140B, 0.72F);
 
 inline constexpr engine::Vec2 CanvasSize{720, 1280};
@@ -69,6 +70,7 @@ inline const TextLook Heading{{.font = engine::Font::Title(), .size = 36, .align
 inline const TextLook Body{{.size = 30, .align = Align::Left}, Ink};
 inline const TextLook Note{{.size = 28, .align = Align::Left}, FaintInk};
 inline const TextLook Small{{.size = 24, .align = Align::Left}, FaintInk};  // Beside a text that says the main thing.
+inline const TextLook Detail{{.size = 24, .align = Align::Left}, Ink};      // A second line on a button.
 inline const TextLook Caption{{.size = 30, .bold = true, .align = Align::Center}, Ink};
 inline const TextLook Mark{{.size = 22, .bold = true, .align = Align::Center},
                            Cream};  // A count on a badge or an icon.

@@ -17,7 +17,7 @@ class RunningData final : public ITransfer {
  public:
   // The property ids with a fixed meaning. Talents and relatives may be properties too, under their own ids.
   static constexpr int Event = 1;
-  static constexpr int Sex = 2;  // 0 man, 1 woman.
+  static constexpr int Sex = 2;
   static constexpr int PlayerIdentity = 3;
   static constexpr int Mood = 4;  // The life ends when this or one of the next two falls to 0.
   static constexpr int NB = 5;    // Social confidence.
@@ -47,6 +47,10 @@ class RunningData final : public ITransfer {
   static constexpr int UseRedFlowerCount = 31;
   static constexpr int GetNaturalGiftCount = 32;
   static constexpr int GameRandomCount = 33;
+
+  // The values of Sex.
+  static constexpr int Man = 0;
+  static constexpr int Woman = 1;
 
   explicit RunningData(DataController& dataController);
 

@@ -107,6 +107,11 @@ std::vector<int> CompareDataParam::CheckTargetPropertyValue(int propertyId) cons
   return values;
 }
 
+std::optional<int> CompareDataParam::FirstTargetPropertyValue(int propertyId) const {
+  const std::vector<int> values = CheckTargetPropertyValue(propertyId);
+  return values.empty() ? std::nullopt : std::optional(values.front());
+}
+
 std::vector<int> CompareDataParam::CheckPassIgnoreTargetPropertyValue(const ITransfer* transfer, int propertyId) const {
   if (!transfer) return {};
   std::vector<int> values;

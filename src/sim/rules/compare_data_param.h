@@ -50,6 +50,8 @@ class CompareDataParam {
   std::vector<int> CheckTargetPropertyValue(int propertyId) const;
   // The same, of the alternatives that hold apart from that property.
   std::vector<int> CheckPassIgnoreTargetPropertyValue(const ITransfer* transfer, int propertyId) const;
+  // The first value of CheckTargetPropertyValue, if there is any.
+  std::optional<int> FirstTargetPropertyValue(int propertyId) const;
   // Per alternative, its first id from `start` to `start + length`, both included. Each id once.
   std::vector<int> CheckPropertyIDRange(int start, int length) const;
   // The ids of all "=" atoms, each once.
