@@ -57,6 +57,12 @@ void SimulatorUI::StartPanel_EnterGameButton_OnClick() {
 
 void SimulatorUI::InitGame(const ITransfer* lastTransfer) { setPanel->InitGame(lastTransfer); }
 
+void SimulatorUI::InitGame_EventFight(const EventData& eventData) { setPanel->InitGame_EventFight(eventData); }
+
+void SimulatorUI::InitGame_CustomFight(const FileData::CustomEventData& customEventData) {
+  setPanel->InitGame_CustomFight(customEventData);
+}
+
 void SimulatorUI::StartGameRunningTask(FileData::FightRecord fightRecord) {
   SetPanelObj->SetActive(false);
   GamePanelObj->SetActive(true);

@@ -25,6 +25,7 @@ class DialogServices;
 class ITransfer;
 class LifeRun;
 class MsgBoxUI;
+class PanelNavigation;
 class SetPanelUI;
 class SpecialNaturalGiftAwardUI;
 class SpecialResultAwardUI;
@@ -68,6 +69,7 @@ class SimulatorUI : public engine::Component {
   engine::Ref<SetPanelUI> setPanel;
   engine::Ref<LifeRun> lifeRun;
   engine::Ref<TopPanelUI> topPanel;
+  engine::Ref<PanelNavigation> navigation;
   engine::Ref<AwardPopUps> awardPopUps;
   engine::Ref<AwardBox> awardBox;
   engine::Ref<AwardEffects> awardEffects;
@@ -98,6 +100,8 @@ class SimulatorUI : public engine::Component {
 
   // `lastTransfer`, when given, passes on its identity and sex.
   void InitGame(const ITransfer* lastTransfer);
+  void InitGame_EventFight(const EventData& eventData);
+  void InitGame_CustomFight(const FileData::CustomEventData& customEventData);
   // Stops the running life, if any, and plays the one that was set up.
   void StartGameRunningTask(FileData::FightRecord fightRecord);
   // The same for a life that was played before.

@@ -9,6 +9,7 @@
 #include "screens/dialogs/ad_gate.h"
 #include "screens/dialogs/video_panel.h"
 #include "screens/life/life_run.h"
+#include "screens/main/panel_navigation.h"
 #include "screens/main/simulator_ui.h"
 #include "screens/main/start_up.h"
 #include "screens/main/top_panel.h"
@@ -49,6 +50,7 @@ SimulatorUI& SimulatorUI::CreateScene(ScreenSettings settings) {
   screen.Holding(SetPanelUI::MakeView(ui).As(ui.SetPanelObj).Hidden());
   screen.Holding(LifeRun::MakeView(ui).As(ui.GamePanelObj).Hidden());
   screen.Holding(TopPanelUI::MakeView(ui).As(ui.TopPanelObj).Hidden());
+  screen.Holding(SetPanelUI::MakeNoTalentBox(ui), PanelNavigation::MakeView(ui));
   screen.Holding(AwardPopUps::MakeView(ui));
   screen.Holding(AwardBox::MakeView(ui), AdGate::MakeView(ui), VideoPanel::MakeView());
   screen.Holding(DialogServices::MakeView().As(ui.dialogs));

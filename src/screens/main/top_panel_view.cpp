@@ -1,4 +1,5 @@
 #include "kit/controls/buttons.h"
+#include "screens/collections/talent_badge.h"
 #include "screens/main/simulator_ui.h"
 #include "screens/main/top_panel.h"
 
@@ -10,7 +11,7 @@ View TopPanelUI::MakeView(SimulatorUI& ui) {
   panel.Audio_On_Sprite = ThemeSprite("icon_sound_on");
   panel.Audio_Off_Sprite = ThemeSprite("icon_sound_off");
   return view.Holding(Row({.spacing = theme::SmallGap},
-                          BareIconButton("talent", panel.TopPanel_NaturalGiftButton, theme::Cream),
+                          TalentBadge::OnDoor(BareIconButton("talent", panel.TopPanel_NaturalGiftButton, theme::Cream)),
                           BareIconButton("sound_on", panel.TopPanel_AudioButton, theme::Cream))
                           .Size({ButtonsWidth, theme::BarHeight})
                           .Pin(engine::Align::TopRight));

@@ -1,16 +1,111 @@
 #include "screens/setup/set_panel.h"
 
-#include "kit/controls/frames.h"
+#include "framework/scene/transform_tools.h"
+#include "levels/model/custom_event_data.h"
+#include "screens/main/panel_navigation.h"
 #include "screens/main/simulator_ui.h"
+#include "screens/setup/character_picker.h"
+#include "screens/setup/fight_records.h"
+#include "screens/setup/talent_picker.h"
 #include "sim/data_controller.h"
 
-kit::View SetPanelUI::MakeView(SimulatorUI& ui) {
-  return kit::Paper().Holding(kit::TopBar().DockTop()).As(ui.setPanel);
+using namespace engine;
+using namespace Corvane::Tools;
+
+void SetPanelUI::OnCreate() {
+  SetPanel_RandomButton->OnClick.Subscribe(*this, &SetPanelUI::SetPanel_RandomButton_OnClick);
+  SetPanel_EventReturnButton->OnClick.Subscribe(*this, &SetPanelUI::SetPanel_EventReturnButton_OnClick);
+  SetPanel_StartGameButton->OnClick.Subscribe(*this, &SetPanelUI::SetPanel_StartGameButton_OnClick);
 }
 
-void SetPanelUI::InitGame(const ITransfer*) {
+void SetPanelUI::InitGame(const ITransfer* lastTransfer) {
+  const auto inherited = [&](int id) { return lastTransfer ? lastTransfer->TryGetProperty(id) : std::nullopt; };
   SimulatorUI& ui = SimulatorUI::Instance();
   ui.SetUIState(UIStateType::Set);
-  DataController::Instance().InitGame();
-  ui.transfer = DataController::Instance().runningData;
+  _InitGame(inherited(RunningData::PlayerIdentity), inherited(RunningData::Sex), false, false);
+
+  const FileData& save = DataController::Instance().FileData();
+  if (save.GameCount > 0 && !save.SteamTipped) ui.navigation->SetPanel_MsgButton_OnClick();
+}
+
+void SetPanelUI::InitGame_EventFight(const EventData& eventData) {
+  SimulatorUI& ui = SimulatorUI::Instance();
+  ui.SetUIState(UIStateType::Set);
+  ui.AddUIState(UIStateType::EventFightSet);
+  SetPanel_EventTitleText->SetText(eventData.EventStruct.Name);
+
+  const int identity = eventData.EventTriggerParam.FirstTargetPropertyValue(RunningData::PlayerIdentity).value_or(0);
+  const std::optional<int> sex = eventData.EventTriggerParam.FirstTargetPropertyValue(RunningData::Sex);
+  _InitGame(identity > 0 ? std::optional(identity) : std::nullopt, sex, identity != 0, sex.has_value());
+  getStartGameFightRecordFunc_ = [&eventData](const ITransfer& life) {
+    return FightRecords::ForChallenge(eventData, life);
+  };
+}
+
+void SetPanelUI::InitGame_CustomFight(const FileData::CustomEventData& customEventData) {
+  SimulatorUI::Instance().SetUIState(UIStateType::CustomFightSet);
+  SetPanel_EventTitleText->SetText(customEventData.EventName);
+
+  const auto& identities = DataController::Instance().Tables().PlayerIdentityDataDic;
+  _InitGame(identities.empty() ? std::nullopt : std::optional(identities.begin()->first), RunningData::Man, true, true);
+  getStartGameFightRecordFunc_ = [level = customEventData](const ITransfer& life) {
+    return FightRecords::ForLevel(level, life);
+  };
+}
+
+void SetPanelUI::_InitGame(std::optional<int> playerIdentity, std::optional<int> sex, bool solidPlayer, bool solidSex) {
+  getStartGameFightRecordFunc_ = nullptr;
+  DataController& controller = DataController::Instance();
+  controller.InitGame();
+  const std::shared_ptr<ITransfer> life = controller.runningData;
+  SimulatorUI::Instance().transfer = life;
+  if (playerIdentity) life->SetProperty(RunningData::PlayerIdentity, *playerIdentity);
+  if (sex) life->SetProperty(RunningData::Sex, *sex);
+
+  UpdateButtons();
+  character->Load(life, solidPlayer, solidSex);
+  talents->Load(life);
+  TransformTools::RefrashGroupLayout(GetNode());
+}
+
+void SetPanelUI::UpdateButtons() {
+  const DataController& controller = DataController::Instance();
+  const UIStateType state = SimulatorUI::Instance().UIState();
+  const bool isFree = state == UIStateType::Set;
+  SetPanel_RandomButton->GetNode().SetActive(isFree);
+  SetPanel_EventListButton->GetNode().SetActive(isFree && controller.SetPanelEventFightButtonUnlockState());
+  SetPanel_SelfSelectButton->GetNode().SetActive(isFree && controller.SetPanelFreeButtonUnlockState());
+  SetPanel_EventReturnButton->GetNode().SetActive(!isFree);
+  EventTitleObj->SetActive(!isFree);
+  character->ShowControls(state != UIStateType::CustomFightSet);
+}
+
+void SetPanelUI::SetPanel_RandomButton_OnClick() {
+  SimulatorUI::Instance().transfer->RandomPlayerIdentity();
+  character->UpdateIdentityAndSex(std::nullopt, std::nullopt);
+  talents->RandomNaturalAction();
+}
+
+void SetPanelUI::SetPanel_EventReturnButton_OnClick() {
+  SimulatorUI& ui = SimulatorUI::Instance();
+  const UIStateType setUp = ui.UIState();
+  InitGame(nullptr);
+  ui.navigation->ReturnFrom(setUp);
+}
+
+void SetPanelUI::SetPanel_StartGameButton_OnClick() {
+  const ITransfer& life = *SimulatorUI::Instance().transfer;
+  if (!life.NaturalGifts().empty() || life.TotalNaturalGiftCount() <= 0) return StartGame();
+  NoSelectNaturalGiftTipUI->Ask([this](bool yes) {
+    if (yes) StartGame();
+  });
+}
+
+void SetPanelUI::StartGame() {
+  SimulatorUI& ui = SimulatorUI::Instance();
+  const auto makeRecord = std::exchange(getStartGameFightRecordFunc_, nullptr);
+  if (!makeRecord) return ui.StartGameRunningTask({.Null = true});
+  if (auto record = makeRecord(*ui.transfer)) return ui.StartGameRunningTask(std::move(*record));
+  InitGame(nullptr);
+  ui.ShowTip("这个关卡的内容无法读取，换一个试试吧");
 }

@@ -1,0 +1,92 @@
+#include "screens/main/panel_navigation.h"
+
+#include "screens/awards/day_first_share_award_panel.h"
+#include "screens/awards/root_award_panel.h"
+#include "screens/awards/steam_tip.h"
+#include "screens/collections/event_list.h"
+#include "screens/collections/natural_gift_panel.h"
+#include "screens/main/simulator_ui.h"
+#include "screens/main/top_panel.h"
+#include "screens/setup/set_panel.h"
+#include "sim/data_controller.h"
+
+using namespace engine;
+
+namespace {
+
+template <class Panel>
+Panel& Open(const Ref<Panel>& panel, UIStateType state) {
+  SimulatorUI::Instance().AddUIState(state);
+  panel->GetNode().SetActive(true);
+  return *panel;
+}
+
+void Close(const Component& panel, UIStateType state) {
+  panel.GetNode().SetActive(false);
+  SimulatorUI::Instance().RemoveUIState(state);
+}
+
+}  // namespace
+
+void PanelNavigation::OnCreate() {
+  using Self = PanelNavigation;
+  const SimulatorUI& ui = SimulatorUI::Instance();
+  const SetPanelUI& set = *ui.setPanel;
+
+  set.SetPanel_EventListButton->OnClick.Subscribe(*this, &Self::SetPanel_EventListButton_OnClick);
+  SetPanel_EventListUI->OnClose.Subscribe(*this, &Self::SetPanel_EventListUI_OnClose);
+  SetPanel_EventListUI->OnClickEventDataFight.Subscribe(*this, &Self::SetPanel_EventListUI_OnClickEventDataFight);
+
+  set.SetPanel_RootAwardButton->OnClick.Subscribe(*this, &Self::SetPanel_RootAwardButton_OnClick);
+  SetPanel_RootAwardPanelUI->OnClose.Subscribe(*this, &Self::SetPanel_RootAwardPanelUI_OnClose);
+
+  set.SetPanel_DayFirstShareAwardButton->OnClick.Subscribe(*this, &Self::SetPanel_DayFirstShareAwardButton_OnClick);
+  SetPanel_DayFirstShareAwardPanelUI->OnClose.Subscribe(*this, &Self::SetPanel_DayFirstShareAwardPanelUI_OnClose);
+
+  set.SetPanel_MsgButton->OnClick.Subscribe(*this, &Self::SetPanel_MsgButton_OnClick);
+  SteamTip->OnClose.Subscribe(*this, &Self::SteamTip_OnClose);
+
+  ui.topPanel->TopPanel_NaturalGiftButton->OnClick.Subscribe(*this, &Self::TopPanel_NaturalGiftButton_OnClick);
+  NaturalGiftPanelUI->OnClose.Subscribe(*this, &Self::NaturalGiftPanelUI_OnClose);
+}
+
+void PanelNavigation::ReturnFrom(UIStateType setUp) {
+  if (setUp == UIStateType::EventFightSet) Open(SetPanel_EventListUI, UIStateType::EventList);
+}
+
+void PanelNavigation::SetPanel_EventListButton_OnClick() { Open(SetPanel_EventListUI, UIStateType::EventList).Load(); }
+
+void PanelNavigation::SetPanel_EventListUI_OnClose() { Close(*SetPanel_EventListUI, UIStateType::EventList); }
+
+void PanelNavigation::SetPanel_EventListUI_OnClickEventDataFight(const EventData& eventData) {
+  SetPanel_EventListUI_OnClose();
+  SimulatorUI::Instance().InitGame_EventFight(eventData);
+}
+
+void PanelNavigation::SetPanel_RootAwardButton_OnClick() {
+  Open(SetPanel_RootAwardPanelUI, UIStateType::RootAward).CloseButton->Press();
+}
+
+void PanelNavigation::SetPanel_RootAwardPanelUI_OnClose() { Close(*SetPanel_RootAwardPanelUI, UIStateType::RootAward); }
+
+void PanelNavigation::SetPanel_DayFirstShareAwardButton_OnClick() {
+  Open(SetPanel_DayFirstShareAwardPanelUI, UIStateType::DayFirstShareAward).Load(SimulatorUI::Instance());
+}
+
+void PanelNavigation::SetPanel_DayFirstShareAwardPanelUI_OnClose() {
+  Close(*SetPanel_DayFirstShareAwardPanelUI, UIStateType::DayFirstShareAward);
+}
+
+void PanelNavigation::SetPanel_MsgButton_OnClick() { Open(SteamTip, UIStateType::Msg).Load(); }
+
+void PanelNavigation::SteamTip_OnClose() {
+  Close(*SteamTip, UIStateType::Msg);
+  DataController& controller = DataController::Instance();
+  if (!std::exchange(controller.FileData().SteamTipped, true)) controller.Save();
+}
+
+void PanelNavigation::TopPanel_NaturalGiftButton_OnClick() {
+  Open(NaturalGiftPanelUI, UIStateType::NaturalGiftPanel).Load();
+}
+
+void PanelNavigation::NaturalGiftPanelUI_OnClose() { Close(*NaturalGiftPanelUI, UIStateType::NaturalGiftPanel); }

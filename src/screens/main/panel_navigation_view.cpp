@@ -1,0 +1,20 @@
+#include "screens/awards/day_first_share_award_panel.h"
+#include "screens/awards/root_award_panel.h"
+#include "screens/awards/steam_tip.h"
+#include "screens/collections/event_list.h"
+#include "screens/collections/natural_gift_panel.h"
+#include "screens/main/panel_navigation.h"
+#include "screens/main/simulator_ui.h"
+
+using namespace kit;
+
+View PanelNavigation::MakeView(SimulatorUI& ui) {
+  const View view = View().Named("Panels").Stretch().As(ui.navigation);
+  PanelNavigation& panels = *ui.navigation;
+  view.Holding(EventListUI::MakeView(panels.SetPanel_EventListUI),
+               RootAwardPanelUI::MakeView(panels.SetPanel_RootAwardPanelUI),
+               DayFirstShareAwardPanelUI::MakeView(panels.SetPanel_DayFirstShareAwardPanelUI, ui.settings.StoreUrl),
+               ::NaturalGiftPanelUI::MakeView(panels.NaturalGiftPanelUI), ::SteamTip::MakeView(panels.SteamTip));
+  for (engine::Node* panel : view.GetNode().Children()) ui.overlays.emplace_back(panel);
+  return view;
+}

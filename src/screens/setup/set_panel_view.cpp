@@ -1,0 +1,71 @@
+#include "kit/controls/buttons.h"
+#include "kit/controls/frames.h"
+#include "screens/main/simulator_ui.h"
+#include "screens/main/top_panel.h"
+#include "screens/setup/character_picker.h"
+#include "screens/setup/set_panel.h"
+#include "screens/setup/talent_picker.h"
+
+using namespace engine;
+using namespace kit;
+
+namespace {
+
+constexpr float SectionGap = 12;
+
+View Bar(SetPanelUI& panel) {
+  constexpr float TopPanelRoom = TopPanelUI::ButtonsWidth - theme::Margin - theme::SmallGap;
+  const View title = Label("回家过年", theme::Title.Aligned(Align::Left).OneLine());
+  return TopBar().Holding(BareIconButton("back", panel.SetPanel_EventReturnButton, theme::Cream),
+                          Row({.padding = {theme::SmallGap, 0}}, title).Grow(),
+                          BareIconButton("star", panel.SetPanel_RootAwardButton, theme::Cream).Hidden(),
+                          TextButton("奖励", panel.SetPanel_DayFirstShareAwardButton,
+                                     {.look = theme::GoldButton, .icon = "gift", .height = theme::TouchSize}),
+                          BareIconButton("notice", panel.SetPanel_MsgButton, theme::Cream), View().Width(TopPanelRoom));
+}
+
+// The living room behind the cards. They leave more or less of it to see, as the offer and the window allow.
+View Room() { return Art("stage").DockTop(theme::BarHeight); }
+
+View Banner(SetPanelUI& panel) {
+  constexpr float Height = 60;
+  const View title = Label("", theme::Heading.Centered().Colored(theme::Cream).Literal().OneLine());
+  return Row({.padding = {theme::Margin, 0}, .spacing = theme::SmallGap, .align = Align::Center},
+             Icon("challenge", theme::Gold), title.As(panel.SetPanel_EventTitleText))
+      .Backed("fill_large", theme::Tea)
+      .Height(Height)
+      .As(panel.EventTitleObj);
+}
+
+View StartRow(SetPanelUI& panel) {
+  constexpr float Height = 104;
+  return Row({.spacing = SectionGap},
+             TextButton("挑战", panel.SetPanel_EventListButton, {.icon = "challenge", .height = Height}),
+             TextButton("开始过年", panel.SetPanel_StartGameButton,
+                        {.look = theme::RedButton, .height = Height, .text = theme::Title})
+                 .Grow(),
+             TextButton("自制", panel.SetPanel_SelfSelectButton, {.icon = "pencil", .height = Height}));
+}
+
+}  // namespace
+
+View SetPanelUI::MakeView(SimulatorUI& ui) {
+  const View view = Paper().Named("SetPanel").As(ui.setPanel);
+  SetPanelUI& panel = *ui.setPanel;
+  const View randomButton = IconButton("dice", panel.SetPanel_RandomButton, theme::GoldButton);
+  return view.Holding(Room(),
+                      Column({.padding = {theme::Margin, theme::Gap}, .spacing = SectionGap, .align = Align::Bottom},
+                             Banner(panel), CharacterPicker::MakeView(panel.character, randomButton),
+                             TalentPicker::MakeView(panel.talents), StartRow(panel))
+                          .Stretch({0, theme::BarHeight, 0, 0}),
+                      Bar(panel).DockTop());
+}
+
+View SetPanelUI::MakeNoTalentBox(SimulatorUI& ui) {
+  return QuestionBox({.title = "空手上桌？",
+                      .text = "你还一个天赋都没带。\n亲戚们可都是有备而来的。",
+                      .yes = "就这样开始",
+                      .no = "回去挑挑"},
+                     ui.setPanel->NoSelectNaturalGiftTipUI)
+      .As(ui.overlays.emplace_back());
+}
