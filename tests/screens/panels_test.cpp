@@ -71,7 +71,7 @@ TEST_F(TalentCollectionTest, DescribesOwnedAndLockedTalents) {
   UseTables({{"NaturalGift", R"([
       {"ID": 301, "Name": "甲", "Order": 2, "LockedExplan": "平平无奇"},
       {"ID": 302, "Name": "乙", "Order": 1, "LockedExplan": "很难得", "UnlockCondition": "[13]>9",
-       "UpdateParamData": "[4]+2,[6]-3,[5]+1"}])"}});
+       "NaturalGiftType": 3, "UpdateParamData": "[4]+2,[6]-3,[5]+1"}])"}});
   Enter();
   Click(Door());
   EXPECT_EQ(UI().UIState(), UIStateType::NaturalGiftPanel);

@@ -277,6 +277,7 @@ TEST_F(SetUpTest, TheFullestSetUpFitsEveryWindow) {
   EnterAsVeteran();
   const EventData event(EventStruct{.ID = "e", .Name = "小本本的第一页"});
   UI().InitGame_EventFight(event);
+  Step();
   Click(*Talents().Offer().back());
   for (const auto& [width, height] : {std::pair(720, 1280), {1280, 720}, {540, 1200}}) {
     Screen::Instance().Resize(width, height);
