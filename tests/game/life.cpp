@@ -6,10 +6,13 @@
 #include <array>
 
 #include "engine/core/time.h"
+#include "screens/awards/steam_tip.h"
 #include "screens/life/chat/auto_size_split.h"
 #include "screens/life/chat/choice_panel.h"
 #include "screens/life/chat/talk_panel.h"
 #include "screens/life/life_run.h"
+#include "screens/main/panel_navigation.h"
+#include "screens/setup/set_panel.h"
 
 namespace test {
 
@@ -58,8 +61,13 @@ void WaitUntil(const std::function<bool()>& done) {
 void LetSettle() { StepFrames(80); }
 
 void StartLife() {
-  Player::UI().StartGameRunningTask({.Null = true});
-  StepFrames(1);
+  const SetPanelUI& panel = *Player::UI().setPanel;
+  if (const SteamTip& notice = *Player::UI().navigation->SteamTip; notice.IsRunning()) {
+    WaitUntil([&] { return notice.CloseRect->IsInteractable(); });
+    Click(*notice.CloseRect);
+  }
+  Click(*panel.SetPanel_StartGameButton);
+  if (panel.NoSelectNaturalGiftTipUI->IsRunning()) Click(*panel.NoSelectNaturalGiftTipUI->YesButton);
 }
 
 std::vector<AskItemUI*> AwaitChoices() {

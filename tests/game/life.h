@@ -25,7 +25,7 @@ void WaitUntil(const std::function<bool()>& done);
 // Lets sliding, scrolling and fading come to rest.
 void LetSettle();
 
-// From the set panel, as it is set.
+// From the set panel, as it is set; past the store notice and the question about talents, should they come.
 void StartLife();
 // Waits until it is the player's turn and the buttons have come up. Empty once the result card is there instead.
 std::vector<AskItemUI*> AwaitChoices();

@@ -7,6 +7,7 @@
 #include "framework/badges/auto_red_pointer.h"
 #include "framework/tools/string_tools.h"
 #include "game/game.h"
+#include "game/life.h"
 #include "screens/awards/day_first_share_award_panel.h"
 #include "screens/awards/gift_code_entry.h"
 #include "screens/awards/root_award_panel.h"
@@ -166,36 +167,41 @@ TEST_F(ChallengeTest, ListsTopEventsInOrderAndHidesThoseNotYetFound) {
   EXPECT_THAT(dividers, ElementsAre(0.25F, 0.5F, 0.75F));
 }
 
-TEST_F(ChallengeTest, AChallengeFixesTheCharacterAndTheWayBackFindsTheListAsItWas) {
-  Boot();
-  const auto& events = Controller().Tables().EventDataDic;
-  const auto nameOf = [](const auto& entry) { return entry.second.EventStruct.Name; };
-  const EventData& event = std::ranges::find(events, "你是姐姐", nameOf)->second;
-  std::vector<std::string> passed = Controller().Tables().EventRefChildEventsDic.at("dagu_photos");
-  passed.resize(2);
-  passed.push_back(event.EventStruct.ID);
-  EnterHavingPassed(passed);
+TEST_F(ChallengeTest, AChallengeIsSetUpFromTheListAndPlaysItsOneEvent) {
+  EnterHavingPassed({"dagu_photos", "sanyi_artist"});
   Snapshots("challenges");
-
   const std::vector<std::string> titles = Titles();
-  Button& go = *RowAt(static_cast<int>(std::ranges::find(titles, "你是姐姐") - titles.begin())).GoButton;
+  Button& go = *RowAt(static_cast<int>(std::ranges::find(titles, "顺手画一张") - titles.begin())).GoButton;
   ScrollIntoView(go.GetNode());
   Click(go);
   Snapshot("set_challenge");
   EXPECT_EQ(UI().UIState(), UIStateType::EventFightSet);
   const CharacterPicker& character = *Set().character;
-  EXPECT_EQ(character.SetPanel_IdentityText->GetText(), "家中长姐");
+  EXPECT_EQ(character.SetPanel_IdentityText->GetText(), "自由插画师");
   EXPECT_FALSE(IsShown(*character.SetPanel_IdentityLeftButton));
-  EXPECT_FALSE(IsShown(*character.SetPanel_ManButton));
-  EXPECT_TRUE(character.SetPanel_WomanButton->State());
 
   Click(*Set().SetPanel_EventReturnButton);
   EXPECT_EQ(UI().UIState(), UIStateType::EventList);
   EXPECT_TRUE(IsShown(*character.SetPanel_IdentityLeftButton));
-  Click(go);  // Still in view.
-  Press("开始过年");
-  Press("就这样开始");
-  EXPECT_TRUE(UI().GamePanelObj->IsActive());
+  Click(go);  // The list is as it was left, so the row is still in view.
+
+  StartLife();
+  PlayToResult();
+  EXPECT_EQ(UI().transfer->GetProperty(RunningData::RelativeIdentity), 203);
+  EXPECT_EQ(Save().GetEventPlayCount("sanyi_artist"), 1);
+  EXPECT_EQ(Save().GetEventPlayCount("dagu_photos"), 0);
+  EXPECT_EQ(Save().GameCount, 2);
+  EXPECT_EQ(Save().GameRundomCount, 0);
+}
+
+TEST_F(ChallengeTest, AChallengeForOneSexShowsOnlyThatOne) {
+  Enter();
+  const EventData event(EventStruct{.ID = "e", .TriggerParamData = "[2]=1"});
+  UI().InitGame_EventFight(event);
+  const CharacterPicker& character = *Set().character;
+  Click(*character.SetPanel_IdentityRightButton);
+  EXPECT_FALSE(IsShown(*character.SetPanel_ManButton));
+  EXPECT_TRUE(character.SetPanel_WomanButton->State());
 }
 
 class AwardCentreTest : public PanelsTest {

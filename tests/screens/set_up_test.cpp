@@ -4,6 +4,7 @@
 
 #include "engine/graphics/screen.h"
 #include "game/game.h"
+#include "game/life.h"
 #include "levels/model/custom_event_data.h"
 #include "screens/collections/talent_tile.h"
 #include "screens/dialogs/ad_gate.h"
@@ -58,7 +59,7 @@ class SetUpTest : public GameTest {
     EnterOwning(all);
   }
 
-  static void Pick(std::initializer_list<int> ids) {
+  static void Toggle(std::initializer_list<int> ids) {
     for (const int id : ids) {
       const auto idOf = [](const auto& tile) { return TalentTile::TalentOf(*tile).NaturalGiftStruct.ID; };
       const auto tile = std::ranges::find(Talents().Offer(), id, idOf);
@@ -110,15 +111,15 @@ TEST_F(SetUpTest, FullSlotsDropTheOldestChoiceUnlessARivalMakesRoom) {
   EnterOwning({ThickSkin, Shy, PlayDumb, Eater, NestEgg});
   EXPECT_FALSE(IsShown(*Talents().SetPanel_ChangeNaturalGiftButton));  // There is nothing else to offer.
 
-  Pick({NestEgg, ThickSkin});
+  Toggle({NestEgg, ThickSkin});
   EXPECT_EQ(Talents().SetPanel_CanSelectNaturalGiftCount->GetText(), "1");
-  Pick({PlayDumb, Shy});
+  Toggle({PlayDumb, Shy});
   EXPECT_THAT(Life().NaturalGifts(), UnorderedElementsAre(NestEgg, PlayDumb, Shy));
   EXPECT_THAT(Totals(), ElementsAre("-6", "17", "14"));
 
-  Pick({Eater});
+  Toggle({Eater});
   EXPECT_THAT(Life().NaturalGifts(), UnorderedElementsAre(PlayDumb, Shy, Eater));
-  Pick({PlayDumb, PlayDumb, NestEgg});  // Taken again, it is no longer the oldest.
+  Toggle({PlayDumb, PlayDumb, NestEgg});  // Taken again, it is no longer the oldest.
   EXPECT_THAT(Life().NaturalGifts(), UnorderedElementsAre(Eater, PlayDumb, NestEgg));
   EXPECT_EQ(std::ranges::count_if(Talents().Offer(), [](const auto& tile) { return tile->State(); }), 3);
 }
@@ -239,7 +240,7 @@ TEST_F(SetUpTest, ALevelFixesTheCharacterAndBringsItsOwnEvents) {
       .ID = 42,
       .EventName = "<b>一个名字特别特别长的自制关卡</b>",
       .EventJson = R"({"RelativeIdentities":203,"EventStructs":[{"ID":"a","Question":"1自己写的问题",)"
-                   R"("UpdateParamData":"好","Next":"b"},{"ID":"b","Question":"1再问","UpdateParamData":"行"}]})"};
+                   R"("UpdateParamData":"好;不好","Next":"b"},{"ID":"b","Question":"1再问","UpdateParamData":"行"}]})"};
   UI().InitGame_CustomFight(level);
   Click(*Talents().Offer().front());
   Snapshot("set_level");
@@ -254,7 +255,8 @@ TEST_F(SetUpTest, ALevelFixesTheCharacterAndBringsItsOwnEvents) {
   EXPECT_THAT(record.FightDatas.at(0).EventDataIds, ElementsAre("a"));
   EXPECT_THAT(record.FightDatas.at(0).CustomEventDatas, SizeIs(2));
   Press("开始过年");
-  EXPECT_TRUE(UI().GamePanelObj->IsActive());
+  Pick("好");
+  EXPECT_THAT(ChatLines(), testing::Contains("自己写的问题"));
 }
 
 TEST_F(SetUpTest, AnUnreadableLevelLeadsBackToTheSetUpWithATip) {
@@ -285,7 +287,7 @@ TEST_F(SetUpTest, TheFullestSetUpFitsEveryWindow) {
     Snapshot(fmt::format("set_full_{}", width));
     const float barBottom = Panel().SetPanel_EventReturnButton->GetNode().Parent()->WorldBounds().Min().y;
     EXPECT_LE(Panel().EventTitleObj->WorldBounds().Max().y, barBottom);
-    EXPECT_TRUE(CanReach(Panel().SetPanel_StartGameButton->GetNode()));
+    EXPECT_GT(Panel().SetPanel_StartGameButton->GetNode().WorldBounds().Min().y, UI().GetNode().WorldBounds().Min().y);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/alpha_group.h"
 #include "kit/controls/buttons.h"
 #include "kit/controls/select_state_button.h"
 
@@ -11,13 +12,13 @@ View SelectButton(std::string caption, Ref<SelectStateButton>& button, std::stri
 
 View SelectButton(View caption, Ref<SelectStateButton>& button, std::string_view icon) {
   constexpr Edges Padding{16, 0, 16, 6};
-  constexpr float WashAlpha = 0.22F;
+  constexpr float WashAlpha = 0.16F;
   const View face = Row({.padding = Padding, .spacing = theme::SmallGap, .align = Align::Center}).As(button);
   SelectStateButton& select = *button;
 
   const View wash = View().Backed("button_white", theme::Cream).Stretch();
   const View emblem = Icon(icon.empty() ? "star" : icon, theme::Tea).Tagged("button_icon");
-  wash.Component<Image>().SetTint(Color::White().WithAlpha(WashAlpha));
+  wash.Component<AlphaGroup>().SetAlpha(WashAlpha);
   select.SelfText = caption.GetNode().GetInChildren<Text>();
   select.ColorGraphics = {wash.Component<Image>(), emblem.Component<Image>()};
 

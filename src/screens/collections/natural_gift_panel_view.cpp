@@ -12,7 +12,7 @@ namespace {
 
 // As high as the longest description, so that the list above keeps still.
 View Description(NaturalGiftPanelUI& panel) {
-  constexpr float TextHeight = 168;
+  constexpr float TextHeight = 172;
   const View text = View().As(panel.UnlockTipText).Height(TextHeight);
   Dress(*panel.UnlockTipText, theme::Body.Aligned(Align::TopLeft));
   return Column({.padding = {theme::Margin, theme::Gap}},

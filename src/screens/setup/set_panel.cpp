@@ -76,6 +76,7 @@ void SetPanelUI::UpdateButtons() {
   SetPanel_EventListButton->GetNode().SetActive(isFree && controller.SetPanelEventFightButtonUnlockState());
   SetPanel_SelfSelectButton->GetNode().SetActive(isFree && controller.SetPanelFreeButtonUnlockState());
   SetPanel_EventReturnButton->GetNode().SetActive(!isFree);
+  LogoObj->SetActive(isFree);
   EventTitleObj->SetActive(!isFree);
   character->ShowControls(state != UIStateType::CustomFightSet);
 }

@@ -23,7 +23,8 @@ class SetPanelUI : public engine::Component {
   engine::Ref<engine::Button> SetPanel_RandomButton;
   engine::Ref<engine::Button> SetPanel_StartGameButton;
   engine::Ref<engine::Button> SetPanel_EventReturnButton;
-  engine::Ref<engine::Node> EventTitleObj;  // The banner around the title.
+  engine::Ref<engine::Node> LogoObj;
+  engine::Ref<engine::Node> EventTitleObj;  // The banner around the title; it takes the logo's room.
   engine::Ref<engine::Text> SetPanel_EventTitleText;
   engine::Ref<MsgBoxUI> NoSelectNaturalGiftTipUI;
   // These open other panels; PanelNavigation listens to them.

@@ -1,3 +1,5 @@
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/mask.h"
 #include "kit/controls/buttons.h"
 #include "kit/controls/frames.h"
 #include "screens/main/simulator_ui.h"
@@ -24,11 +26,26 @@ View Bar(SetPanelUI& panel) {
                           BareIconButton("notice", panel.SetPanel_MsgButton, theme::Cream), View().Width(TopPanelRoom));
 }
 
-// The living room behind the cards. They leave more or less of it to see, as the offer and the window allow.
-View Room() { return Art("stage").DockTop(theme::BarHeight); }
+// It shrinks with the room above the cards.
+View Logo() {
+  constexpr float Height = 170;
+  const View logo = View().Backed("logo");
+  logo.Component<Image>().SetKeepsAspect(true);
+  logo.Component<LayoutElement>().SetHeight({.min = 0, .preferred = Height});
+  return logo;
+}
+
+// The living room takes the height that the offer and the window leave, and runs on behind the first card.
+View Room(SetPanelUI& panel) {
+  constexpr float TableTop = 370, Overlap = 100;
+  const View picture = Layers(Art("stage").DockTop(), Art("table").DockTop(TableTop)).With<Mask>();
+  return Column({.padding = {0, theme::Gap, 0, 0}}, picture.Stretch({-theme::Margin, 0, -theme::Margin, -Overlap}),
+                Logo().As(panel.LogoObj))
+      .GrowDown();
+}
 
 View Banner(SetPanelUI& panel) {
-  constexpr float Height = 60;
+  constexpr float Height = 52;
   const View title = Label("", theme::Heading.Centered().Colored(theme::Cream).Literal().OneLine());
   return Row({.padding = {theme::Margin, 0}, .spacing = theme::SmallGap, .align = Align::Center},
              Icon("challenge", theme::Gold), title.As(panel.SetPanel_EventTitleText))
@@ -38,7 +55,7 @@ View Banner(SetPanelUI& panel) {
 }
 
 View StartRow(SetPanelUI& panel) {
-  constexpr float Height = 104;
+  constexpr float Height = 96;
   return Row({.spacing = SectionGap},
              TextButton("挑战", panel.SetPanel_EventListButton, {.icon = "challenge", .height = Height}),
              TextButton("开始过年", panel.SetPanel_StartGameButton,
@@ -53,12 +70,10 @@ View SetPanelUI::MakeView(SimulatorUI& ui) {
   const View view = Paper().Named("SetPanel").As(ui.setPanel);
   SetPanelUI& panel = *ui.setPanel;
   const View randomButton = IconButton("dice", panel.SetPanel_RandomButton, theme::GoldButton);
-  return view.Holding(Room(),
-                      Column({.padding = {theme::Margin, theme::Gap}, .spacing = SectionGap, .align = Align::Bottom},
-                             Banner(panel), CharacterPicker::MakeView(panel.character, randomButton),
-                             TalentPicker::MakeView(panel.talents), StartRow(panel))
-                          .Stretch({0, theme::BarHeight, 0, 0}),
-                      Bar(panel).DockTop());
+  const View body = Column({.padding = {theme::Margin, 0, theme::Margin, theme::Gap}, .spacing = SectionGap},
+                           Room(panel), Banner(panel), CharacterPicker::MakeView(panel.character, randomButton),
+                           TalentPicker::MakeView(panel.talents), StartRow(panel));
+  return view.Holding(body.Stretch({0, theme::BarHeight, 0, 0}), Bar(panel).DockTop());
 }
 
 View SetPanelUI::MakeNoTalentBox(SimulatorUI& ui) {

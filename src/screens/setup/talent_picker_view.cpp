@@ -8,7 +8,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float RowGap = 12;
+constexpr float RowGap = 10;
 
 View Header(TalentPicker& picker) {
   const View count = Label("", theme::Heading.Colored(theme::Red)).As(picker.SetPanel_CanSelectNaturalGiftCount);
@@ -24,7 +24,7 @@ View Total(std::string_view picture, std::string name, Ref<Text>& value) {
 }
 
 View Totals(TalentPicker& picker) {
-  return Row({.padding = {theme::Gap, theme::SmallGap}, .spacing = theme::SmallGap},
+  return Row({.padding = {theme::Gap, 4}, .spacing = theme::SmallGap},
              Label("加成", theme::Note.Colored(theme::Tea).Bold()).Grow(),
              Total("social", "社牛", picker.SetPanel_SheNiuValueText),
              Total("wealth", "财富", picker.SetPanel_CaiFuValueText),
