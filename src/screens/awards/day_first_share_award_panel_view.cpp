@@ -21,7 +21,7 @@ constexpr float PrizeIconSize = 52;
 // The family of the title picture, as a postcard.
 View Poster() {
   constexpr float Height = 300, Frame = 10;
-  constexpr Vec2 PhotoSize{346, Height - 2 * Frame}, PictureSize{378, 672}, PictureOffset{0, 46}, LogoSize{285, 133};
+  constexpr Vec2 PhotoSize{346, Height - 2 * Frame}, PictureSize{360, 640}, PictureOffset{0, 44}, LogoSize{285, 133};
   const View photo = Layers(Art("title").Size(PictureSize).Pin(Align::Center, PictureOffset)).With<Mask>();
   const View words = Column({.spacing = theme::SmallGap}, Art("logo").Size(LogoSize),
                             Label("七姑八姨在座，\n你能撑几轮？", theme::Heading.Centered()));
