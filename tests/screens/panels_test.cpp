@@ -312,6 +312,9 @@ TEST_F(AwardCentreTest, AGiftCodeGivesItsAwardsOnceAndShowsThemInTurn) {
   EXPECT_EQ(UI().UIState(), UIStateType::DayFirstShareAward);
   EXPECT_EQ(Balance(), "66");
 
+  Redeem("JINLI");
+  EXPECT_THAT(ClosePopUps(), ElementsAre(UIStateType::SpecialNaturalGiftAward));
+
   for (const char* refused : {"DALIBAO", "NOSUCHCODE"}) {
     Redeem(refused);
     EXPECT_EQ(UI().UIState(), UIStateType::DayFirstShareAward);
@@ -321,6 +324,7 @@ TEST_F(AwardCentreTest, AGiftCodeGivesItsAwardsOnceAndShowsThemInTurn) {
   Relaunch();
   EXPECT_EQ(Save().DiamondCount, 66);
   EXPECT_EQ(Save().RedFlowerCount, 3);
+  EXPECT_THAT(Save().NaturalGiftIds_RedPoint, ElementsAre(330));
 }
 
 TEST_F(AwardCentreTest, TheStoreLinksOpenTheAddressOrSayThatThereIsNone) {
