@@ -69,6 +69,17 @@ TEST_F(LoadingTest, ABrokenDependencyFailsItsBundleUnrequestedAndLeavesTheOthers
   EXPECT_TRUE(Loader().GetAsset<TextAsset>("t", AssetBundleType::Other));
 }
 
+TEST_F(LoadingTest, DamageInsideABundleFailsTheRunAndTheMendedFileLoadsInTheNext) {
+  const std::string whole = Archive::Pack({{"tone", AssetKind::Sound, {"samples"}}});
+  std::string flipped = whole;
+  flipped[whole.find("samples")] ^= 1;
+  Package("P/P", ManifestOf({{"a.bundle", {}}}));
+  Package("P/a.bundle", flipped);
+  EXPECT_THAT(LoadAll(), ElementsAre(Tenth, Third(3), Failed));
+  Package("P/a.bundle", whole);
+  EXPECT_THAT(LoadAll(), ElementsAre(Third(3), Succeeded));
+}
+
 TEST_F(LoadingTest, RunsWithoutBundlesEndAtOnce) {
   EXPECT_THAT(LoadAll(), ElementsAre(Failed));
   Package("P/P", "no manifest");
@@ -157,6 +168,21 @@ TEST_F(LoadingTest, TheFrameworkLoaderDecryptsBundlesAndTakesPlainOnesToo) {
   const auto wait = test::AppLoader("key").GetAssetAsync<TextAsset>("t", 1);
   Step(10);
   EXPECT_TRUE(wait->Result);
+}
+
+TEST_F(LoadingTest, TheFrameworkLoaderTakesTheFolderOfItsPlatform) {
+  auto& settings = test::AppLoader::Settings();
+  settings.Use_PersistentDataPath = false;
+  for (const auto& [platform, folder] :
+       {std::pair(Platform::Android, "Andriod"), std::pair(Platform::IOS, "IOS"), std::pair(Platform::Other, "PC")}) {
+    settings.CurrentPlatform = platform;
+    test::AppLoader::LoadAssetBundle("a.bundle", "");
+    EXPECT_TRUE(Logged(fmt::format("streaming/{0}/{0}", folder)));
+  }
+  Package("PC/PC", ManifestOf({{"a.bundle", {}}}));
+  Package("PC/a.bundle", BundleOf({}));
+  EXPECT_THAT(Follow([](auto report) { test::AppLoader::LoadAssetBundleAsync("a.bundle", report, ""); }),
+              ElementsAre(Tenth, Succeeded));
 }
 
 TEST_F(LoadingTest, InTheEditorBundlesGiveWayToSourceFiles) {

@@ -151,11 +151,13 @@ TEST_F(TablesTest, BigNumbersVectorsAndMixedListsHaveTheirJsonForms) {
   JsonToDatas::RegisterJsonExporter<SelfWriting>();
   EXPECT_EQ(ToJson(SelfWriting(), JsonToDatas::Mapper()), R"("me")");
 
-  using Mixed = std::variant<int, std::string, bool, SelfWriting, BigFloat, std::optional<double>>;
-  const std::vector<Mixed> items{1, std::string("a"), true, SelfWriting(), BigFloat("1.5"), std::optional<double>()};
+  using Mixed =
+      std::variant<int, std::string, bool, SelfWriting, BigFloat, std::optional<double>, short, Corvane::Decimal>;
+  const std::vector<Mixed> items{
+      1, std::string("a"), true, SelfWriting(), BigFloat("1.5"), std::optional<double>(), short{7}, 2.5L};
   Corvane::Json::Writer writer;
   JsonToDatas::ExporterList(&items, writer);
-  EXPECT_EQ(writer.Text(), R"([1,"a",true,"me","1.5",null])");
+  EXPECT_EQ(writer.Text(), R"([1,"a",true,"me","1.5",null,"7",2.5])");
 }
 
 TEST_F(TablesTest, AConverterOfTheTargetTypeGoesBeforeTheGeneralConversion) {

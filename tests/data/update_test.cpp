@@ -239,6 +239,29 @@ TEST_F(UpdateTest, AFileThatDidNotArriveOrCouldNotBeWrittenIsNotRecorded) {
   EXPECT_EQ(Installed("P/a.ab"), "new a");
 }
 
+TEST_F(UpdateTest, ADamagedDownloadDoesNotReplaceAWholeBundle) {
+  const std::string whole = Archive::Pack({{"tone", AssetKind::Sound, {"samples"}}});
+  std::string flipped = whole;
+  flipped[whole.find("samples")] ^= 1;
+  Package("P/a.ab", whole);
+  Serve("/v/P/version.txt", "a.ab 2");
+  for (const std::string& damaged : {std::string("<html>"), whole.substr(0, whole.size() / 2), flipped}) {
+    Serve("/v/P/a.ab", damaged);
+    EXPECT_TRUE(Start()->Result);
+    EXPECT_EQ(Installed("P/a.ab"), whole);
+    EXPECT_EQ(Installed("P/version.txt"), "");
+  }
+}
+
+TEST_F(UpdateTest, ALostFileIsBroughtBackToTheServersVersion) {
+  Serve("/v/P/version.txt", "a.ab 2");
+  Serve("/v/P/a.ab", "new a");
+  Start();
+  fs::remove(dataDir.Path() / "P/a.ab");
+  Start();
+  EXPECT_EQ(Installed("P/a.ab"), "new a");
+}
+
 TEST_F(UpdateTest, ADownloadAnsweredFromMemoryIsWrittenWhole) {
   Serve("/v/P/version.txt", "a.ab 1");
   Serve("/v/P/a.ab", "new a");

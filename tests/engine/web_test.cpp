@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/assets/bundle.h"
 #include "engine/graphics/texture.h"
@@ -49,6 +52,8 @@ TEST_F(WebTest, PostsCarryTheirBodiesExactly) {
 TEST_F(WebTest, EachFailureHasItsKind) {
   const std::string secret = dataDir.Path() / "secret";
   ASSERT_TRUE(ReplaceFile(secret, "secret"));
+  const std::string hugeFile = dataDir.Path() / "huge";
+  ASSERT_TRUE(ReplaceFile(hugeFile, std::string(2000, 'x')));
   server.Reply("/local", {.status = 302, .headers = {{"Location", "file://" + secret}}});
   server.Reply("/text", {"words"});
   server.Reply("/huge", {std::string(2000, 'x')});
@@ -59,6 +64,8 @@ TEST_F(WebTest, EachFailureHasItsKind) {
       {test::HttpServer::DeadUrl(), WebBody::Bytes, WebResult::ConnectionError},
       {"no/scheme", WebBody::Bytes, WebResult::ConnectionError},
       {"file://" + secret + "-not", WebBody::Bytes, WebResult::ConnectionError},
+      {"file:///dev/zero", WebBody::Bytes, WebResult::ConnectionError},
+      {hugeFile, WebBody::Bytes, WebResult::DataProcessingError},
       {server.Url("/huge"), WebBody::Bytes, WebResult::DataProcessingError},
       {server.Url("/text"), WebBody::Bundle, WebResult::DataProcessingError},
       {server.Url("/text"), WebBody::Texture, WebResult::DataProcessingError},
@@ -79,6 +86,21 @@ TEST_F(WebTest, ASilentServerEndsTheRequestWithOrWithoutATimeOut) {
   ASSERT_TRUE(StepUntil([&] { return own->IsDone(); }));
   EXPECT_EQ(own->Result(), WebResult::ConnectionError);
   WebRequest::Get(server.Url());  // The engine ends with this one in flight.
+}
+
+TEST_F(WebTest, AConnectionThatIsNeverCompletedEndsAtTheConnectLimit) {
+  // It listens but never takes the call, so the secure handshake gets no answer.
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  ASSERT_TRUE(bind(listener, generic, length) == 0 && listen(listener, 1) == 0);
+  ASSERT_EQ(getsockname(listener, generic, &length), 0);
+  WebClient::Instance().limits.connectSeconds = 1;
+  const auto request = Done(WebRequest::Get("https://127.0.0.1:" + std::to_string(ntohs(address.sin_port))));
+  EXPECT_EQ(request->Result(), WebResult::ConnectionError);
+  EXPECT_THAT(request->Error(), testing::ContainsRegex("time(d )?out"));
+  close(listener);
 }
 
 TEST_F(WebTest, FilesBecomeTexturesAndBundles) {

@@ -54,6 +54,10 @@ TEST(RecordGraph, AReadOnlyViewFollowsItsGraphAndRefusesChanges) {
   EXPECT_THAT([&] { view.RemoveRelation('A', 'A'); },
               testing::ThrowsMessage<std::logic_error>(testing::StrEq("只读图操纵对象,禁用移除关系")));
   EXPECT_THROW(view.Clear(), std::logic_error);
+  EXPECT_THROW(view.Init({}, IdOf, nullptr), std::logic_error);
+  EXPECT_THROW(view.AppendNode("B"), std::logic_error);
+  EXPECT_THROW(view.RemoveNode("A"), std::logic_error);
+  EXPECT_THROW(view.AppendRelation('A', 'A'), std::logic_error);
   EXPECT_EQ(Draw(view), "A>A>A ");
 }
 

@@ -99,6 +99,10 @@ TEST(BigFloat, ConvertsWithinTheRangeOfTheTarget) {
   EXPECT_TRUE(Big("1.9").ToBoolean() && !Big("2").ToBoolean());
   EXPECT_THAT([] { return static_cast<int>(Big("1e10")); },
               Raises("给定BigFloat类型数字10000000000无法转换为Int类型,超出Int类型范围"));
+  EXPECT_THAT([] { return static_cast<std::int64_t>(Big("1e19")); },
+              Raises("给定BigFloat类型数字10000000000000000000无法转换为Long类型,超出Long类型范围"));
+  EXPECT_THAT([] { Big("1e309").ToDecimal(); },
+              ThrowsMessage<std::exception>(testing::EndsWith("无法转换为Decimal类型,超出计算范围")));
   EXPECT_THROW(Big("1e39").ToSingle(), std::overflow_error);
   EXPECT_ANY_THROW(Big("1e29").ToDecimal());
   EXPECT_THROW(Big("-1").ToByte(), std::overflow_error);

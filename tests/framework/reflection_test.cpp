@@ -90,8 +90,12 @@ TEST_F(ReflectionTest, OverloadsNeedTheirParameterTypes) {
 
 TEST_F(ReflectionTest, StaticAndInstanceMembersAreKeptApart) {
   const auto statics = GetStaticRefHandle<Teapot>();
-  EXPECT_EQ(statics.GetFieldInfoHandle<int>("Spouts").value().GetValue(), 1);
-  EXPECT_EQ(std::any_cast<int>(statics.GetMethodInfoHandle("Twice").value().Invoke({4})), 8);
+  int spouts = 0;
+  std::any cups;
+  EXPECT_TRUE(statics.GetFieldInfoHandle<int>("Spouts").value().GetValue(spouts)->RefHandle().IsStatic());
+  EXPECT_EQ(statics.GetMethodInfoHandle("Twice").value().Invoke(cups, {4})->MethodInfo().name, "Twice");
+  EXPECT_EQ(spouts, 1);
+  EXPECT_EQ(std::any_cast<int>(cups), 8);
   EXPECT_FALSE(statics.GetFieldInfoHandle("Volume", true));
   Teapot teapot;
   EXPECT_FALSE(GetRefHandle(&teapot).GetFieldInfoHandle("Spouts"));

@@ -39,6 +39,9 @@ TEST(KeyValueList, ItIsADictionaryStoredAsTwoLists) {
   EXPECT_THROW(list.Add(1, "x"), std::invalid_argument);
   EXPECT_FALSE(list.Remove(List::Pair(1, "x")));
   list.Add({2, "d"});
+  std::string found;
+  EXPECT_TRUE(list.TryGetValue(2, found) && found == "d");
+  EXPECT_FALSE(list.TryGetValue(3, found) || !found.empty());
   EXPECT_TRUE(list.Remove(List::Pair(1, "b")));
   EXPECT_EQ(Json::ToJson(list), R"({"Keys":[9,2],"Values":["c","d"]})");
 

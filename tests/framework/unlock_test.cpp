@@ -26,6 +26,10 @@ struct WordPart : IUnlockPart<Kind> {
 };
 
 class Unlocks : public UnlockStateHandle<Unlocks, Kind> {
+ public:
+  using UnlockStateHandle::Reset;
+
+ private:
   friend UnlockStateHandle;
   Unlocks() = default;
 
@@ -66,6 +70,12 @@ TEST_F(UnlockTest, OperandsBecomePartsOrElseTheDefaultPart) {
   }
 }
 
+TEST(UnlockPartText, TheKeyIsTheGroupNumberedLikeThePlaceOfTheMatch) {
+  EXPECT_THAT(SplitPartText(R"(#(\d+))", "茶#12").value(), testing::FieldsAre("12", "12"));
+  EXPECT_FALSE(SplitPartText(R"(#(\d+))", "茶几#12"));
+  EXPECT_EQ(SplitPartText(R"(^\d+)", std::string(200'000, '1') + "tea").value().value, "tea");
+}
+
 TEST_F(UnlockTest, EachListenerIsCalledWhenTheConditionHoldsForItsOwnData) {
   std::string mine, yours, theirs = "tea";
   const auto once = Noting('o'), lasting = Noting('l');
@@ -97,7 +107,10 @@ TEST_F(UnlockTest, ClearingEvenFromACallbackDropsListenersAndParts) {
   data = "tea";
   old->changed(true);
   EXPECT_EQ(old->changed.ListenerCount(), 0);
-  EXPECT_NE(LastPart("1tea"), old);
+  const auto renewed = LastPart("1tea");
+  EXPECT_NE(renewed, old);
+  unlocks.Reset();
+  EXPECT_NE(LastPart("1tea"), renewed);
 }
 
 }  // namespace

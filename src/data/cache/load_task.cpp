@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "data/cache/stage_load_manager.h"
-#include "engine/scene/node.h"
 
 namespace Corvane::StageLoadCache {
 namespace {
@@ -68,8 +67,6 @@ Job DownloadTask(std::string url, RequestPtr<T> request) {
 }
 
 }  // namespace
-
-void LoadTask::OnCreate() { GetNode().KeepAcrossScenes(); }
 
 template <class T>
 RequestPtr<T> LoadTask::Send(Job (*task)(std::string, RequestPtr<T>), const std::string& url, Handler<T> callBack) {

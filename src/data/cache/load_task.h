@@ -5,14 +5,14 @@
 #include <string>
 
 #include "data/cache/load_request_yield.h"
-#include "engine/scene/component.h"
 #include "engine/web/web_request.h"
+#include "framework/scene/host.h"
 
 namespace Corvane::StageLoadCache {
 
 // The component that carries the download cache's jobs, and its single web requests, which know nothing of caching.
 // A request without a handler waits one frame before it is sent, which leaves the caller time to subscribe.
-class LoadTask : public engine::Component {
+class LoadTask : public PersistentComponent {
  public:
   template <class T>
   using Handler = std::function<void(int code, const std::shared_ptr<T>& data)>;
@@ -27,8 +27,6 @@ class LoadTask : public engine::Component {
   void LoadStartRoutine(engine::Job run) { StartJob(std::move(run)); }
 
  private:
-  void OnCreate() override;
-
   template <class T>
   RequestPtr<T> Send(engine::Job (*task)(std::string, RequestPtr<T>), const std::string& url, Handler<T> callBack);
 };

@@ -8,7 +8,6 @@
 #include "engine/graphics/texture.h"
 #include "engine/io/application.h"
 #include "engine/io/files.h"
-#include "engine/scene/node.h"
 #include "framework/codec/codec.h"
 #include "framework/time/stored_date.h"
 #include "framework/tools/string_tools.h"
@@ -21,14 +20,14 @@ namespace StringTools = Tools::StringTools;
 
 constexpr char InfoExtension[] = ".loadinfo";
 constexpr char DataExtension[] = ".loaddata";
-constexpr std::string_view InfoSeparator = "|";
+constexpr std::string_view ShuXianSplits = "|";           // Between the two fields of an info file.
 constexpr std::int64_t MaxTimeOver = 662065056000000000;  // 2099-01-01 on the wall clock.
 constexpr char RemovedMessage[] = "获取文件失败,文件已被移除";
 
 enum class InfoField { Checksum, Expiry };
 
 std::optional<std::string> FieldOf(const std::string& info, InfoField field) {
-  const auto fields = StringTools::Split(info, InfoSeparator, StringTools::EmptyPieces::Drop);
+  const auto fields = StringTools::Split(info, ShuXianSplits, StringTools::EmptyPieces::Drop);
   const auto index = static_cast<std::size_t>(field);
   return index < fields.size() ? std::optional(fields[index]) : std::nullopt;
 }
@@ -65,10 +64,7 @@ StageLoadManager::StageLoadManager() {
   InitPath("default");
 }
 
-LoadTask& StageLoadManager::Host() {
-  if (!loadTask_) loadTask_ = Node::Create("StageLoadManger").Add<LoadTask>();
-  return *loadTask_;
-}
+LoadTask& StageLoadManager::Host() { return Corvane::Host<LoadTask>("StageLoadManger"); }
 
 void StageLoadManager::InitPath(const std::string& directoryName) {
   basePath_ = fmt::format("{}/LoadCache{}/{}", Application::DataDir().string(), PlatformFolder(), directoryName);
@@ -146,7 +142,7 @@ bool StageLoadManager::SaveInfo(const std::string& infoPath, const std::string& 
                                 std::optional<int> timeOver_minute) {
   const std::int64_t expiry =
       timeOver_minute ? (StoredDate::Now() + std::chrono::minutes(*timeOver_minute)).ToBinary() : MaxTimeOver;
-  return ReplaceFile(infoPath, fmt::format("{}{}{}", checksum, InfoSeparator, expiry));
+  return ReplaceFile(infoPath, fmt::format("{}{}{}", checksum, ShuXianSplits, expiry));
 }
 
 bool StageLoadManager::SaveData(const std::string& dataPath, const ByteArray& bytesDatas) {

@@ -64,7 +64,7 @@ class StageLoadManager {
     std::any object;  // Empty while the load is in flight.
   };
 
-  LoadTask& Host();
+  static LoadTask& Host();
   engine::Job LoadFileTask(Load load);
   engine::Job FromMemory(Load load, std::string name);
   engine::Job FromDiskOrServer(Load load, std::string name, std::string checksum);
@@ -77,7 +77,6 @@ class StageLoadManager {
   engine::Job CheckTimeOverTask(RequestPtr<bool> request);
 
   std::unordered_map<std::string, Entry> cacheDic_;
-  engine::Ref<LoadTask> loadTask_;
   std::string basePath_;
   std::string readBasePath_;
 };

@@ -3,12 +3,13 @@
 #include "engine/core/engine.h"
 #include "engine/io/application.h"
 #include "engine/scene/node.h"
+#include "framework/scene/host.h"
 
 namespace Corvane::Data {
 
 // Holds the current skin and announces a change: the body of both GameSkinManager.
 template <class Skin>
-class SkinManager : public engine::Component {
+class SkinManager : public PersistentComponent {
  public:
   // Made on first use. Null while the game is not playing, and after the manager was destroyed: that means the game is
   // shutting down, and no second one is made.
@@ -30,7 +31,6 @@ class SkinManager : public engine::Component {
   engine::Event<Skin> OnGameSkinChanged;
 
  protected:
-  void OnCreate() override { GetNode().KeepAcrossScenes(); }
   void OnDestroy() override { OnGameSkinChanged.Clear(); }
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <typeindex>
 #include <unordered_set>
 #include <variant>
@@ -41,17 +42,20 @@ class JsonConversions {
   std::unordered_set<std::type_index> jsonChangeTypes_;
 };
 
-// Numbers, truth values and self-writing objects as they are, what is absent as null, and all else as its text.
+// The usual kinds of number, truth values and self-writing objects as they are, what is absent as null, and all else,
+// a short or an unsigned int too, as its text.
 template <class T>
 void ExportItem(const T& item, Json::Writer& writer) {
   if constexpr (std::same_as<T, bool>) {
     writer.Bool(item);
-  } else if constexpr (std::signed_integral<T>) {
+  } else if constexpr (std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, std::uint8_t>) {
     writer.Integer(item);
-  } else if constexpr (std::unsigned_integral<T>) {
+  } else if constexpr (std::same_as<T, std::uint64_t>) {
     writer.Unsigned(item);
-  } else if constexpr (std::floating_point<T>) {
+  } else if constexpr (std::same_as<T, float>) {
     writer.Real(item);
+  } else if constexpr (std::floating_point<T>) {
+    writer.Real(static_cast<double>(item));
   } else if constexpr (std::derived_from<T, IJsonExporter>) {
     item.Exporter(writer);
   } else if constexpr (requires { item.valueless_by_exception(); }) {

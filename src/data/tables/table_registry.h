@@ -20,7 +20,7 @@ class TableRegistry {
  public:
   virtual ~TableRegistry() = default;
 
-  // In file order, without the hidden rows.
+  // In file order, without the hidden rows. Rows may be edited but not added or removed: the index points at them.
   template <class Row>
   std::vector<Row>* GetDatas() const {
     auto* list = dynamic_cast<RowsOf<Row>*>(FindRows(Lookup::TypedRows, RowName<Row>()));

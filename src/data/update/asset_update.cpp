@@ -34,16 +34,28 @@ class Update {
       LogError("{} {}", record_->Msg, list->Error());
       co_return handler_(record_, Outcome::Failed);
     }
-    co_await CopyOut(CopyListOf(list->Text()));
+    const std::vector<std::string> packaged = ParseFileList(list->Text());
+    ForgetVersionsOfLost(packaged);
+    co_await CopyOut(CopyListOf(packaged));
     co_await CatchUpWithServer();
     *record_ = {plan_.lastStep, 1};
     handler_(record_, Outcome::Succeeded);
   }
 
  private:
-  std::vector<std::string> CopyListOf(const std::string& packagedList) const {
+  // The packaged copy that replaces a lost file may be older than the version on record, which would hide the update.
+  void ForgetVersionsOfLost(const std::vector<std::string>& packaged) const {
+    VersionMap versions = ReadInstalledList();
+    std::size_t forgotten = 0;
+    for (const std::string& name : packaged) {
+      if (!PersistentFiles::Exists(PathOf(name))) forgotten += versions.erase(name);
+    }
+    if (forgotten > 0) WriteInstalledList(versions);
+  }
+
+  std::vector<std::string> CopyListOf(const std::vector<std::string>& packaged) const {
     std::vector<std::string> paths;
-    for (const std::string& name : ParseFileList(packagedList)) paths.push_back(PathOf(name));
+    for (const std::string& name : packaged) paths.push_back(PathOf(name));
     paths.emplace_back(PackagedListFile);
     return paths;
   }
@@ -57,9 +69,7 @@ class Update {
     } else {
       co_await CopyWhatIsDue(paths);
     }
-    if (firstRun || !PersistentFiles::Exists(PathOf(VersionListFile))) {
-      PersistentFiles::CreateOrWriteTextToPersistent(PathOf(VersionListFile), "");
-    }
+    if (firstRun || !PersistentFiles::Exists(PathOf(VersionListFile))) WriteInstalledList({});
     // Left as it was after a failure, so that the next start copies again.
     if (plan_.versionKey && allCopied_) {
       Preferences::Instance().SetString(*plan_.versionKey, Application::Instance().version);
@@ -88,7 +98,7 @@ class Update {
   }
 
   Job CatchUpWithServer() {
-    installed_ = ParseVersionList(PersistentFiles::ReadTextFromPersistent(PathOf(VersionListFile)).value_or(""));
+    installed_ = ReadInstalledList();
     RequestPtr<std::string> list;
     if (!plan_.webPath.empty()) list = Cache().LoadFile<std::string>(UrlOf(VersionListFile), plan_.versionListMinutes);
     Begin("检测是否更新...", 0);
@@ -102,7 +112,7 @@ class Update {
       std::size_t index = 0;
       for (const auto& [name, version] : newer) co_await Download(name, version, index++, newer.size());
       Begin("应用资源...", 0);
-      PersistentFiles::CreateOrWriteTextToPersistent(PathOf(VersionListFile), FormatVersionList(installed_));
+      WriteInstalledList(installed_);
       Cache().CheckTimeOverProgress();
       Advance(1);
     }
@@ -127,13 +137,29 @@ class Update {
       co_await NextFrame();
     }
     Advance(DownloadShare);
-    if (load->Succeeded() &&
-        PersistentFiles::CreateOrWriteDataToPersistent(PathOf(name), {load->Data->data(), load->Data->size()})) {
+    if (load->Succeeded() && Install(name, {load->Data->data(), load->Data->size()})) {
       installed_[name] = version;
       record_->Msg = message(index + 1);
       Advance(1);
     }
     co_await NextFrame();
+  }
+
+  bool Install(const std::string& name, std::string_view bytes) const {
+    const auto installed = plan_.mayReplace ? PersistentFiles::ReadDataFromPersistent(PathOf(name)) : std::nullopt;
+    if (installed && !plan_.mayReplace(*installed, bytes)) {
+      LogWarning("下载的文件已损坏,保留原有文件:{}", name);
+      return false;
+    }
+    return PersistentFiles::CreateOrWriteDataToPersistent(PathOf(name), bytes);
+  }
+
+  VersionMap ReadInstalledList() const {
+    return ParseVersionList(PersistentFiles::ReadTextFromPersistent(PathOf(VersionListFile)).value_or(""));
+  }
+
+  void WriteInstalledList(const VersionMap& versions) const {
+    PersistentFiles::CreateOrWriteTextToPersistent(PathOf(VersionListFile), FormatVersionList(versions));
   }
 
   void Begin(std::string step, float progress, std::string message = {}) {

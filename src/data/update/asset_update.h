@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/update/asset_loader_handle.h"
@@ -23,6 +24,8 @@ struct UpdatePlan {
   std::optional<std::string> versionKey;
   std::string lastStep;
   void (*copy)(engine::Component& host, OnCopied onCopied, const std::vector<std::string>& paths);
+  // Whether a download is fit to take the place of the installed file. Without it, every download is.
+  bool (*mayReplace)(const std::string& installed, std::string_view download) = nullptr;
 };
 
 // Copies the packaged files out as far as is due, then downloads what the server has in a newer version: the body of

@@ -3,11 +3,30 @@
 #include "data/cache/stage_load_manager.h"
 #include "data/config/framework_config_asset.h"
 #include "data/update/asset_update.h"
+#include "engine/assets/archive.h"
 #include "engine/core/engine.h"
 #include "engine/io/application.h"
 
 using namespace engine;
 using namespace Corvane::Data;
+
+namespace {
+
+bool IsWholeBundle(std::string_view bytes) {
+  try {
+    Archive::FromBytes(std::string(bytes));
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// An error page or a cut-off upload in a bundle's place would keep the game from starting.
+bool KeepsBundlesWhole(const std::string& installed, std::string_view download) {
+  return IsWholeBundle(download) || !IsWholeBundle(installed);
+}
+
+}  // namespace
 
 namespace Corvane::AssetLoader::Update {
 
@@ -45,5 +64,6 @@ std::shared_ptr<WaitAssetUpdating> AssetUpdateManager::UpdateAsset(Component& ho
                                  .versionListMinutes = ThreeDaysInMinutes,
                                  .versionKey = VersionKey,
                                  .lastStep = "进入游戏...",
-                                 .copy = AssetLoaderHandle::CopyStreamingFileToPersistentDataPath});
+                                 .copy = AssetLoaderHandle::CopyStreamingFileToPersistentDataPath,
+                                 .mayReplace = KeepsBundlesWhole});
 }

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr char IndexFile[] = "index.json";
-constexpr std::size_t MaxMemberBytes = std::size_t{256} << 20;
+constexpr std::size_t MaxUnpackedBytes = std::size_t{256} << 20;
 constexpr zip_uint16_t FirstDosDate = 1 << 5 | 1;  // 1980-01-01, in place of the day of the build.
 constexpr std::array<std::string_view, 4> KindNames = {"text", "picture", "sound", "template"};
 
@@ -27,7 +27,7 @@ std::string ReadAll(Stream* stream, zip_int64_t (*read)(Stream*, void*, zip_uint
   std::string bytes;
   std::array<char, 1 << 16> chunk;
   while (const zip_int64_t count = read(stream, chunk.data(), chunk.size())) {
-    Expect(count > 0 && bytes.size() < MaxMemberBytes, "the bundle is damaged");
+    Expect(count > 0 && bytes.size() < MaxUnpackedBytes, "the bundle is damaged");
     bytes.append(chunk.data(), count);
   }
   return bytes;
@@ -79,7 +79,14 @@ std::string Archive::Pack(const std::vector<ArchiveEntry>& entries) {
 Archive Archive::FromBytes(std::string bytes) {
   auto kept = std::make_unique<const std::string>(std::move(bytes));
   const Source memory(zip_source_buffer_create(kept->data(), kept->size(), 0, nullptr), zip_source_free);
-  return Archive(OpenSource(memory, ZIP_RDONLY), std::move(kept));
+  Archive archive(OpenSource(memory, ZIP_RDONLY), std::move(kept));
+  // Testing every checksum now makes damage fail the load, which can be mended and tried again, and not some later use.
+  std::size_t unpacked = 0;
+  for (const auto& [key, asset] : archive.index_) {
+    unpacked += archive.ReadMember(asset.file).size();
+    Expect(unpacked <= MaxUnpackedBytes, "the bundle is too large");
+  }
+  return archive;
 }
 
 Archive Archive::FromFile(const std::filesystem::path& path) {

@@ -1,5 +1,7 @@
 #include "engine/web/web_client.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <unordered_map>
 
 #include "engine/core/engine.h"
@@ -60,7 +62,13 @@ void WebClient::AnswerLocally(WebRequest& request) {
   if (!path || request.method_ == WebRequest::Method::Post) {
     return request.Finish(WebResult::ConnectionError, "not an http or https address");
   }
-  std::optional<std::string> bytes = ReadFile(*path);
+  // Only a plain file has a size. A pipe or a device could hold the frame, or fill the memory, for ever.
+  std::error_code notAFile;
+  const std::uintmax_t size = std::filesystem::file_size(*path, notAFile);
+  if (!notAFile && size > Instance().limits.maxBodyBytes) {
+    return request.Finish(WebResult::DataProcessingError, "the file is too large");
+  }
+  std::optional<std::string> bytes = notAFile ? std::nullopt : ReadFile(*path);
   if (!bytes) return request.Finish(WebResult::ConnectionError, "cannot read " + *path);
   if (request.method_ == WebRequest::Method::Get) request.bytes_ = std::move(*bytes);
   request.Finish(WebResult::Success);

@@ -1,16 +1,19 @@
 #include "framework/unlock/unlock_part.h"
 
-#include <regex>
+#include <utility>
 
 #include "engine/core/utf.h"
+#include "framework/text/regex.h"
 
 namespace Corvane::UnlockState {
 
-std::optional<std::string> MatchPartKey(const std::string& pattern, const std::string& conditionPart) {
-  std::smatch match;
-  if (!std::regex_search(conditionPart, match, std::regex(pattern))) return std::nullopt;
-  const auto& group = match[engine::Utf16Length(match.prefix().str())];
-  return group.matched ? std::optional(group.str()) : std::nullopt;
+std::optional<PartText> SplitPartText(const std::string& pattern, const std::string& conditionPart) {
+  const std::u16string text = engine::ToUtf16(conditionPart);
+  const auto match = Regex(engine::ToUtf16(pattern)).Find(text);
+  if (!match || std::cmp_greater_equal(match->index, match->groups.size())) return std::nullopt;
+  const std::u16string& key = match->groups[match->index];
+  if (key.empty()) return std::nullopt;
+  return PartText{engine::ToUtf8(key), engine::ToUtf8(text.substr(key.size()))};
 }
 
 }  // namespace Corvane::UnlockState

@@ -26,8 +26,13 @@ class IUnlockPart {
   virtual void Dispose() = 0;
 };
 
-// The key that `pattern` finds in the text of a part. A pattern that matches further in gives the group whose number
-// is that position, so an anchored pattern gives its whole match.
-std::optional<std::string> MatchPartKey(const std::string& pattern, const std::string& conditionPart);
+struct PartText {
+  std::string key;
+  std::string value;  // The text less as many characters at its start as the key has.
+};
+
+// The key is what `pattern` finds in the text of a part. A pattern that matches further in gives the group whose
+// number is that position, so an anchored pattern gives its whole match.
+std::optional<PartText> SplitPartText(const std::string& pattern, const std::string& conditionPart);
 
 }  // namespace Corvane::UnlockState

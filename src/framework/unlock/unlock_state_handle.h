@@ -90,10 +90,10 @@ class UnlockStateHandle : public engine::Object {
 
   // Null for a text that is no part.
   virtual Part ParseConditionPart(const std::string& conditionPart) {
-    const std::optional<std::string> key = MatchPartKey(RegexSymbolPattern(), conditionPart);
+    const std::optional<PartText> text = SplitPartText(RegexSymbolPattern(), conditionPart);
     ENUM kind{};
-    if (!key || !ReadConditionPartKey(*key, kind)) return nullptr;
-    return GetUnlockPart(kind, conditionPart.substr(key->size()));
+    if (!text || !ReadConditionPartKey(text->key, kind)) return nullptr;
+    return GetUnlockPart(kind, text->value);
   }
 
   virtual bool ReadConditionPartKey(const std::string& regexGetKey, ENUM& keyEnum) {

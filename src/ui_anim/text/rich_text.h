@@ -8,7 +8,7 @@
 
 #include "engine/ui/pointer/pointer_event.h"
 #include "engine/ui/text.h"
-#include "ui_anim/text/regex.h"
+#include "framework/text/regex.h"
 #include "ui_anim/text/rich_text_records.h"
 
 namespace Corvane::UIOverride::Text {

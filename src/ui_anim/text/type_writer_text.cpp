@@ -107,6 +107,6 @@ const Regex& TypeWriterText::PunctuationRegex() const { return Slot<Patterns>().
 
 }  // namespace Corvane::UIOverride::Text
 
-const Corvane::UIOverride::Text::Regex& TypeWriterText::PunctuationRegex() const {
+const Corvane::Regex& TypeWriterText::PunctuationRegex() const {
   return engine::Slot<Corvane::UIOverride::Text::Patterns>().gameMarks;
 }

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/ui/text.h"
+#include "framework/text/regex.h"
 #include "ui_anim/text/index_label.h"
-#include "ui_anim/text/regex.h"
 
 namespace Corvane::UIOverride::Text {
 
@@ -56,5 +56,5 @@ class TypeWriterText : public TypeWriterBody {
 // The game's generation, which also keeps 【 and 】 off the starts of lines.
 class TypeWriterText : public Corvane::UIOverride::Text::TypeWriterBody {
  public:
-  const Corvane::UIOverride::Text::Regex& PunctuationRegex() const override;
+  const Corvane::Regex& PunctuationRegex() const override;
 };

@@ -7,8 +7,8 @@
 #include "ui_anim/text/type_writer_text.h"
 
 using namespace engine;
+using Corvane::Regex;
 using Corvane::UIOverride::Text::NonBreakingSpace;
-using Corvane::UIOverride::Text::Regex;
 
 FixLineBeginSymbol::FixLineBeginSymbol() : strRegex(Regex::AnyOf(u"！？，。《》）：”’、；+-…")) {}
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/text.h"
-#include "ui_anim/text/regex.h"
+#include "framework/text/regex.h"
 
 // Keeps punctuation off the line starts of the text on its node, by moving the last ordinary character of the line
 // before down with it. It rewrites that text: breaks are inserted, and spaces become no-break spaces.
@@ -35,5 +35,5 @@ class FixLineBeginSymbol : public engine::Component {
 
   engine::Ref<engine::Text> txt_;
   std::u16string compiledPattern_;
-  std::optional<Corvane::UIOverride::Text::Regex> marks_;
+  std::optional<Corvane::Regex> marks_;
 };

@@ -1,4 +1,4 @@
-#include "ui_anim/text/regex.h"
+#include "framework/text/regex.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
@@ -7,7 +7,7 @@
 
 #include "engine/core/utf.h"
 
-namespace Corvane::UIOverride::Text {
+namespace Corvane {
 namespace {
 
 PCRE2_SPTR UnitsOf(std::u16string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.empty() ? u"" : text.data()); }
@@ -43,4 +43,4 @@ std::optional<Regex::Match> Regex::Find(std::u16string_view text, int from) cons
   return match;
 }
 
-}  // namespace Corvane::UIOverride::Text
+}  // namespace Corvane

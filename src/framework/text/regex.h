@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Corvane::UIOverride::Text {
+namespace Corvane {
 
 // A compiled regular expression over UTF-16, in which \w, \s and \d know all of Unicode. Copies share the compiled
 // form.
@@ -36,4 +36,4 @@ class Regex {
   std::shared_ptr<void> code_;
 };
 
-}  // namespace Corvane::UIOverride::Text
+}  // namespace Corvane
