@@ -111,6 +111,8 @@ class DataController {
   void Save() const { saveKeeper_.Save(); }
   // The debug console's reset. Red flowers, gift-code awards and level lists stay.
   void ClearFileData() { saveKeeper_.ClearFileData(); }
+  // Does nothing: the record lives in the preference store, so there is no file to delete.
+  void DeleteFile_DY(const std::string& /*filePath*/) const {}
 
   void GetDiamond(int count) { saveKeeper_.Earn(&::FileData::DiamondCount, count); }
   void GetRedFlower(int count) { saveKeeper_.Earn(&::FileData::RedFlowerCount, count); }
