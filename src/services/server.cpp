@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "services/bounded_http.h"
 #include "services/endpoints/asset_endpoint.h"
 #include "services/endpoints/gift_endpoint.h"
 #include "services/endpoints/level_endpoints.h"
@@ -21,7 +22,6 @@ constexpr std::string_view GiftPath = "/api/v1.0/cdk/game/submit-simple";
 
 constexpr std::size_t MaxBodyBytes = 1 << 20;  // The editor's largest level takes about a quarter of this.
 constexpr std::size_t Workers = 8;
-constexpr int PatienceSeconds = 2;  // With a caller who connects and says nothing; stopping waits for such a one.
 
 Database OpenStore(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
@@ -105,8 +105,6 @@ struct Server::Running {
   void Listen(const std::string& host, int port) {
     http.new_task_queue = [] { return new httplib::ThreadPool(Workers); };
     http.set_socket_options(ReuseAddressOnly).set_tcp_nodelay(true).set_payload_max_length(MaxBodyBytes);
-    // A connection that is kept open would be polled, and would hold up the end.
-    http.set_keep_alive_max_count(1).set_keep_alive_timeout(PatienceSeconds);
 
     const int bound = port == 0 ? http.bind_to_any_port(host) : http.bind_to_port(host, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}, port {}", host, port));
@@ -126,7 +124,7 @@ struct Server::Running {
   GiftEndpoint gifts;
   AssetEndpoint assets;
 
-  httplib::Server http;
+  BoundedHttp http;
   std::string origin;
   std::thread listener;
   std::atomic<bool> ended = false;

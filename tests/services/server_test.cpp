@@ -1,6 +1,8 @@
 #include "services/server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +53,11 @@ class ServerTest : public test::EngineTest {
     std::vector<std::string> ids;
     for (const json& item : answer.at("eventitems")) ids.push_back(item.at("id").dump());
     return ids;
+  }
+
+  int Port() const {
+    const std::string origin = server->GiftCodeUrl();
+    return std::stoi(origin.substr(origin.rfind(':') + 1));
   }
 
   WebRequestPtr Redeem(const std::string& body) {
@@ -163,6 +170,21 @@ TEST_F(ServerTest, TakesALargeLevelButNothingMalformedOrBoundless) {
   EXPECT_EQ(Page(ann, 0, 10).size(), 4U);
 }
 
+TEST_F(ServerTest, HangsUpOnAHeaderWithoutEnd) {
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const int caller = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const auto say = [caller](const std::string& text) {
+    return send(caller, text.data(), text.size(), MSG_NOSIGNAL) > 0;
+  };
+
+  bool heard = say("GET / HTTP/1.1\r\nName: ");
+  for (int megabytes = 0; heard && megabytes < 64; ++megabytes) heard = say(std::string(1 << 20, 'x'));
+  close(caller);
+  EXPECT_FALSE(heard);
+  EXPECT_EQ(Page(LogIn("ann"), 0, 10).size(), 3U);
+}
+
 TEST_F(ServerTest, RedeemsASignedCodeOnceForEachPlayer) {
   const auto request = [](const char* code, const char* player, const char* nonce = "01000") {
     return json{{"client_id", "client"},   {"gift_code", code},
@@ -198,6 +220,7 @@ TEST_F(ServerTest, HandsOutAssetsWithTheirChecksumAndNothingBesideThem) {
   serverOptions.assetsDir = assets;
   Start();
   EXPECT_EQ(Finish(WebRequest::Get(url("Android/version.txt")))->Bytes(), "abc");
+  EXPECT_EQ(Finish(WebRequest::Get(url("Android/version.txt"), {{{"Range", "bytes=0-0,0-,0-"}}}))->Bytes(), "abc");
   EXPECT_EQ(Finish(WebRequest::Head(url("Android/version.txt")))->ResponseHeader("Content-MD5"),
             "kAFQmDzST7DWlj99KOF/cg==");
   for (const std::string name : {"Android", "missing", "..%2Fassets-secret", "link", secret.c_str()}) {
@@ -206,9 +229,7 @@ TEST_F(ServerTest, HandsOutAssetsWithTheirChecksumAndNothingBesideThem) {
 }
 
 TEST_F(ServerTest, SaysWhenItCannotStart) {
-  const std::string origin = server->GiftCodeUrl();
-  const int taken = std::stoi(origin.substr(origin.rfind(':') + 1));
-  EXPECT_THROW(services::Server({.dataDir = folder.Path(), .port = taken}), std::runtime_error);
+  EXPECT_THROW(services::Server({.dataDir = folder.Path(), .port = Port()}), std::runtime_error);
 
   ASSERT_TRUE(ReplaceFile(folder.Path() / "services.sqlite", std::string(4096, 'x')));
   EXPECT_THROW(services::Server({.dataDir = folder.Path()}), std::runtime_error);
