@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "engine/core/utf.h"
+
 namespace {
+
+constexpr std::size_t MaxTipLength = 200;
 
 void ShowNext(const std::shared_ptr<ShowSteps>& waiting) {
   if (waiting->empty()) return;
@@ -12,5 +16,7 @@ void ShowNext(const std::shared_ptr<ShowSteps>& waiting) {
 }
 
 }  // namespace
+
+void ScreenServices::ShowServerTip(std::string_view words) { ShowTip(engine::Utf16Prefix(words, MaxTipLength)); }
 
 void ShowInTurn(ShowSteps steps) { ShowNext(std::make_shared<ShowSteps>(std::move(steps))); }

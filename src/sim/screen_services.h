@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class NaturalGiftData;
 
@@ -14,6 +15,8 @@ class ScreenServices {
 
   // A passing line of text.
   virtual void ShowTip(const std::string& /*tip*/) {}
+  // The same for a server's words, cut to what a tip can hold.
+  void ShowServerTip(std::string_view words);
   // The award box. An empty title or value leaves the box's own; `showSpecial` adds the festive effect.
   virtual void ShowGetAward(const std::string& /*title*/, const std::string& /*value*/, std::function<void()> onClose,
                             bool /*showSpecial*/) {

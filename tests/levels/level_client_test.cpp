@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "data/loading/ab_loader.h"
 #include "data/tables/json_to_datas.h"
+#include "engine/assets/package.h"
+#include "engine/io/application.h"
+#include "engine/io/files.h"
 #include "engine/scene/node.h"
 #include "engine/web/web_client.h"
 #include "levels/client/base64_helper.h"
@@ -207,7 +211,6 @@ TEST_F(RealLevelServerTest, ALevelGoesFromOnePlayerToAnotherAndAway) {
 
   const test::TempDir otherPlayer;
   options.dataDir = otherPlayer.Path();
-  options.seed = 2;  // The account is drawn from it.
   Enter(server.LevelServerUrl());
   const LevelRecord listed = Await(Client().GetCustomEventItemList(0, 10)).at(0);
   EXPECT_EQ(listed->EventName, "名");
@@ -263,6 +266,25 @@ TEST_F(RealLevelServerTest, TheStandInRedeemsTheGamesGiftRequestWithAwardsThatTh
     ASSERT_EQ(answer->size(), 1U) << code;
     EXPECT_TRUE(JsonToDatas::Instance().GetData<RedemptionCodeStruct>(answer->front().name)) << code;
   }
+}
+
+using RealAssetServerTest = test::EngineTest;
+
+TEST_F(RealAssetServerTest, TheGameUpdatesABundleFromTheStandIn) {
+  using namespace engine;
+  const test::TempDir store, offered;
+  const auto packaged = Application::AssetsDir() / package::StreamingFolder;
+  ASSERT_TRUE(ReplaceFile(offered.Path() / "Android/version.txt", "other.bundle 2"));
+  ASSERT_TRUE(ReplaceFile(offered.Path() / "Android/other.bundle", *ReadFile(packaged / "Android/shieldworld.bundle")));
+  const services::Server server({.dataDir = store.Path(), .assetsDir = offered.Path()});
+
+  ABLoader& loader = ABLoader::Instance();
+  loader.RunningComp = Node::Create().Add<Component>();
+  loader.AssetServerUrl = server.AssetServerUrl();
+  bool loaded = false;
+  loader.LoadAllAssetBundlAsync("7", [&](float, bool state) { loaded = state; });
+  ASSERT_TRUE(StepUntil([&] { return loaded; }));
+  EXPECT_TRUE(loader.GetAsset<TextAsset>("BookDirectory", AssetBundleType::Other));
 }
 
 }  // namespace

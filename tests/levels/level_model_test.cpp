@@ -92,6 +92,17 @@ TEST_F(LevelModelTest, WritingPrunesAndOrdersWhilePlayAlsoCutsRings) {
   }
 }
 
+TEST_F(LevelModelTest, AnEventCannotPassForOneOfTheTables) {
+  Start({.events = R"([{"ID": "ours"}])"});
+  const auto played = Linked({{"a", "ours"}, {"ours", "a"}}).EventsForPlay();
+  ASSERT_EQ(played.size(), 2U);
+  EXPECT_EQ(played[0]->AskCollection()[0].NextEventID, played[1]->EventStruct.ID);
+
+  Save().PassEvent(played[1]->EventStruct.ID);
+  Save().SelectAsk(played[1]->AskCollection()[0]);
+  EXPECT_THAT(Save().EventProgresses.Rows(), testing::IsEmpty());
+}
+
 TEST_F(LevelModelTest, OffersOnlyLinksThatCannotLeadBack) {
   const LevelModel level = Linked({{"a", "b"}, {"b", "c"}, {"c", ""}, {"x", "y;lost"}, {"y", "x"}, {"z", "z;a"}});
   EXPECT_EQ(LinksOf(level.LinkTargets("c")), (Links{{"x", "y;lost"}, {"y", "x"}}));

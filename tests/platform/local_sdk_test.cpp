@@ -78,11 +78,13 @@ TEST_F(LocalSdkTest, TheAccountOutlastsALogoutAndBrokenFilesStartAfresh) {
   }
   Step();
 
-  options.seed = 2;
   Restart();
   LocalSdk sdk;
   EXPECT_FALSE(await(sdk.GetAccounts().CurrentUser()));
   EXPECT_EQ(await(sdk.GetAccounts().Login()).objectId, id);
+
+  std::filesystem::remove_all(dataDir.Path() / "platform");
+  EXPECT_NE(await(LocalSdk().GetAccounts().Login()).objectId, id) << "another player with the same seed";
 }
 
 TEST_F(LocalSdkTest, AchievementsNeverGoBackAndAreReachedOnce) {

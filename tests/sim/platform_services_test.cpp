@@ -49,7 +49,6 @@ TEST_F(LoginTest, ThePlayerIsLetInOncePerStartAndKeepsTheirAccount) {
   EXPECT_EQ(Sdk().StartedWith()->clientToken, "secret");
   EXPECT_FALSE(Logged("secret"));
 
-  options.seed = 2;
   Restart();
   Sdk().script.loginError = Error(1, "a known user needs no login");
   EXPECT_THAT(InitSDK(), ElementsAre(true));
@@ -352,6 +351,7 @@ TEST_F(GiftCodeTest, AnythingElseFailsAndOnlyARefusalIsShown) {
   const test::HttpReply replies[] = {
       {R"({"error": true, "message": "礼包码不存在"})", 400},
       {R"({"error": false, "message": "hidden", "content_obj": []})", 500},
+      {R"({"error": true, "message": ")" + std::string(100'000, 'x') + "\"}", 400},
       {"<html>", 502},
       {"{}"},
       {R"({"content_obj": [{"name": "Diamond", "number": 1e30}]})"},
@@ -362,7 +362,7 @@ TEST_F(GiftCodeTest, AnythingElseFailsAndOnlyARefusalIsShown) {
   }
   EXPECT_EQ(Redeem("x", test::HttpServer::DeadUrl("")), Answer({}, false));
   EXPECT_EQ(Redeem("x", ""), Answer({}, false));
-  EXPECT_THAT(Screens().tips, ElementsAre("礼包码不存在"));
+  EXPECT_THAT(Screens().tips, ElementsAre("礼包码不存在", std::string(200, 'x')));
 }
 
 }  // namespace

@@ -54,6 +54,14 @@ TEST_F(AutoFixGridTest, AChildJoinsTheRowThatLagsOrElseTheFirst) {
   }
 }
 
+TEST_F(AutoFixGridTest, RowsWithoutHeightDoNotGoOnForEver) {
+  Node& wall = Box(Node::Create(), {0, 300});
+  wall.Add<AutoFixHeightGridLayoutGroup>().FixHeight = 0;
+  Box(wall, {200, 80});
+  Step();
+  EXPECT_EQ(Corners(wall), std::vector{Vec2(0)});
+}
+
 TEST_F(AutoFixGridTest, BothWallsStayEven) {
   Node& canvas = test::MakeCanvas();
   Node &rows = Box(canvas, {0, 340}, 0xFBF1DC), &columns = Box(canvas, {560, 0}, 0xFBF1DC);

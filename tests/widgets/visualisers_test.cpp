@@ -222,6 +222,11 @@ TEST_F(VisualisersTest, TheConnectorMeshAndTheDiscStayWithRingsThatLieOffTheNode
   EXPECT_THAT(rings.GetNode().FindChild("Plan")->Get<MeshShape>()->GetMesh().corners[1].uv.x,
               FloatNear(0.9375F, 0.01F));
 
+  const float radius = std::exchange(rings.CircleRadius, 0);
+  Step();
+  EXPECT_EQ(rings.GetNode().FindChild("Plan")->Get<MeshShape>()->GetMesh().corners[1].uv, Vec2(0.5F));
+  rings.CircleRadius = radius;
+
   disc.UseSelf = rings.UsePlanCreateLineConnect = false;
   Step();
   EXPECT_EQ(ActiveChildren(rings), 2 + 24);

@@ -1,12 +1,11 @@
 #include "levels/client/level_client.h"
 
-#include <algorithm>
-
 #include "engine/core/engine.h"
 #include "engine/web/web_request.h"
 #include "framework/tools/string_tools.h"
 #include "levels/client/base64_helper.h"
 #include "sim/data_controller.h"
+#include "sim/rules/lists.h"
 
 using namespace engine;
 using namespace Base64Helper;
@@ -22,8 +21,6 @@ constexpr auto MayBeEncoded = LevelRequest::Body::JsonOrItsBase64;
 DataController& Controller() { return DataController::Instance(); }
 
 FormFields Identity() { return {{"UserID", Controller().SDKUserID()}, {"Platform", Controller().Platform()}}; }
-
-bool Holds(const std::vector<std::int64_t>& ids, std::int64_t id) { return std::ranges::count(ids, id) > 0; }
 
 std::string Decoded(const Value& text) { return Base64Decode(text.ToText()); }
 
@@ -90,7 +87,7 @@ Task<std::int64_t> LevelClient::UploadCustomEvent(LevelRecord level) {
   });
   if (outcome != Outcome::Done) co_return 0;
   cache_[level->ID] = level;
-  if (!Holds(SelfCreateCustomEvents, level->ID)) SelfCreateCustomEvents.push_back(level->ID);
+  AppendOnce(SelfCreateCustomEvents, level->ID);
   co_return level->ID;
 }
 
@@ -146,7 +143,7 @@ LevelRecord LevelClient::Listed(const Value& item) {
 
 Task<std::optional<std::int64_t>> LevelClient::LikeCustomEvent(std::int64_t id) {
   if (!IsLoggedIn()) co_return std::nullopt;
-  const bool liked = Holds(Controller().FileData().LikeCustomEvents, id);
+  const bool liked = Contains(Controller().FileData().LikeCustomEvents, id);
   const LevelRequest request =
       Request("LikeCustomEvent", {{"eventid", std::to_string(id)}, {"add", liked ? "-1" : "1"}});
   std::int64_t count = 0;

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/core/log.h"
-#include "engine/core/utf.h"
 #include "engine/web/web_request.h"
 #include "levels/client/base64_helper.h"
 #include "levels/client/extension_methods.h"
@@ -18,9 +17,6 @@ namespace {
 using Outcome = LevelRequest::Outcome;
 
 constexpr std::size_t MaxAnswerBytes = 4 << 20;
-constexpr std::size_t MaxTipLength = 200;
-
-void ShowTip(std::string_view tip) { DataController::Instance().Screens().ShowTip(Utf16Prefix(tip, MaxTipLength)); }
 
 // Only the low 32 bits count.
 std::int32_t CodeOf(const Json::Value& answer) {
@@ -34,7 +30,7 @@ Outcome TakeAnswer(const WebRequest& request, LevelRequest::Body body, const Lev
   const std::string text = request.Text();
   const auto answer = Json::Value::Parse(body == LevelRequest::Body::Json ? text : Base64Helper::Base64Decode(text));
   if (const std::int32_t code = CodeOf(answer); code != 0) {
-    ShowTip(answer.At("error").ToText());
+    DataController::Instance().Screens().ShowServerTip(answer.At("error").ToText());
     return code == FileData::CustomEventData::Gone ? Outcome::LevelGone : Outcome::Failed;
   }
   if (read) read(answer);
@@ -49,7 +45,7 @@ Task<Outcome> AwaitAnswer(WebRequestPtr request, LevelRequest::Body body, LevelR
   } catch (const Json::Error&) {
     // The reason may quote the answer, and with it the token.
     LogWarning("关卡服务器的回复无法识别:{}", request->Url());
-    ShowTip("服务器的回复无法识别,请稍后再试");
+    DataController::Instance().Screens().ShowTip("服务器的回复无法识别,请稍后再试");
     co_return Outcome::Failed;
   }
 }

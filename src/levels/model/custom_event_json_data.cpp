@@ -9,6 +9,7 @@
 #include "framework/time/stored_date.h"
 #include "levels/model/level_text.h"
 #include "levels/model/link_graph.h"
+#include "sim/data_controller.h"
 
 namespace Json = Corvane::Json;
 
@@ -33,12 +34,19 @@ void DropDeadLinks(EventData& event, const LinkGraph& links) {
   }
 }
 
+// The save record knows events by their ids, so one that borrowed an id of the tables would pass for that event.
+std::string IdForPlay(const std::string& id) {
+  return DataController::Instance().Tables().EventDataDic.contains(id) ? "level:" + id : id;
+}
+
 std::shared_ptr<EventData> CopyForPlay(const EventData& event) {
   auto copy = std::make_shared<EventData>(event.EventStruct);
+  copy->EventStruct.ID = IdForPlay(event.EventStruct.ID);
   std::vector<TalkLine> lines = event.Questions();
   for (TalkLine& line : lines) line.key = LevelText::UnescapeLine(line.key);
   copy->UpdateQuestion(std::move(lines));
   copy->UpdateAsk({event.AskCollection().begin(), event.AskCollection().end()});
+  for (EventData::Ask& ask : copy->AskCollection()) ask.UpdateNextEventID(IdForPlay(ask.NextEventID));
   return copy;
 }
 

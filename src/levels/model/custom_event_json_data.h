@@ -26,6 +26,7 @@ class FileData::CustomEventJsonData {
   std::string GetJson();
   // The events as a life plays them, the first one first: copies with their lines as they are shown, and without the
   // links that lead nowhere or close a ring, so that every way through them ends. Empty for a level without events.
+  // None has the id of an event of the tables.
   std::vector<std::shared_ptr<const EventData>> EventsForPlay() const;
 
   // The first with that id, or null.

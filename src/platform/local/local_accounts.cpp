@@ -1,9 +1,9 @@
 #include "platform/local/local_accounts.h"
 
 #include <nlohmann/json.hpp>
+#include <random>
 #include <tuple>
 
-#include "engine/core/random.h"
 #include "engine/io/files.h"
 #include "platform/local/later.h"
 
@@ -15,11 +15,12 @@ namespace {
 
 constexpr int IdLength = 24;
 
+// Not from the engine's seed: to a level server the id is the player, and two games may be given the same seed.
 std::string NewId() {
   constexpr std::string_view Digits = "0123456789abcdef";
-  Random random = Random::Named("account");
+  std::random_device entropy;
   std::string id;
-  for (int i = 0; i < IdLength; ++i) id += Digits[random.Int(0, Digits.size())];
+  for (int i = 0; i < IdLength; ++i) id += Digits[entropy() % Digits.size()];
   return id;
 }
 

@@ -65,6 +65,12 @@ std::optional<int> CompareDataParam::CheckFragment::CheckTargetPropertyValue(int
   return atom == comparisons_.end() ? std::nullopt : std::optional(atom->value);
 }
 
+std::optional<int> CompareDataParam::CheckFragment::CheckTargetPropertyValue(const ITransfer& transfer,
+                                                                             int property) const {
+  const std::optional<int> value = CheckTargetPropertyValue(property);
+  return value && Check(transfer, {&property, 1}) ? value : std::nullopt;
+}
+
 std::optional<int> CompareDataParam::CheckFragment::CheckPropertyIDRange(int start, int length) const {
   for (const Atom& atom : comparisons_) {
     if (atom.propertyId >= start && atom.propertyId <= std::int64_t{start} + length) return atom.propertyId;
@@ -116,8 +122,7 @@ std::vector<int> CompareDataParam::CheckPassIgnoreTargetPropertyValue(const ITra
   if (!transfer) return {};
   std::vector<int> values;
   for (const CheckFragment& fragment : checkFragments_) {
-    const std::optional<int> value = fragment.CheckTargetPropertyValue(propertyId);
-    if (value && fragment.Check(*transfer, {&propertyId, 1})) values.push_back(*value);
+    if (const auto value = fragment.CheckTargetPropertyValue(*transfer, propertyId)) values.push_back(*value);
   }
   return values;
 }

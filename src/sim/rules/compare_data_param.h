@@ -28,6 +28,8 @@ class CompareDataParam {
     bool Check(const ITransfer& transfer, std::span<const int> ignoreProperties) const;
     int CheckCount(const ITransfer& transfer) const;
     std::optional<int> CheckTargetPropertyValue(int property) const;
+    // The same, but none unless it holds apart from that property.
+    std::optional<int> CheckTargetPropertyValue(const ITransfer& transfer, int property) const;
     std::optional<int> CheckPropertyIDRange(int start, int length) const;
     std::vector<int> GetEqualsProperties() const;
 

@@ -1,9 +1,8 @@
 // Takes a rich text's mark-up out, one tag at a time from the left, and records where it stood.
 
-#include <charconv>
-
 #include "engine/core/engine.h"
 #include "engine/core/utf.h"
+#include "framework/tools/string_tools.h"
 #include "ui_anim/text/rich_text.h"
 
 namespace Corvane::UIOverride::Text {
@@ -24,10 +23,7 @@ struct MarkupPatterns {
 };
 
 float NumberOrZero(std::u16string_view digits) {
-  const std::string text = ToUtf8(digits);
-  int number = 0;
-  const char* end = text.data() + text.size();
-  return std::from_chars(text.data(), end, number).ptr == end ? static_cast<float>(number) : 0;
+  return static_cast<float>(Tools::StringTools::TryParse<int>(ToUtf8(digits)).value_or(0));
 }
 
 // A side that is not given follows the picture's shape; a picture that has not arrived has none, and takes no room.
