@@ -17,6 +17,10 @@ class Mask : public Visual {
     Redraw();
   }
 
+  // Spares drawing and ray casts the whole subtree while the mask itself is out of sight, inner canvases included. For
+  // the large sections of a long list.
+  bool skipsUnseen = false;
+
  private:
   bool showsGraphic_ = true;
 };

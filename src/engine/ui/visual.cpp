@@ -95,6 +95,7 @@ class SceneWalk {
     if (mask && around.worldToScreen) {
       Opening& narrowed = openings_.emplace_back(*around.opening);
       narrowed.Narrow(*around.worldToScreen * node.WorldMatrix(), node.LocalRect());
+      if (mask->skipsUnseen && narrowed.bounds.IsEmpty()) return;
       around.opening = &narrowed;
     }
     for (const Node* child : node.Children()) Visit(*child, around);

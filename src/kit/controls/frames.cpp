@@ -38,6 +38,12 @@ View TopBar() {
       .Height(theme::BarHeight);
 }
 
+View BottomBar() {
+  return Row({.padding = {theme::Margin, 0}}, Divider().DockTop())
+      .Filled(theme::Cream)
+      .Height(theme::ButtonHeight + 2 * theme::Gap);
+}
+
 View Page(View title, Ref<Button>& backButton, View body, View trailing) {
   return Paper().Holding(
       body.Stretch({0, theme::BarHeight, 0, 0}),

@@ -13,6 +13,8 @@ namespace kit {
 View Paper();
 // The red strip along the top of a screen; a row with the margins of one.
 View TopBar();
+// The pale strip along the bottom of a screen; a row as high as a button with its margins.
+View BottomBar();
 
 // A whole screen over the one before: a bar with a back button and the title, then `body` in all the room below.
 // `trailing` goes at the right end of the bar.

@@ -1,5 +1,6 @@
 #include "screens/main/panel_navigation.h"
 
+#include "levels/browser/browser_panel.h"
 #include "screens/awards/day_first_share_award_panel.h"
 #include "screens/awards/root_award_panel.h"
 #include "screens/awards/steam_tip.h"
@@ -37,6 +38,11 @@ void PanelNavigation::OnCreate() {
   SetPanel_EventListUI->OnClose.Subscribe(*this, &Self::SetPanel_EventListUI_OnClose);
   SetPanel_EventListUI->OnClickEventDataFight.Subscribe(*this, &Self::SetPanel_EventListUI_OnClickEventDataFight);
 
+  set.SetPanel_SelfSelectButton->OnClick.Subscribe(*this, &Self::SetPanel_SelfSelectButton_OnClick);
+  SetPanel_CustomEventPanelUI->OnClose.Subscribe(*this, &Self::SetPanel_CustomEventPanelUI_OnClose);
+  SetPanel_CustomEventPanelUI->OnClickEventDataFight.Subscribe(
+      *this, &Self::SetPanel_CustomEventPanelUI_OnClickEventDataFight);
+
   set.SetPanel_RootAwardButton->OnClick.Subscribe(*this, &Self::SetPanel_RootAwardButton_OnClick);
   SetPanel_RootAwardPanelUI->OnClose.Subscribe(*this, &Self::SetPanel_RootAwardPanelUI_OnClose);
 
@@ -52,6 +58,7 @@ void PanelNavigation::OnCreate() {
 
 void PanelNavigation::ReturnFrom(UIStateType setUp) {
   if (setUp == UIStateType::EventFightSet) Open(SetPanel_EventListUI, UIStateType::EventList);
+  if (setUp == UIStateType::CustomFightSet) Open(SetPanel_CustomEventPanelUI, UIStateType::CustomPanel);
 }
 
 void PanelNavigation::SetPanel_EventListButton_OnClick() { Open(SetPanel_EventListUI, UIStateType::EventList).Load(); }
@@ -61,6 +68,19 @@ void PanelNavigation::SetPanel_EventListUI_OnClose() { Close(*SetPanel_EventList
 void PanelNavigation::SetPanel_EventListUI_OnClickEventDataFight(const EventData& eventData) {
   SetPanel_EventListUI_OnClose();
   SimulatorUI::Instance().InitGame_EventFight(eventData);
+}
+
+void PanelNavigation::SetPanel_SelfSelectButton_OnClick() {
+  Open(SetPanel_CustomEventPanelUI, UIStateType::CustomPanel).Load();
+}
+
+void PanelNavigation::SetPanel_CustomEventPanelUI_OnClose() {
+  Close(*SetPanel_CustomEventPanelUI, UIStateType::CustomPanel);
+}
+
+void PanelNavigation::SetPanel_CustomEventPanelUI_OnClickEventDataFight(const LevelRecord& customEventData) {
+  SetPanel_CustomEventPanelUI_OnClose();
+  SimulatorUI::Instance().InitGame_CustomFight(*customEventData);
 }
 
 void PanelNavigation::SetPanel_RootAwardButton_OnClick() {

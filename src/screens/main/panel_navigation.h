@@ -1,8 +1,10 @@
 #pragma once
 
 #include "kit/look/view.h"
+#include "levels/model/custom_event_data.h"
 #include "screens/main/ui_state.h"
 
+class CustomEventPanelUI;
 class DayFirstShareAwardPanelUI;
 class EventData;
 class EventListUI;
@@ -19,6 +21,7 @@ class PanelNavigation : public engine::Component {
   static kit::View MakeView(SimulatorUI& ui);
 
   engine::Ref<EventListUI> SetPanel_EventListUI;
+  engine::Ref<CustomEventPanelUI> SetPanel_CustomEventPanelUI;
   engine::Ref<RootAwardPanelUI> SetPanel_RootAwardPanelUI;
   engine::Ref<DayFirstShareAwardPanelUI> SetPanel_DayFirstShareAwardPanelUI;
   engine::Ref<::NaturalGiftPanelUI> NaturalGiftPanelUI;
@@ -34,6 +37,9 @@ class PanelNavigation : public engine::Component {
   void SetPanel_EventListButton_OnClick();
   void SetPanel_EventListUI_OnClose();
   void SetPanel_EventListUI_OnClickEventDataFight(const EventData& eventData);
+  void SetPanel_SelfSelectButton_OnClick();
+  void SetPanel_CustomEventPanelUI_OnClose();
+  void SetPanel_CustomEventPanelUI_OnClickEventDataFight(const LevelRecord& customEventData);
   void SetPanel_RootAwardButton_OnClick();
   void SetPanel_RootAwardPanelUI_OnClose();
   void SetPanel_DayFirstShareAwardButton_OnClick();

@@ -1,3 +1,4 @@
+#include "levels/browser/browser_panel.h"
 #include "screens/awards/day_first_share_award_panel.h"
 #include "screens/awards/root_award_panel.h"
 #include "screens/awards/steam_tip.h"
@@ -12,6 +13,7 @@ View PanelNavigation::MakeView(SimulatorUI& ui) {
   const View view = View().Named("Panels").Stretch().As(ui.navigation);
   PanelNavigation& panels = *ui.navigation;
   view.Holding(EventListUI::MakeView(panels.SetPanel_EventListUI),
+               CustomEventPanelUI::MakeView(panels.SetPanel_CustomEventPanelUI),
                RootAwardPanelUI::MakeView(panels.SetPanel_RootAwardPanelUI),
                DayFirstShareAwardPanelUI::MakeView(panels.SetPanel_DayFirstShareAwardPanelUI, ui.settings.StoreUrl),
                ::NaturalGiftPanelUI::MakeView(panels.NaturalGiftPanelUI), ::SteamTip::MakeView(panels.SteamTip));

@@ -1,0 +1,35 @@
+#include "levels/browser/web_tab.h"
+
+#include "levels/browser/browser_panel.h"
+#include "levels/browser/wait_mask.h"
+#include "levels/client/level_client.h"
+
+using namespace engine;
+
+Job WebTab::ShowPage() {
+  CustomEventPanelUI& browser = Browser();
+  const int size = browser.EveryPageItemCount;
+  const std::vector<LevelRecord> page = co_await LevelClient::Instance().GetCustomEventItemList(start_, size);
+  if (page.empty()) {
+    start_ -= PagingStep;
+  } else {
+    browser.ClearRows();
+    for (const LevelRecord& level : page) AddRow(level, CustomEventItemUI::CustomEventType::Web);
+    browser.PageText->SetText(PageName());
+  }
+  browser.LastButton->SetInteractable(start_ > 0);
+  browser.NextButton->SetInteractable(!page.empty() && std::ssize(page) >= size);
+  browser.FinishRows("没有找到关卡", "可能还没有人上传，也可能是网络不通。\n过一会儿再点「全部关卡」试试。");
+}
+
+Job WebTab::Download(Ref<CustomEventItemUI> row) {
+  const WaitMask mask("关卡下载中请稍后...");
+  const LevelRecord level = co_await LevelClient::Instance().GetCustomEvent(row->EventID);
+  if (!level) {
+    DialogServices::Instance().ShowTip("关卡下载失败,请稍后重试!");
+  } else if (level->ReturnCode == FileData::CustomEventData::Gone) {
+    Browser().RemoveRow(row);
+  } else {
+    Browser().OnClickEventDataFight(level);
+  }
+}
