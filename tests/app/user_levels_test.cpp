@@ -63,7 +63,6 @@ class UserLevelsTest : public GameTest {
 
   void EnterAs(int player) {
     options.dataDir = folders.Path() / std::to_string(player);
-    options.seed = player;
     Restart();
     Boot();
     Save().SteamTipped = true;
