@@ -65,6 +65,7 @@ Game& Game::Launch(Settings settings) {
   game.StandInForMissingServers(settings);
   LevelClient::Instance().ServerURL = settings.LevelServerUrl;
   ABLoader::Instance().AssetServerUrl = settings.AssetServerUrl;
+  Corvane::Baidu::LookupSettings::Instance() = settings.Lookups;
   RedPointerManager::SetTreeSource(&FrameworkConfigAsset::BadgeTree);
   SimulatorUI& ui = SimulatorUI::CreateScene(settings);
   ui.dialogs->InputPanel->wordFilter = [](std::string& text) {

@@ -5,6 +5,7 @@
 
 #include "screens/main/screen_settings.h"
 #include "sim/services/platform_settings.h"
+#include "widgets/lookups/lookup_settings.h"
 
 // The settings file: one JSON object, every key optional. Where it names no level or gift-code server, the game uses
 // its own stand-in; with no settings at all nothing leaves the machine.
@@ -14,4 +15,5 @@ struct Settings : PlatformSettings, ScreenSettings {
 
   std::string AssetServerUrl;
   std::string LevelServerUrl;
+  Corvane::Baidu::LookupSettings Lookups;  // An object of its own in the file.
 };

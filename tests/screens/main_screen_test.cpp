@@ -5,10 +5,12 @@
 #include "kit/dialogs/dialog_services.h"
 #include "kit/sound/sound_manager.h"
 #include "kit/sound/timeline_sound.h"
+#include "levels/filter/word_filter.h"
 #include "screens/debug/debug_knock.h"
 #include "screens/debug/debug_panel.h"
 #include "screens/main/start_up.h"
 #include "screens/main/top_panel.h"
+#include "sim_support/sim.h"
 #include "support/http_server.h"
 #include "support/keyboard.h"
 
@@ -114,6 +116,41 @@ TEST_F(MainScreenTest, TheDiagnosticKeyLeaksNothingAndLeavesTypingAlone) {
   EXPECT_FALSE(Logged("hush"));
 }
 
+TEST_F(MainScreenTest, TheInputDialogStarsOutSensitiveWords) {
+  Enter();
+  WordFilter::Instance().ShieldWorlds = {u"坏词"};
+  std::string answer;
+  UI().ShowInputField(std::nullopt, "", std::nullopt, 10, [&](bool, std::string text) { answer = text; });
+  Step();
+  Type("一个坏词");
+  EXPECT_EQ(UI().dialogs->InputPanel->InputValueField->GetText(), "一个**");
+  Press("确定");
+  EXPECT_EQ(answer, "一个**");
+}
+
+using ShareButtonTest = SimTest;
+
+// No button of the game's own scene goes by the state, so this one stands on a bare main screen.
+TEST_F(ShareButtonTest, AButtonForSeveralStatesSharesTheAreaOfTheCurrentOne) {
+  StartLoggedIn();
+  Node& canvas = MakeCanvas();
+  Node &small = canvas.AddChild("Small"), &large = canvas.AddChild("Large");
+  small.SetSize({40, 40});
+  large.SetSize({200, 200});
+  Button& button = canvas.AddChild("Share").Add<Button>();
+  auto& ui = canvas.Add<SimulatorUI>([&](SimulatorUI& made) {
+    made.ButtonShareByUIStatesDatas = {
+        {button, {{UIStateType::Set, small}, {UIStateType::Game, large}, {UIStateType::Game, small}}}};
+  });
+  for (const auto state : {UIStateType::EventList, UIStateType::Game}) {
+    ui.SetUIState(state);
+    button.Press();
+    Step(10);
+  }
+  EXPECT_EQ(Save().ShareCount, 1);
+  EXPECT_EQ(Picture::Decode(ReadFile(dataDir.Path() / "shared/0001.png").value()).value().Width(), 200);
+}
+
 TEST_F(MainScreenTest, TheAwardBoxServesItsLatestCallerOnceAndKeepsTextsThatAreNotGiven) {
   Enter();
   std::string closed;
@@ -175,6 +212,8 @@ TEST_F(MainScreenTest, TheSoundSwitchReachesMusicClicksAndLoops) {
   Click(*UI().topPanel->TopPanel_AudioButton);
   EXPECT_EQ(sound.BGSource->Volume() + sound.BGSource_OneShot->Volume() + loop->Volume(), 0);
   EXPECT_FALSE(sound.PlaySoundLoop("endSound"));
+  const TopPanelUI& top = *UI().topPanel;
+  EXPECT_EQ(top.TopPanel_AudioButton->GetNode().Child(0).Get<Image>()->GetSprite(), top.Audio_Off_Sprite);
   Click(*UI().topPanel->TopPanel_AudioButton);
   EXPECT_EQ(sound.BGSource->Volume(), sound.BGSourseRate);
   EXPECT_EQ(loop->Volume(), 1);
@@ -185,12 +224,13 @@ TEST_F(MainScreenTest, TheSoundSwitchReachesMusicClicksAndLoops) {
   EXPECT_EQ(sound.OnChangeSystemVolumn.ListenerCount(), 0U);
 }
 
-TEST_F(MainScreenTest, ATimelineLoopsItsSoundOnlyWhileItPlays) {
+TEST_F(MainScreenTest, ATimelinePlaysASoundOnceOrLoopsItWhileItRuns) {
   Boot();
   const auto timeline = std::make_shared<Timeline>();
   auto& behaviour = timeline->AddTrack<PlaySoundTimeLineTrack>().AddClip(0, 1).playSoundimeLineBehaviour;
   behaviour.SoundName = "phone";
   behaviour.Loop = true;
+  timeline->AddTrack<PlaySoundTimeLineTrack>().AddClip(0, 1).playSoundimeLineBehaviour.SoundName = "gong";
   auto& director = Node::Create().Add<TimelineDirector>([&](TimelineDirector& made) { made.timeline = timeline; });
   const auto loops = [&] {
     Step();
@@ -198,6 +238,7 @@ TEST_F(MainScreenTest, ATimelineLoopsItsSoundOnlyWhileItPlays) {
   };
 
   EXPECT_EQ(loops(), 1U);
+  EXPECT_THAT(SoundManager::Instance()->BGSource_OneShot->PlayingNames(), ElementsAre("Sounds/gong"));
   director.Pause();
   EXPECT_EQ(loops(), 0U);
   director.Play();

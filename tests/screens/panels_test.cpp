@@ -19,6 +19,7 @@
 #include "screens/main/top_panel.h"
 #include "screens/setup/character_picker.h"
 #include "screens/setup/set_panel.h"
+#include "support/http_server.h"
 #include "support/keyboard.h"
 #include "ui_anim/text/rich_text.h"
 #include "ui_anim/text/type_writer_text.h"
@@ -325,6 +326,16 @@ TEST_F(AwardCentreTest, AGiftCodeGivesItsAwardsOnceAndShowsThemInTurn) {
   EXPECT_EQ(Save().DiamondCount, 66);
   EXPECT_EQ(Save().RedFlowerCount, 3);
   EXPECT_THAT(Save().NaturalGiftIds_RedPoint, ElementsAre(330));
+}
+
+TEST_F(AwardCentreTest, AGiftCodeThatReachesNoServerSaysSo) {
+  settings.GiftCodeUrl = HttpServer::DeadUrl();
+  Enter();
+  Open();
+  Redeem("DALIBAO");
+  EXPECT_TRUE(Shows("礼包码兑换失败"));
+  EXPECT_EQ(CodeField().GetText(), "DALIBAO");
+  EXPECT_EQ(Balance(), "0");
 }
 
 TEST_F(AwardCentreTest, TheStoreLinksOpenTheAddressOrSayThatThereIsNone) {

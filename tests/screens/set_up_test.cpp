@@ -185,6 +185,31 @@ TEST_F(SetUpTest, AnExtraSlotKeepsTheOfferAndTheChoiceAndLastsOneSetUp) {
   EXPECT_TRUE(IsShown(*Talents().SetPanel_AddNaturalGiftButton));
 }
 
+TEST_F(SetUpTest, ARewardThatComesAfterTheStartLeavesTheLifeAlone) {
+  EnterAsVeteran();
+  Save().DiamondCount = 100;
+  for (const char* caption : {"换一批", "多带一个"}) {
+    SCOPED_TRACE(caption);
+    UI().InitGame(nullptr);
+    Save().CurrentFreeUpdateTagCount = Controller().Config().FreeUpdateTagCount;
+    Click(*Panel().SetPanel_RandomButton);
+    const std::vector<int> offer = Life().FilteredNaturalGifts(), chosen = Life().NaturalGifts();
+    Press(caption);
+    Life().GameState = ITransfer::GameStateType::Play;
+    Click(*UI().adGate->LookAdUseDiamonTipUI->YesButton);
+    EXPECT_EQ(Life().FilteredNaturalGifts(), offer);
+    EXPECT_EQ(Life().NaturalGifts(), chosen);
+  }
+}
+
+TEST_F(SetUpTest, AnIdentityThatTheTableLacksAllowsBothSexes) {
+  Enter();
+  const EventData event(EventStruct{.ID = "e", .TriggerParamData = "[3]=999"});
+  UI().InitGame_EventFight(event);
+  EXPECT_EQ(Who().first, 999);
+  EXPECT_TRUE(IsShown(*Character().SetPanel_ManButton) && IsShown(*Character().SetPanel_WomanButton));
+}
+
 TEST_F(SetUpTest, StartingWithoutTalentsAsksFirst) {
   Enter();
   Press("开始过年");

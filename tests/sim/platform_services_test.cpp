@@ -347,7 +347,7 @@ TEST_F(GiftCodeTest, TheRequestIsSignedAndTheAwardsComeBack) {
   EXPECT_EQ(Redeem("x", server.Url("")), Answer({}, true));
 }
 
-TEST_F(GiftCodeTest, AnythingElseFailsAndOnlyARefusalIsShown) {
+TEST_F(GiftCodeTest, AnythingElseFailsAndThePlayerIsTold) {
   const test::HttpReply replies[] = {
       {R"({"error": true, "message": "礼包码不存在"})", 400},
       {R"({"error": false, "message": "hidden", "content_obj": []})", 500},
@@ -362,7 +362,9 @@ TEST_F(GiftCodeTest, AnythingElseFailsAndOnlyARefusalIsShown) {
   }
   EXPECT_EQ(Redeem("x", test::HttpServer::DeadUrl("")), Answer({}, false));
   EXPECT_EQ(Redeem("x", ""), Answer({}, false));
-  EXPECT_THAT(Screens().tips, ElementsAre("礼包码不存在", std::string(200, 'x')));
+  const char* failed = "礼包码兑换失败，请检查网络后再试";
+  EXPECT_THAT(Screens().tips,
+              ElementsAre("礼包码不存在", failed, std::string(200, 'x'), failed, failed, failed, failed, failed));
 }
 
 }  // namespace

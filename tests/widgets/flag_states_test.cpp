@@ -121,6 +121,19 @@ TEST_F(FlagStateTest, AChangeMadeByAnInterruptedCallbackHasTheLastWord) {
   EXPECT_THAT(reports, ElementsAre("inner+", "outer-"));
 }
 
+TEST_F(FlagStateTest, AChangeMadeByTheFirstReportIsNotUndoneForLaterListeners) {
+  Slide();
+  Listen<FlagState_Scale>(box, {Vec3(1), Vec3(2), Vec3(3)});
+  Step();
+  control.ChangeFlagState("Fold", "Open", [&](bool applied) {
+    Note("open")(applied);
+    control.ChangeFlagState("Fold", "Shut", Note("shut"));
+  });
+  EXPECT_EQ(box.AnchoredPosition().x, -100);
+  EXPECT_EQ(box.LocalScale(), Vec3(3));
+  EXPECT_THAT(reports, ElementsAre("open+", "shut+", "shut+", "open-"));
+}
+
 TEST_F(FlagStateTest, OnlyListenersOfTheZoneAnswer) {
   Slide().AnimEaseList.pop_back();
   Listen<FlagState_Fade>(box, {1, 1, 0});  // The box has no alpha group.

@@ -56,11 +56,14 @@ View Page(std::string title, Ref<Button>& backButton, View body, View trailing) 
 
 View Card(const StackOptions& options) { return Column(options).Backed("card"); }
 
+View DropShadow() {
+  constexpr Edges Reach{-24, -16, -24, -32};
+  return View().Backed("shadow").Stretch(Reach);
+}
+
 View Box(View title) {
-  constexpr Edges ShadowReach{-24, -16, -24, -32};
-  return Column({.padding = theme::DialogPadding, .spacing = theme::LargeGap},
-                View().Backed("shadow").Stretch(ShadowReach), View().Backed("panel").Blocking().Stretch(),
-                Ribbon(title))
+  return Column({.padding = theme::DialogPadding, .spacing = theme::LargeGap}, DropShadow(),
+                View().Backed("panel").Blocking().Stretch(), Ribbon(title))
       .Width(theme::DialogWidth)
       .FitHeight();
 }

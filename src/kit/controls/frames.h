@@ -28,6 +28,8 @@ View Card(const Views&... children) requires(std::same_as<Views, View>&&...) {
   return Card({.padding = theme::CardPadding}).Holding(children...);
 }
 
+// The first child of something that floats over a screen.
+View DropShadow();
 // The framed box of a dialog under a ribbon with `title`: a column, as high as what it holds.
 View Box(View title);
 View Box(std::string title);

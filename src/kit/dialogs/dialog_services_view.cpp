@@ -40,10 +40,9 @@ View WaitMask(Ref<MaskTipUI>& field) {
 // Tips stack up in a column, so that none hides another.
 View Tips(Ref<Node>& pattern) {
   constexpr float BelowTop = 260;
-  constexpr Edges Padding{32, 20}, ShadowReach{-24, -16, -24, -32};
+  constexpr Edges Padding{32, 20};
   // Light rather than dark, since some tips come with red mark-up.
-  const View tip = Row({.padding = Padding}, View().Backed("shadow").Stretch(ShadowReach),
-                       View().Backed("fill_large", theme::Cream).Stretch(),
+  const View tip = Row({.padding = Padding}, DropShadow(), View().Backed("fill_large", theme::Cream).Stretch(),
                        View().Backed("outline", theme::Ink).Stretch(), Label("", theme::Body.Centered()))
                        .MaxWidth(theme::DialogWidth)
                        .FitSize()

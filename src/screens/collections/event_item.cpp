@@ -1,11 +1,10 @@
 #include "screens/collections/event_item.h"
 
 #include "engine/core/log.h"
-#include "framework/scene/transform_tools.h"
+#include "kit/look/copies.h"
 #include "sim/data_controller.h"
 
 using namespace engine;
-using namespace Corvane::Tools;
 
 namespace {
 
@@ -40,7 +39,7 @@ void EventItemUI::Load(const EventData& eventData) {
     family_.push_back(&controller.Tables().EventDataDic.at(id));
     if (controller.FileData().IsPassedEvent(id)) passed_.push_back(family_.back());
   }
-  TransformTools::ClearAllChild(ProgressValueImage->GetNode(), [](Node& child) { return child.tag != "template"; });
+  kit::ClearCopies(ProgressValueImage->GetNode());
   IsRevealed() ? ShowEvent(eventData) : HiddenEvent();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "framework/scene/scene_object_tools.h"
-#include "framework/scene/transform_tools.h"
+#include "kit/look/copies.h"
 #include "levels/client/level_client.h"
 #include "sim/data_controller.h"
 
@@ -26,9 +26,7 @@ constexpr LineLook LineLooks[] = {{LogLevel::Error, "Error", "#FF3654"},
 void DebugPanelUI::OnCreate() {
   OnLog().Subscribe(*this, &DebugPanelUI::ShowLine);
   CloseButton->OnClick.Subscribe(*this, &DebugPanelUI::Close);
-  ClearButton->OnClick.Subscribe(*this, [this] {
-    TransformTools::ClearAllChild(*Content, [](const Node& line) { return line.tag != "template"; });
-  });
+  ClearButton->OnClick.Subscribe(*this, [this] { kit::ClearCopies(*Content); });
   RemoveFileDataButton->OnClick.Subscribe(*this, [] { DataController::Instance().ClearFileData(); });
 
   for (const Ref<Node>& grip : DragPanels) {

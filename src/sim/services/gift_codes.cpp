@@ -85,7 +85,7 @@ Job Redeem(DataController& controller, std::string giftCode, Callback callBack) 
           text);
   if (const auto awards = request->Succeeded() ? ReadAwards(text) : std::nullopt) co_return callBack(*awards, true);
   callBack({}, false);
-  if (const auto message = ReadRefusal(text)) controller.Screens().ShowServerTip(*message);
+  controller.Screens().ShowServerTip(ReadRefusal(text).value_or("礼包码兑换失败，请检查网络后再试"));
 }
 
 }  // namespace GiftCodes

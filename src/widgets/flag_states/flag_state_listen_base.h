@@ -32,10 +32,6 @@ class FlagStateListenBase : public engine::Component, public IFlagStateListen {
     Corvane::Tween::EaseType animEase{};
   };
 
-  bool Obeys(const KUIControl& control, const std::string& zoneName) const {
-    return !ListenStateZoneName().empty() && BindControl() == &control && ListenStateZoneName() == zoneName;
-  }
-
   template <class T>
   StateChange<T> CheckStateChangedData(const KUIControl& control, const std::string& flagStateZoneName,
                                        int flagStateIndex, const std::vector<T>& dataList) const {

@@ -67,6 +67,11 @@ void KUIControl::Announce(const std::string& zoneName, int index, const ChangeOv
   // A copy, since the callback may edit the list.
   for (const Ref<Component>& component : std::vector(ListenComponents)) {
     auto* listener = dynamic_cast<IFlagStateListen*>(component.Get());
-    if (listener && component->GetNode().IsActive()) listener->FlagStateChanged(*this, zoneName, index, callback);
+    if (!listener || !component->GetNode().IsActive()) continue;
+    if (GetFlagStateIndex(zoneName) == index) {
+      listener->FlagStateChanged(*this, zoneName, index, callback);
+    } else if (callback && listener->Obeys(*this, zoneName)) {
+      callback(false);  // An earlier listener's report has led to a newer state, which this one already shows.
+    }
   }
 }

@@ -21,6 +21,10 @@ class IFlagStateListen {
   virtual const std::string& ListenStateZoneName() const = 0;
   virtual void SetListenStateZoneName(std::string zoneName) = 0;
 
+  bool Obeys(const KUIControl& control, const std::string& zoneName) const {
+    return !ListenStateZoneName().empty() && BindControl() == &control && ListenStateZoneName() == zoneName;
+  }
+
   virtual void FlagStateChanged(KUIControl& control, const std::string& flagStateZoneName, int flagStateIndex,
                                 const ChangeOverCallback& callback) = 0;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/scene/transform_tools.h"
+#include "kit/look/copies.h"
 #include "screens/main/simulator_ui.h"
 #include "sim/data_controller.h"
 #include "sim/rules/saturate.h"
@@ -30,8 +30,7 @@ Tweener<float>& MoveAlong(Axis axis, Node& node, float from, float to, float sec
 
 void RelativeTemplateUI::Load(RelativeValueType relativeValueType, std::shared_ptr<ITransfer> transfer) {
   ValueType = relativeValueType;
-  Corvane::Tools::TransformTools::ClearAllChild(RelativeValueContent,
-                                                [](Node& child) { return child.tag != "template"; });
+  kit::ClearCopies(*RelativeValueContent);
   HeartUIList.clear();
 
   if (Transfer) Transfer->OnPropertyChanged.UnsubscribeAll(*this);
