@@ -253,6 +253,24 @@ TEST_F(UserLevelsTest, AServerThatGoesAwayInMidRequestCostsNoWork) {
   EXPECT_THAT(Listed(), ElementsAre("二稿"));
 }
 
+TEST_F(UserLevelsTest, ALogoutInTheEditorCostsNoWork) {
+  StartServer();
+  EnterAs(1);
+  OpenOwnLevels();
+  Use(*Browser().CreateButton);
+  Fill(*Editor().CustomEventNameInputField, "写到一半");
+  WriteEvent(Editor(), "开场");
+
+  Sdk().GetGate().OnResult(1050, "");
+  ASSERT_TRUE(StepUntil([] { return Shows("登录"); }));
+  Press("登录");
+  Enter();
+  OpenBrowser();
+  ASSERT_TRUE(Editor().IsRunning());
+  Use(*Browser().CloseButton);
+  EXPECT_THAT(Listed(), ElementsAre("写到一半"));
+}
+
 TEST_F(UserLevelsTest, ANonsenseLevelGivesATipOrPlaysToItsEnd) {
   const auto level = [](std::string_view events, int relative = 201) {
     return fmt::format(R"({{"RelativeIdentities":{},"EventStructs":[{}]}})", relative, events);

@@ -227,6 +227,13 @@ TEST_F(LevelEditorTest, OpensALevelWithARingAndRefusesOneThatIsNoLevel) {
   EXPECT_THAT(TakeTips(), ElementsAre("关卡内容已损坏，无法编辑"));
 }
 
+TEST_F(LevelEditorTest, ARelativeThatTheTableLacksBecomesTheOneThatIsShown) {
+  Open(std::make_shared<FileData::CustomEventData>(
+      FileData::CustomEventData{.EventJson = R"({"RelativeIdentities":999,"EventStructs":[{"ID":"a"}]})"}));
+  EXPECT_EQ(Selected(*Editor().CustomRelativeIdentitiesDropdown), "大姑");
+  EXPECT_EQ(LevelModel::Read(Editor().GetResultData()->EventJson)->RelativeIdentities, 201);
+}
+
 TEST_F(LevelEditorTest, ALineIsDraggedWithinItsOwnEventOnly) {
   Open(LevelOf(
       {{.ID = "a", .Question = "1甲=0乙=2丙", .UpdateParamData = "一", .Next = "b"}, {.ID = "b", .Question = "1丁"}}));

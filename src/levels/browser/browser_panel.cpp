@@ -27,6 +27,7 @@ void CustomEventPanelUI::OnCreate() {
 }
 
 void CustomEventPanelUI::Load() {
+  if (InnerCloseAction) return;  // A logout hid the open editor. The player finds the work as it was.
   const bool isLoggedIn = !LevelClient::Instance().ServerArchiveCache.empty();
   AllowTabs(isLoggedIn);
   if (isLoggedIn) {

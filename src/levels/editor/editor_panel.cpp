@@ -19,6 +19,8 @@ void CustomEventEditorPanelUI::OnCreate() {
   EditorCustomEvent_AddEventButton->OnClick.Subscribe(*this, &CustomEventEditorPanelUI::AddEvent);
 }
 
+void CustomEventEditorPanelUI::OnEnable() { StartJob("RefreshLayout", RefreshLayoutTask()); }
+
 bool CustomEventEditorPanelUI::Load(LevelRecord level) {
   if (!level) level = FileData::CustomEventData::New();
   auto model = LevelModel::Read(level->EventJson);
@@ -35,7 +37,6 @@ bool CustomEventEditorPanelUI::Load(LevelRecord level) {
   for (const auto& event : CustomEventJsonData->EventDatas) AddPage(event);
   ShowOutline();
   Scroll->SetPosition(1);
-  StartJob("RefreshLayout", RefreshLayoutTask());
   return true;
 }
 

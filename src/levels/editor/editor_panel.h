@@ -40,6 +40,7 @@ class CustomEventEditorPanelUI : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
 
   void ListRelatives();
   void AddEvent();
