@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "sim_support/player.h"
+#include "sim_support/headless_player.h"
 #include "sim_support/sim.h"
 
 namespace {
@@ -15,7 +15,7 @@ void BM_RulesEvent(benchmark::State& state) {
   test::Sim sim(shell);
   sim.Start();
   DataController& game = sim.Game();
-  test::Player player(game, test::Player::Manner::Random);
+  test::HeadlessPlayer player(game, test::HeadlessPlayer::Manner::Random);
   for (int life = 0; life < LivesOfASeasonedSave; ++life) player.PlayLife();
 
   while (state.KeepRunningBatch(RoundsOfAVisit)) {

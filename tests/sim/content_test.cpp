@@ -9,13 +9,13 @@
 #include "engine/graphics/texture.h"
 #include "engine/templates/object_template.h"
 #include "framework/tools/string_tools.h"
-#include "sim_support/player.h"
+#include "sim_support/headless_player.h"
 #include "sim_support/sim.h"
 
 namespace {
 
 using namespace Corvane::Tools::StringTools;
-using test::Player;
+using test::HeadlessPlayer;
 using testing::IsEmpty;
 
 constexpr std::size_t MaxChoices = 4;
@@ -170,10 +170,11 @@ TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
   constexpr int LivesBeforeExtras = 100;
   constexpr int FirstLives = 20;  // Each save sees only one of the openings of a first life.
   constexpr int ChallengeAttempts = 100;
-  Player player(Game(), Player::Manner::Random);
+  HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
   for (int life = 0; life < Lives; ++life) {
     if (life < FirstLives) BecomeANewPlayer();
-    player.manner = std::array{Player::Manner::Curious, Player::Manner::Careful, Player::Manner::Random}[life % 3];
+    using enum HeadlessPlayer::Manner;
+    player.manner = std::array{Curious, Careful, Random}[life % 3];
     player.PlayLife();
     if (life != LivesBeforeExtras) continue;
     // What a player does between lives.
@@ -182,7 +183,7 @@ TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
   }
 
   // The challenge list is the only way to some topics; all others must have come up by themselves.
-  player.manner = Player::Manner::Curious;
+  player.manner = HeadlessPlayer::Manner::Curious;
   const FileDataTransfer progress = Save().GetFileDataTransfer();
   for (const auto& [event, talents] : Tables().TopEvents) {
     EXPECT_TRUE(event->EventListSpecialParam.CheckPass(&progress)) << event->EventStruct.ID;
@@ -203,7 +204,7 @@ TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
 TEST_F(ContentTest, ANewPlayerWhoChoosesAtRandomLosesAQuarterToAHalfOfLives) {
   constexpr int Players = 200;
   constexpr int LivesEach = 8;
-  Player player(Game(), Player::Manner::Random);
+  HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
   int lost = 0;
   for (int i = 0; i < Players; ++i) {
     BecomeANewPlayer();

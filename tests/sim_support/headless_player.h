@@ -10,7 +10,7 @@ namespace test {
 
 // Plays lives on the controller's rules in the order of the game's life run, with no screens and no disk writes, and
 // remembers what it has met.
-class Player {
+class HeadlessPlayer {
  public:
   enum class Manner {
     Random,   // Any open choice.
@@ -18,7 +18,7 @@ class Player {
     Careful,  // The one that leaves its lowest value highest and moves the gauge its way.
   };
 
-  Player(DataController& game, Manner manner);
+  HeadlessPlayer(DataController& game, Manner manner);
 
   // A whole life: a free one, or the challenge of that topic. Answers whether mood, confidence or wealth ran out.
   bool PlayLife(const EventData* challenge = nullptr);

@@ -1,4 +1,4 @@
-#include "sim_support/player.h"
+#include "sim_support/headless_player.h"
 
 #include <fmt/format.h>
 
@@ -16,10 +16,10 @@ constexpr int WorthOfAHeart = 4;  // In points of mood, confidence or wealth.
 
 }  // namespace
 
-Player::Player(DataController& game, Manner manner)
+HeadlessPlayer::HeadlessPlayer(DataController& game, Manner manner)
     : manner(manner), game_(game), talents_(game.Tables().NaturalGiftDataDic) {}
 
-bool Player::PlayLife(const EventData* challenge) {
+bool HeadlessPlayer::PlayLife(const EventData* challenge) {
   BeginLife(challenge);
   const auto& relative = game_.Tables().RelativeIdentityDataDic.at(Life().GetProperty(Id::RelativeIdentity));
   const bool isHome = Life().GetProperty(Id::HomeAndAway) == 0;
@@ -37,7 +37,7 @@ bool Player::PlayLife(const EventData* challenge) {
   return HasLost();
 }
 
-void Player::BeginLife(const EventData* challenge) {
+void HeadlessPlayer::BeginLife(const EventData* challenge) {
   game_.InitGame();
   Life().RandomPlayerIdentity();
   ChooseTalents();
@@ -52,7 +52,7 @@ void Player::BeginLife(const EventData* challenge) {
   if (challenge) Life().SetProperty(Id::End_Round, 1);
 }
 
-void Player::ChooseTalents() {
+void HeadlessPlayer::ChooseTalents() {
   std::vector<int> offer = Life().FilteredNaturalGifts(), chosen;
   while (!offer.empty() && std::ssize(chosen) < Life().GetProperty(Id::NaturalGiftSlot)) {
     const int id = chosen.emplace_back(offer[random_.Int(0, static_cast<int>(offer.size()))]);
@@ -62,7 +62,7 @@ void Player::ChooseTalents() {
   Life().ResetSelectNaturalGift(chosen);
 }
 
-bool Player::PlayHalf(const EventData* challenge, bool isFirst) {
+bool HeadlessPlayer::PlayHalf(const EventData* challenge, bool isFirst) {
   Narrate(GameTimingType::GameStart);
   if (challenge) Life().AddEventData(challenge->EventStruct.ID);
   const EventData* first = challenge ? challenge : game_.GetEvent(nullptr, false);
@@ -83,7 +83,7 @@ bool Player::PlayHalf(const EventData* challenge, bool isFirst) {
   return !IsOver();
 }
 
-void Player::PlayRounds(const EventData* event) {
+void HeadlessPlayer::PlayRounds(const EventData* event) {
   while (event) {
     event = PlayEvent(*event);
     if (IsOver()) return;
@@ -97,7 +97,7 @@ void Player::PlayRounds(const EventData* event) {
   Complain("no event left");
 }
 
-const EventData* Player::PlayEvent(const EventData& event) {
+const EventData* HeadlessPlayer::PlayEvent(const EventData& event) {
   FileData& save = game_.FileData();
   const EventData::Ask* ask = Choose(event);
   if (ask) {
@@ -109,7 +109,7 @@ const EventData* Player::PlayEvent(const EventData& event) {
   return ask && !IsOver() ? game_.GetEvent(ask, true) : nullptr;
 }
 
-const NarrationData* Player::Narrate(GameTimingType timing) {
+const NarrationData* HeadlessPlayer::Narrate(GameTimingType timing) {
   const NarrationData* narration = game_.GetNarrationData(timing);
   if (narration) {
     narrationsMet.insert(narration->NarrationStruct.ID);
@@ -119,7 +119,7 @@ const NarrationData* Player::Narrate(GameTimingType timing) {
   return narration;
 }
 
-const EventData::Ask* Player::Choose(const EventData& event) {
+const EventData::Ask* HeadlessPlayer::Choose(const EventData& event) {
   const auto asks = event.AskCollection();
   if (asks.size() < 2) return asks.empty() ? nullptr : &asks.front();
 
@@ -137,7 +137,7 @@ const EventData::Ask* Player::Choose(const EventData& event) {
   return best;
 }
 
-int Player::Appeal(const EventData::Ask& ask) const {
+int HeadlessPlayer::Appeal(const EventData::Ask& ask) const {
   if (manner == Manner::Random) return 0;
   if (manner == Manner::Curious) return !game_.FileData().IsSelectedAsk(ask);
 
@@ -147,13 +147,13 @@ int Player::Appeal(const EventData::Ask& ask) const {
   return std::ranges::min(after) + WorthOfAHeart * (change(Id::Favorability) - change(Id::Arrogance));
 }
 
-bool Player::HasLost() const {
+bool HeadlessPlayer::HasLost() const {
   return std::ranges::any_of(Vitals, [this](int id) { return Life().GetProperty(id) <= 0; });
 }
 
-bool Player::IsOver() const { return HasLost() || Life().GetProperty(Id::GameStop) > 0; }
+bool HeadlessPlayer::IsOver() const { return HasLost() || Life().GetProperty(Id::GameStop) > 0; }
 
-void Player::Complain(const std::string& what) {
+void HeadlessPlayer::Complain(const std::string& what) {
   faults.insert(fmt::format("{} (relative {}, after round {})", what, Life().GetProperty(Id::RelativeIdentity),
                             Life().GetProperty(Id::Current_Round)));
 }
