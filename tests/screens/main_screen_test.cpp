@@ -71,6 +71,26 @@ TEST_F(MainScreenTest, AFailedLoadSaysWhyAndTheNextAttemptMendsIt) {
   EXPECT_FALSE(Shows("资源加载失败"));
 }
 
+TEST_F(MainScreenTest, AnUpdateThatSpoilsTheTablesDoesNotKeepThePlayerOut) {
+  HttpServer server;
+  const auto serve = [&](const std::string& name, const std::string& body) {
+    server.Reply("/taptap/x9/1/Android/" + name, {.body = body, .headers = {{"Content-MD5", "1"}}});
+  };
+  serve("version.txt", "config.bundle 2");
+  serve("config.bundle", ReadFile(options.assetsDir / "streaming/Android/other.bundle").value());
+  settings.AssetServerUrl = server.Url();
+  Boot();
+  EXPECT_TRUE(Shows("缺少这张配置表"));
+  EXPECT_EQ(TakeErrors().size(), 1U);
+
+  Press("重试");
+  EXPECT_TRUE(StepUntil([] { return Shows("进屋拜年"); }));
+
+  settings.AssetServerUrl.clear();
+  Relaunch();
+  EXPECT_EQ(UI().UIState(), UIStateType::Set);
+}
+
 TEST_F(MainScreenTest, AConfigurationErrorKeepsTheDoorShut) {
   UseConfig({{"InitNaturalGiftSlot", "many"}});
   Boot();
@@ -89,6 +109,17 @@ TEST_F(MainScreenTest, EscapeAsksFirstAndQuitsTheSecondTime) {
   EXPECT_FALSE(Engine::Current().QuitRequested());
   PressKey(Key::Escape);
   EXPECT_TRUE(Engine::Current().QuitRequested());
+}
+
+TEST_F(MainScreenTest, TheExitBoxShowsOverAVideo) {
+  Enter();
+  Step(10);
+  UI().LookAd(
+      AdPosition::Replay, [](int) {}, true);
+  ASSERT_TRUE(StepUntil([] { return Shows("模拟广告"); }));
+  PressKey(Key::Escape);
+  StepSeconds(0.5F);
+  Press("再坐会儿");
 }
 
 TEST_F(MainScreenTest, TheDiagnosticKeyLeaksNothingAndLeavesTypingAlone) {

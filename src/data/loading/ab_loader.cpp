@@ -33,6 +33,11 @@ Job ABLoader::UpdateTask(Ref<Component> host, std::string webPath, LoadProgress 
   }
 }
 
+void ABLoader::FallBackToPackage() {
+  store_ = {};
+  Use_PersistentDataPath = false;
+}
+
 std::string ABLoader::ServerFolder(const std::string& dataVersion) const {
   if (AssetServerUrl.empty()) return {};
   return AssetServerUrl + (AssetServerUrl.ends_with('/') ? "" : "/") + "taptap/x9/" + dataVersion;

@@ -23,6 +23,10 @@ class ABLoader final : public Corvane::AssetLoader::CategoryLoader<AssetBundleTy
   // all went well). Raises without a RunningComp.
   void LoadAllAssetBundlAsync(const std::string& dataVersion, Corvane::Data::LoadProgress UpdateLoadingAction);
 
+  // For when the installed bundles have turned out to be of no use: forgets them, and for the rest of the run reads
+  // the packaged ones, which no update can have spoilt.
+  void FallBackToPackage();
+
   // One bundle, after its dependencies.
   void LoadAssetBundle(const std::string& abName);
   void LoadAssetBundleAsync(const std::string& abName, Corvane::Data::LoadProgress UpdateLoadingAction);

@@ -5,11 +5,14 @@
 using Corvane::Data::IJsonExporter;
 
 // The game's data tables. The first use of Instance reads all that the configuration asset lists, so the row types
-// must have been added, and the bundles be within reach, by then. There is no reload.
+// must have been added, and the bundles be within reach, by then.
 class JsonToDatas final : public Corvane::Data::TableRegistry {
  public:
   static JsonToDatas& Instance();
   JsonToDatas();
+
+  // Only for a start-up that has failed: no row that was handed out before may be used afterwards.
+  void ReadAgain() { *this = JsonToDatas(); }
 
   static Corvane::Data::RowTypes& Types();
   // The mapper that the tables are read with, for any other JSON of the game.

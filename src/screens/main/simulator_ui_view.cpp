@@ -57,6 +57,8 @@ SimulatorUI& SimulatorUI::CreateScene(ScreenSettings settings) {
   screen.Holding(QuestionBox({.title = "退出游戏", .text = "茶还没凉，这就要走了吗？", .yes = "退出", .no = "再坐会儿"},
                              ui.ExitUI),
                  DebugPanelUI::MakeView(ui));
+  // Over a video too: the next press of Escape quits, so the question must be seen.
+  ui.ExitUI->GetNode().Add<Canvas>().SetSortOrder(2);
   ui.overlays.emplace_back(ui.dialogs->InputPanel->GetNode());
   ui.overlays.emplace_back(ui.dialogs->TipSelectPanelUI->GetNode());
 

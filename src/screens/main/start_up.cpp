@@ -1,6 +1,7 @@
 #include "screens/main/start_up.h"
 
 #include "data/loading/ab_loader.h"
+#include "data/tables/json_to_datas.h"
 #include "data/update/asset_update_manager.h"
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
@@ -52,11 +53,7 @@ Job StartUp::UpdateNetDataTask() {
     if (rate >= 1) *loaded = state;
   });
   co_await Until([&] { return loaded->has_value(); });
-  if (!**loaded) {
-    // Without this note the next attempt copies the packaged files out again, which mends a damaged one.
-    Preferences::Instance().DeleteKey(AssetUpdateManager::VersionKey);
-    co_return Fail("游戏资源加载失败\n文件可能缺失或已损坏");
-  }
+  if (!**loaded) co_return Fail("游戏资源加载失败\n文件可能缺失或已损坏");
   LogWarning("所有加载完成");
   co_await NextFrame();
 
@@ -69,9 +66,18 @@ Job StartUp::UpdateNetDataTask() {
 }
 
 void StartUp::Fail(const std::string& reason) {
-  Offer("重试", [this] { LoadData(); });
+  // Without this note the next start copies the packaged files out again, which mends a damaged one.
+  Preferences::Instance().DeleteKey(AssetUpdateManager::VersionKey);
+  Offer("重试", [this] { TryThePackagedFiles(); });
   FailureText->SetText(reason);
   FailureCard->SetActive(true);
+}
+
+// The same files, or the same server, would only fail the same way.
+void StartUp::TryThePackagedFiles() {
+  ABLoader::Instance().FallBackToPackage();
+  if (!DataController::Instance().HasFileData()) JsonToDatas::Instance().ReadAgain();
+  LoadData();
 }
 
 void StartUp::Offer(const std::string& caption, std::function<void()> action) {

@@ -30,6 +30,7 @@ class StartUp : public engine::Component {
   void LoadData();
   engine::Job UpdateNetDataTask();
   void Fail(const std::string& reason);
+  void TryThePackagedFiles();
 
   // What the button says and does. An empty caption is the start tip; without an action it cannot be pressed.
   void Offer(const std::string& caption, std::function<void()> action);
