@@ -1,0 +1,140 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "app/mutations.h"
+#include "app/random_player.h"
+#include "app/trials.h"
+#include "data/cache/stage_load_manager.h"
+#include "data/update/asset_update_manager.h"
+#include "engine/io/files.h"
+#include "engine/web/web_client.h"
+#include "framework/codec/codec.h"
+#include "framework/json/value.h"
+#include "screens/setup/set_panel.h"
+#include "support/http_server.h"
+#include "support/keyboard.h"
+
+namespace {
+
+using namespace engine;
+using namespace test;
+using Corvane::Codec::ToBase64;
+
+// One server in the place of all. It has a generator of its own, since it answers on its own threads.
+class BadServers : public Trial {
+ protected:
+  ~BadServers() override { ForgiveErrors(); }
+
+  void UseForEverything(const std::string& url) {
+    settings.AssetServerUrl = settings.LevelServerUrl = settings.GiftCodeUrl = settings.TokenApiUrl = url;
+  }
+
+  // Has every member that any endpoint's answer needs.
+  std::string AnyAnswer(bool spoilt) {
+    const auto examples =
+        Corvane::Json::Value::Parse(ReadFile(SourceDir() / "content/server/example_levels.json").value());
+    const std::string level = OneOf(examples.AsArray(), whim).At("Level").ToText();
+    const std::string item =
+        fmt::format(R"("eventname":"{}","updatetime":"2027","likecount":3)", ToBase64(Mutate::Text("拜年", whim)));
+    const std::string answer = fmt::format(
+        R"({{"code":0,"error":"不行","archive":"t","selfevents":"1,2","cancreate":"1","customid":7,{0},"eventjson":"{1}",
+             "eventitems":[{{"id":1,{0}}},{{"id":2,{0}}},{{"id":3,{0}}}],"content_obj":[{{"name":"Diamond","number":3}},
+             {{"name":"NewYearPack","number":1}},{{"name":"LevelMaker","number":1}}]}})",
+        item, ToBase64(spoilt ? Mutate::Json(level, 10, whim) : level));
+    return spoilt ? Mutate::Json(answer, 5, whim) : answer;
+  }
+
+  HttpReply Nonsense(const HttpRequest& request) {
+    if (request.path == "/Login" && !OnceIn(8, whim)) return {AnyAnswer(false)};  // Or little else would be asked.
+    if (OnceIn(8, whim)) return {"<html>请先登录酒店的网络</html>", OneOf(std::array{200, 204, 302, 404, 500}, whim)};
+    if (!request.path.starts_with("/taptap/")) return {AnyAnswer(true)};
+    return {.body = SpoiltAsset(std::filesystem::path(request.path).filename()),
+            .headers = {{"Content-MD5", std::to_string(whim.Int(0, 3))}}};
+  }
+
+  std::string SpoiltAsset(std::string name) {
+    if (OnceIn(8, whim)) name = "other.bundle";
+    std::string bytes = ReadFile(BinaryDir() / "assets/streaming/Android" / name).value_or("?");
+    if (name != "version.txt") return OnceIn(3, whim) ? Mutate::Bytes(bytes, whim) : bytes;
+    std::ranges::replace(bytes, '1', '2');
+    return Mutate::Text(bytes, whim);
+  }
+
+  void UseEveryService() {
+    ASSERT_TRUE(player.ReturnToTheSetPanel()) << player.Whereabouts();
+    PressKey(Key::W);
+    Click(*UI().setPanel->SetPanel_DayFirstShareAwardButton);
+    player.Redeem("DALIBAO");
+    ASSERT_TRUE(player.ReturnToTheSetPanel()) << player.Whereabouts();
+    Click(*UI().setPanel->SetPanel_SelfSelectButton);
+    player.Wander(60);
+  }
+
+  void PlayALife() {
+    ASSERT_TRUE(player.ReturnToTheSetPanel() && player.StartALife() && player.FinishTheLife()) << player.Whereabouts();
+  }
+
+  Random whim{static_cast<std::uint64_t>(GetParam())};
+  RandomPlayer player{random};
+  HttpServer server;
+};
+
+class SilentServers : public BadServers {};
+class FailingServers : public BadServers {};
+
+TEST_P(SilentServers, ALifeCanBePlayedWhileAllAreDown) {
+  UseForEverything(HttpServer::DeadUrl());
+  BecomeAVeteran();
+  Enter();
+  UseEveryService();
+  PlayALife();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_P(SilentServers, ALifeCanBePlayedWhileAllAreStalled) {
+  server.Hold();
+  UseForEverything(server.Url());
+  // The start waits until its request is given up. The updater sets that time when it is made, so it is made first.
+  AssetUpdateManager::Instance();
+  Corvane::StageLoadCache::StageLoadManager::Settings().WebRequestTimeOut = 1;
+  player.waitsForAnswers = false;
+  Enter();
+  PlayALife();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// Each wait mask stays up until its request is given up, which takes seconds of real time.
+TEST_P(FailingServers, EveryPanelCanBeLeftWhenTheyStallAfterTheLogin) {
+  server.On("/*", [this](const HttpRequest&) { return HttpReply{AnyAnswer(false)}; });
+  UseForEverything(server.Url());
+  WebClient::Instance().limits.silenceSeconds = 1;
+  BecomeAVeteran();
+  Enter();
+  Click(*UI().setPanel->SetPanel_SelfSelectButton);
+  player.Wander(random.Int(2, 20));
+  server.Hold();
+  player.waitsForAnswers = false;
+  player.Wander(30);
+  UseEveryService();
+  PlayALife();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_P(BadServers, ALifeCanBePlayedWhileAllTalkNonsense) {
+  server.On("/*", [this](const HttpRequest& request) { return Nonsense(request); });
+  UseForEverything(server.Url());
+  BecomeAVeteran();
+  ASSERT_TRUE(TryToEnter()) << player.Whereabouts();
+  UseEveryService();
+  PlayALife();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, SilentServers, Seeds(1, 4));
+INSTANTIATE_TEST_SUITE_P(Seed, FailingServers,
+                         testing::ValuesIn(IsLongRun() ? std::vector{0, 1, 2, 3, 4, 5} : std::vector<int>()));
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailingServers);
+INSTANTIATE_TEST_SUITE_P(Seed, BadServers, Seeds(2, 60));
+
+}  // namespace
