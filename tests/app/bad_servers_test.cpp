@@ -6,8 +6,6 @@
 #include "app/mutations.h"
 #include "app/random_player.h"
 #include "app/trials.h"
-#include "data/cache/stage_load_manager.h"
-#include "data/update/asset_update_manager.h"
 #include "engine/io/files.h"
 #include "engine/web/web_client.h"
 #include "framework/codec/codec.h"
@@ -96,9 +94,7 @@ TEST_P(SilentServers, ALifeCanBePlayedWhileAllAreDown) {
 TEST_P(SilentServers, ALifeCanBePlayedWhileAllAreStalled) {
   server.Hold();
   UseForEverything(server.Url());
-  // The start waits until its request is given up. The updater sets that time when it is made, so it is made first.
-  AssetUpdateManager::Instance();
-  Corvane::StageLoadCache::StageLoadManager::Settings().WebRequestTimeOut = 1;
+  WebClient::Instance().limits.silenceSeconds = 1;
   player.waitsForAnswers = false;
   Enter();
   PlayALife();

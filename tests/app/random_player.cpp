@@ -172,7 +172,8 @@ void RandomPlayer::Wait(int frames) {
   for (int frame = 0; frame <= frames; ++frame) {
     if (frame > 0) Engine::Current().Step(Time::MaxDelta);
     statesSeen.insert(UI().UIState());
-    WebClient::Instance().WaitForAnswer(waitsForAnswers || UI().dialogs->Mask->IsRunning() ? 10s : 0s);
+    const bool heldUp = UI().dialogs->Mask->IsRunning() && !Video().IsActive();
+    WebClient::Instance().WaitForAnswer(waitsForAnswers ? 10s : heldUp ? 50ms : 0ms);
   }
 }
 
