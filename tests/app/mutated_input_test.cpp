@@ -61,14 +61,31 @@ TEST_P(Mutated, ASaveIsTakenAsItIsOrKeptAside) {
 }
 
 TEST_P(Mutated, TablesArePlayedOrRefusedWithAReason) {
+  const int rarity = OnceIn(2, random) ? 8 : 40;
   std::vector<std::pair<std::string, std::string>> tables;
   for (const fs::path& file : FilesIn(SourceDir() / "content/bundles/config")) {
-    if (OnceIn(3, random)) tables.emplace_back(file.stem(), Mutate::Json(ReadFile(file).value(), 8, random));
+    if (OnceIn(3, random)) tables.emplace_back(file.stem(), Mutate::Json(ReadFile(file).value(), rarity, random));
   }
   UseTables(tables);
   BecomeAVeteran();
   if (TryToEnter()) return PlayALittle();
   EXPECT_TRUE(Shows("配置"));
+}
+
+// Tables that still read get much further than those above.
+TEST_P(Mutated, ExtremeNumbersInTheTablesOverflowNothing) {
+  constexpr int BytesPerChange = 400;
+  std::vector<std::pair<std::string, std::string>> tables;
+  for (const fs::path& file : FilesIn(SourceDir() / "content/bundles/config")) {
+    const std::string text = ReadFile(file).value();
+    const int changes = random.Int(0, 2 + static_cast<int>(text.size()) / BytesPerChange);
+    tables.emplace_back(file.stem(), Mutate::Numbers(text, changes, random));
+  }
+  UseTables(tables);
+  BecomeAVeteran();
+  if (!TryToEnter()) return;
+  player.Wander(40);
+  PlayALittle();
 }
 
 // Bundles, version lists, preferences, the platform's files and the stand-in server's store.

@@ -14,20 +14,20 @@ using Corvane::Json::Value;
 
 namespace {
 
-constexpr std::array<std::int64_t, 14> Numbers{0,
-                                               -1,
-                                               1,
-                                               2,
-                                               7,
-                                               12,
-                                               28,
-                                               201,
-                                               310,
-                                               399,
-                                               100000,
-                                               -100000,
-                                               std::numeric_limits<int>::max(),
-                                               std::numeric_limits<int>::min()};
+constexpr std::array<std::int64_t, 14> Extremes{0,
+                                                -1,
+                                                1,
+                                                2,
+                                                7,
+                                                12,
+                                                28,
+                                                201,
+                                                310,
+                                                399,
+                                                100000,
+                                                -100000,
+                                                std::numeric_limits<int>::max(),
+                                                std::numeric_limits<int>::min()};
 
 constexpr std::array<std::string_view, 62> Pieces{"^",
                                                   "^^",
@@ -108,7 +108,8 @@ void ReplaceANumber(std::u16string& text, Random& random) {
   if (begin == text.npos) begin = text.find_first_of(Digits);
   if (begin == text.npos) return;
   const std::size_t end = std::min(text.find_first_not_of(Digits, begin), text.size());
-  text.replace(begin, end - begin, ToUtf16(std::to_string(OneOf(Numbers, random))));
+  while (begin > 0 && (text[begin - 1] == u'-' || Digits.find(text[begin - 1]) != Digits.npos)) --begin;
+  text.replace(begin, end - begin, ToUtf16(std::to_string(OneOf(Extremes, random))));
 }
 
 // One walk over a JSON tree.
@@ -122,7 +123,7 @@ struct Spoiler {
     if (value.IsObject()) return Value(SpoilEach(value.AsObject()));
     if (!OnceIn(oneIn, random)) return value;
     if (value.IsString()) return Value(OnceIn(8, random) ? "" : Text(value.AsString(), random));
-    return value.IsBool() ? Value(!value.AsBool()) : Value(OneOf(Numbers, random));
+    return value.IsBool() ? Value(!value.AsBool()) : Value(OneOf(Extremes, random));
   }
 
   Value::Object::value_type Spoil(const Value::Object::value_type& member) {
@@ -154,6 +155,12 @@ std::string Bytes(std::string bytes, Random& random) {
     bytes[PlaceIn(bytes.size() - 1, random)] ^= static_cast<char>(1 << random.Int(0, 8));
   }
   return bytes;
+}
+
+std::string Numbers(std::string text, int count, Random& random) {
+  std::u16string units = ToUtf16(text);
+  for (int i = 0; i < count; ++i) ReplaceANumber(units, random);
+  return ToUtf8(units);
 }
 
 std::string Text(std::string text, Random& random) {

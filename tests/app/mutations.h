@@ -10,6 +10,9 @@ namespace test::Mutate {
 // Flips, cuts, repeats or truncates a few stretches of any bytes.
 std::string Bytes(std::string bytes, engine::Random& random);
 
+// Makes that many numbers extreme, wherever they stand, and leaves all else alone.
+std::string Numbers(std::string text, int count, engine::Random& random);
+
 // Edits valid UTF-8 into valid UTF-8: extreme numbers, stray separators of the rule languages, tags, odd characters.
 std::string Text(std::string text, engine::Random& random);
 
