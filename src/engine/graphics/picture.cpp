@@ -41,6 +41,53 @@ bool IsSensible(glm::uvec2 size) {
   return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= Picture::MaxSide;
 }
 
+// Null for broken bytes or an absurd size.
+Surface ReadSurface(std::string_view bytes) {
+  Surface surface(nullptr, SDL_FreeSurface);
+  if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return surface;
+  if (const auto size = PngSize(bytes); size && !IsSensible(*size)) return surface;
+
+  surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  if (surface && !IsSensible({surface->w, surface->h})) surface.reset();
+  // ReadRow knows of no palette and no colour key.
+  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  return surface;
+}
+
+// `y` counts from the bottom.
+void ReadRow(const SDL_Surface& surface, int y, Color32* row) {
+  const auto* stored =
+      static_cast<const std::byte*>(surface.pixels) + std::ptrdiff_t{surface.h - 1 - y} * surface.pitch;
+  SDL_ConvertPixels(surface.w, 1, surface.format->format, stored, surface.pitch, SDL_PIXELFORMAT_RGBA32, row,
+                    surface.w * sizeof(Color32));
+}
+
+// Premultiplies and averages square blocks, a row at a time: a full-size copy of a background costs more than all the
+// arithmetic. A block that reaches past the edge repeats the edge.
+template <class RowAt>
+Picture Reduce(glm::ivec2 size, int halvings, RowAt rowAt) {
+  const int block = 1 << halvings;
+  Picture reduced((size.x + block - 1) / block, (size.y + block - 1) / block);
+  std::vector<glm::uvec4> sums(reduced.Width());
+  Color32* out = reduced.Pixels().data();
+  for (int y = 0; y < reduced.Height() * block; ++y) {
+    const Color32* row = rowAt(std::min(y, size.y - 1));
+    for (int x = 0; x < reduced.Width() * block; ++x) {
+      const Color32 pixel = row[std::min(x, size.x - 1)];
+      sums[x >> halvings] += glm::uvec4(pixel.r, pixel.g, pixel.b, 255) * unsigned{pixel.a};
+    }
+    if ((y + 1) % block != 0) continue;
+    for (glm::uvec4& sum : sums) {
+      const glm::vec<4, std::uint8_t> mean = ((sum >> 2U * halvings) + 127U) / 255U;
+      *out++ = {mean.r, mean.g, mean.b, mean.a};
+      sum = {};
+    }
+  }
+  return reduced;
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height, Color32 fill) : width_(width), height_(height) {
@@ -49,19 +96,21 @@ Picture::Picture(int width, int height, Color32 fill) : width_(width), height_(h
 }
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
-  if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
-  if (const auto size = PngSize(bytes); size && !IsSensible(*size)) return std::nullopt;
-  const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
-  if (!read || !IsSensible({read->w, read->h})) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
-
-  Picture picture(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const Color32*>(rgba->pixels) + y * (rgba->pitch / sizeof(Color32));
-    std::copy_n(row, rgba->w, &picture.At(0, rgba->h - 1 - y));
-  }
+  const Surface surface = ReadSurface(bytes);
+  if (!surface) return std::nullopt;
+  Picture picture(surface->w, surface->h);
+  for (int y = 0; y < surface->h; ++y) ReadRow(*surface, y, &picture.At(0, y));
   return picture;
+}
+
+std::optional<Picture> Picture::DecodeForDrawing(std::string_view bytes, int halvings) {
+  const Surface surface = ReadSurface(bytes);
+  if (!surface) return std::nullopt;
+  std::vector<Color32> row(surface->w);
+  return Reduce({surface->w, surface->h}, halvings, [&](int y) {
+    ReadRow(*surface, y, row.data());
+    return row.data();
+  });
 }
 
 std::optional<glm::ivec2> Picture::SizeOf(std::string_view bytes) {
@@ -105,31 +154,8 @@ Picture Picture::Crop(const Rect& area) const {
   return part;
 }
 
-Picture Picture::Halved() const {
-  Picture half((width_ + 1) / 2, (height_ + 1) / 2);
-  Color32* out = half.pixels_.data();
-  for (int y = 0; y < height_; y += 2) {
-    const Color32* lower = pixels_.data() + static_cast<std::size_t>(y) * width_;
-    const Color32* upper = y + 1 < height_ ? lower + width_ : lower;
-    for (int left = 0; left < width_; left += 2) {
-      const int right = std::min(left + 1, width_ - 1);
-      const auto mean = [&](std::uint8_t Color32::*c) {
-        return static_cast<std::uint8_t>((lower[left].*c + lower[right].*c + upper[left].*c + upper[right].*c + 2) / 4);
-      };
-      *out++ = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
-    }
-  }
-  return half;
-}
-
-void Picture::Premultiply() {
-  for (Color32& pixel : pixels_) {
-    if (pixel.a == 255) continue;
-    const auto scaled = [alpha = pixel.a](int channel) {
-      return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
-    };
-    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-  }
+Picture Picture::Premultiplied() const {
+  return Reduce({width_, height_}, 0, [this](int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; });
 }
 
 void Picture::FlipRows() {

@@ -20,6 +20,8 @@ class Picture {
 
   // PNG, JPEG and the other usual formats; nothing for broken bytes or an absurd size.
   static std::optional<Picture> Decode(std::string_view bytes);
+  // Premultiplied, and halved that many times.
+  static std::optional<Picture> DecodeForDrawing(std::string_view bytes, int halvings);
   // The size that Decode would give; for a PNG, from its header alone.
   static std::optional<glm::ivec2> SizeOf(std::string_view bytes);
   std::string EncodePng() const;  // Empty for an empty picture.
@@ -38,9 +40,8 @@ class Picture {
   Color Sample(Vec2 uv) const;
   // The part of `area` (in pixels) that lies inside the picture.
   Picture Crop(const Rect& area) const;
-  Picture Halved() const;
   void FlipRows();
-  void Premultiply();
+  Picture Premultiplied() const;
 
  private:
   std::size_t IndexOf(int x, int y) const;

@@ -21,19 +21,16 @@ std::shared_ptr<Texture> Texture::Decode(const PackedAsset& packed, AssetSource&
 Texture::Texture(Picture picture) : width_(picture.Width()), height_(picture.Height()), pixels_(std::move(picture)) {}
 
 const Picture& Texture::Pixels() const {
-  if (pixels_.IsEmpty() && IsPacked()) pixels_ = Unpack();
+  if (pixels_.IsEmpty() && IsPacked()) pixels_ = OrBlank(Picture::Decode(packed_));
   return pixels_;
 }
 
 Picture Texture::ForDrawing(int halvings) const {
-  Picture picture = IsPacked() ? Unpack() : pixels_;
-  picture.Premultiply();
-  for (int i = 0; i < halvings; ++i) picture = picture.Halved();
-  return picture;
+  return IsPacked() ? OrBlank(Picture::DecodeForDrawing(packed_, halvings)) : pixels_.Premultiplied();
 }
 
-Picture Texture::Unpack() const {
-  if (std::optional<Picture> picture = Picture::Decode(packed_)) return std::move(*picture);
+Picture Texture::OrBlank(std::optional<Picture> unpacked) const {
+  if (unpacked) return std::move(*unpacked);
   LogError("图片已损坏: {}", name);
   return Picture(width_, height_);
 }

@@ -27,12 +27,13 @@ class Texture : public Asset {
 
   // For renderers. A packed texture never changes; it may be drawn reduced, and unpacks itself again when asked.
   bool IsPacked() const { return !packed_.empty(); }
-  // Halved `halvings` times, with the colours multiplied by alpha so that filtering leaves no dark fringes.
+  // Halved `halvings` times if it is packed, with the colours multiplied by alpha so that filtering leaves no dark
+  // fringes.
   Picture ForDrawing(int halvings) const;
   std::optional<Rect> TakeEditedArea() { return std::exchange(edited_, std::nullopt); }
 
  private:
-  Picture Unpack() const;
+  Picture OrBlank(std::optional<Picture> unpacked) const;
 
   int width_;
   int height_;

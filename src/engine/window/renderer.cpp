@@ -71,8 +71,7 @@ SDL_Texture* Renderer::CopyOf(const DrawList::Batch& batch) {
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     Write(copy.get(), pixels, {0, 0});
   } else if (edited) {
-    Picture part = texture.Pixels().Crop(*edited);
-    part.Premultiply();
+    const Picture part = texture.Pixels().Crop(*edited).Premultiplied();
     Write(copy.get(), part, glm::round(glm::clamp(edited->Min(), Vec2(0), texture.Size())));
   }
   return copy.get();
