@@ -62,7 +62,6 @@ std::shared_ptr<platform::LocalSdk> MakePlatform(SimulatorUI& ui) {
 
 Game& Game::Launch(Settings settings) {
   Game& game = Slot<Game>();
-  game.StandInForMissingServers(settings);
   LevelClient::Instance().ServerURL = settings.LevelServerUrl;
   ABLoader::Instance().AssetServerUrl = settings.AssetServerUrl;
   Corvane::Baidu::LookupSettings::Instance() = settings.Lookups;
@@ -79,11 +78,21 @@ Game& Game::Launch(Settings settings) {
   controller.PlugIn(game.sdk_);
   controller.PlugIn(std::make_shared<MainScreenServices>());
   controller.PlugIn(std::make_shared<UserLevelServices>());
+
+  SoundManager::Instance()->SetEnabled(false);
+  ui.StartJob(game.AfterFirstPicture(std::move(settings)));
   return game;
 }
 
+// The title screen needs neither the music nor a server, so the player is not kept waiting for them.
+Job Game::AfterFirstPicture(Settings settings) {
+  co_await EndOfFrame();
+  SoundManager::Instance()->SetEnabled(true);
+  StandInForMissingServers(std::move(settings));
+}
+
 // Not for the asset server: the stand-in could only offer the files that are already installed.
-void Game::StandInForMissingServers(Settings& settings) {
+void Game::StandInForMissingServers(Settings settings) {
   if (!settings.LevelServerUrl.empty() && !settings.GiftCodeUrl.empty()) return;
   try {
     standIn_ =
@@ -91,6 +100,7 @@ void Game::StandInForMissingServers(Settings& settings) {
   } catch (const std::runtime_error& error) {
     return LogError("本地服务器未能启动，自制关卡和礼包码不可用: {}", error.what());
   }
-  if (settings.LevelServerUrl.empty()) settings.LevelServerUrl = standIn_->LevelServerUrl();
+  if (settings.LevelServerUrl.empty()) LevelClient::Instance().ServerURL = standIn_->LevelServerUrl();
   if (settings.GiftCodeUrl.empty()) settings.GiftCodeUrl = standIn_->GiftCodeUrl();
+  DataController::Instance().PlugIn(settings);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/settings.h"
+#include "engine/jobs/job.h"
 
 namespace platform {
 class LocalSdk;
@@ -20,7 +21,8 @@ class Game {
   platform::LocalSdk& Sdk() const { return *sdk_; }
 
  private:
-  void StandInForMissingServers(Settings& settings);
+  engine::Job AfterFirstPicture(Settings settings);
+  void StandInForMissingServers(Settings settings);
 
   std::shared_ptr<services::Server> standIn_;
   std::shared_ptr<platform::LocalSdk> sdk_;

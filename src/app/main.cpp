@@ -16,11 +16,13 @@ constexpr const char* Title = "茶几对面";
 
 void Play(const EngineOptions& options, const Settings& settings) {
   const FolderLock lock(options.dataDir);
-  const Engine running(options);
+  Engine running(options);
   Window window({.title = Title});
+  Game::Launch(settings);
+
+  running.Step(0);  // The first picture comes before whatever it does not need.
   if (const auto icon = Resources::Load<Texture>("UI/app_icon")) window.SetIcon(icon->Pixels());
   AudioDevice::Instance().Open();
-  Game::Launch(settings);
   window.Run();
 }
 

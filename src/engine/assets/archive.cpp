@@ -23,8 +23,10 @@ void Expect(bool condition, const std::string& failure) {
 
 // Reads to the end, where the checksum is tested, rather than trusting the size that the archive claims.
 template <class Stream>
-std::string ReadAll(Stream* stream, zip_int64_t (*read)(Stream*, void*, zip_uint64_t)) {
+std::string ReadAll(Stream* stream, zip_int64_t (*read)(Stream*, void*, zip_uint64_t), std::size_t claimed = 0) {
+  constexpr std::size_t MostOnTrust = 8 << 20;
   std::string bytes;
+  bytes.reserve(std::min(claimed, MostOnTrust));
   std::array<char, 1 << 16> chunk;
   while (const zip_int64_t count = read(stream, chunk.data(), chunk.size())) {
     Expect(count > 0 && bytes.size() < MaxUnpackedBytes, "the bundle is damaged");
@@ -126,7 +128,9 @@ std::vector<std::string> Archive::Names(AssetKind kind) const {
 std::string Archive::ReadMember(const std::string& file) const {
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> member(zip_fopen(zip_.get(), file.c_str(), 0), zip_fclose);
   Expect(member != nullptr, "the bundle lacks " + file);
-  return ReadAll(member.get(), zip_fread);
+  zip_stat_t about{};
+  zip_stat(zip_.get(), file.c_str(), 0, &about);
+  return ReadAll(member.get(), zip_fread, about.size);
 }
 
 void Archive::Discard::operator()(zip* file) const { zip_discard(file); }

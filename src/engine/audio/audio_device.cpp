@@ -12,8 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr int SampleRate = 32000;  // That of our own sounds, which so need no resampling when they first play.
-constexpr int Speakers = 2;
+// The format of our own sounds, which are so played from where they lie.
+constexpr int SampleRate = 32000;
+constexpr int Speakers = 1;
 constexpr int BufferFrames = 1024;
 constexpr int ChannelCount = 32;
 
@@ -21,7 +22,7 @@ constexpr int ChannelCount = 32;
 
 struct AudioDevice::Mixer {
   struct Chunk {
-    std::vector<std::int16_t> samples;
+    std::vector<std::int16_t> converted;
     Mix_Chunk chunk;
   };
 
@@ -32,13 +33,18 @@ struct AudioDevice::Mixer {
 
   Mix_Chunk& ChunkOf(const AudioClipPtr& clip) {
     if (const auto known = chunks.find(clip); known != chunks.end()) return known->second.chunk;
-    auto samples = ConvertPcm(std::as_bytes(std::span(clip->Samples())),
-                              {AUDIO_S16SYS, clip->Channels(), clip->SampleRate()}, Speakers, SampleRate);
+    std::span<const std::int16_t> samples = clip->Samples();
+    std::vector<std::int16_t> converted;
+    if (clip->Channels() != Speakers || clip->SampleRate() != SampleRate) {
+      converted = ConvertPcm(std::as_bytes(samples), {AUDIO_S16SYS, clip->Channels(), clip->SampleRate()}, Speakers,
+                             SampleRate);
+      samples = converted;
+    }
     Chunk& made = chunks[clip];
-    made.samples = std::move(samples);
+    made.converted = std::move(converted);
     made.chunk = {.allocated = 0,
-                  .abuf = reinterpret_cast<Uint8*>(made.samples.data()),
-                  .alen = static_cast<Uint32>(std::span(made.samples).size_bytes()),
+                  .abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())),  // It is only read.
+                  .alen = static_cast<Uint32>(samples.size_bytes()),
                   .volume = MIX_MAX_VOLUME};
     return made.chunk;
   }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +11,11 @@ namespace engine {
 
 std::vector<std::int16_t> ConvertPcm(std::span<const std::byte> bytes, PcmFormat format, int channels, int sampleRate) {
   if (bytes.empty()) return {};
+  if (format.encoding == AUDIO_S16SYS && format.channels == channels && format.sampleRate == sampleRate) {
+    std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+    std::ranges::copy(bytes.first(std::span(samples).size_bytes()), std::as_writable_bytes(std::span(samples)).begin());
+    return samples;
+  }
   if (!std::in_range<int>(bytes.size())) throw std::runtime_error("the sound is too long");
   const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
       SDL_NewAudioStream(format.encoding, format.channels, format.sampleRate, AUDIO_S16SYS, channels, sampleRate),

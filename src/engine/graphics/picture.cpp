@@ -74,9 +74,13 @@ Picture Reduce(glm::ivec2 size, int halvings, RowAt rowAt) {
   Color32* out = reduced.Pixels().data();
   for (int y = 0; y < reduced.Height() * block; ++y) {
     const Color32* row = rowAt(std::min(y, size.y - 1));
-    for (int x = 0; x < reduced.Width() * block; ++x) {
-      const Color32 pixel = row[std::min(x, size.x - 1)];
-      sums[x >> halvings] += glm::uvec4(pixel.r, pixel.g, pixel.b, 255) * unsigned{pixel.a};
+    for (int x = 0; glm::uvec4 & sum : sums) {
+      glm::uvec4 total = sum;
+      for (const int end = x + block; x < end; ++x) {
+        const Color32 pixel = row[std::min(x, size.x - 1)];
+        total += glm::uvec4(pixel.r, pixel.g, pixel.b, 255) * unsigned{pixel.a};
+      }
+      sum = total;
     }
     if ((y + 1) % block != 0) continue;
     for (glm::uvec4& sum : sums) {

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr std::int64_t FramesKeptUnused = 600;
+
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -37,7 +39,10 @@ glm::ivec2 Renderer::PixelSize() const {
 }
 
 void Renderer::Present(const DrawList& frame) {
-  std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+  ++frames_;
+  std::erase_if(uploads_, [this](const auto& entry) {
+    return entry.second.source.expired() || frames_ - entry.second.lastUsed > FramesKeptUnused;
+  });
   const auto height = static_cast<float>(PixelSize().y);
   topDown_.clear();
   for (const DrawList::Corner& corner : frame.corners)
@@ -62,6 +67,7 @@ SDL_Texture* Renderer::CopyOf(const DrawList::Batch& batch) {
   const std::optional<Rect> edited = texture.TakeEditedArea();
   const auto [entry, isNew] = uploads_.try_emplace({&texture, batch.halvings}, Upload{.source = batch.texture});
   auto& copy = entry->second.copy;
+  entry->second.lastUsed = frames_;
 
   if (isNew) {
     const Picture pixels = texture.ForDrawing(batch.halvings);

@@ -12,8 +12,8 @@ struct SDL_Window;
 
 namespace engine {
 
-// Puts frames into a window through the graphics card, and keeps the card's copy of each texture for as long as the
-// texture lives.
+// Puts frames into a window through the graphics card, and keeps the card's copy of each texture for as long as it
+// keeps being drawn.
 class Renderer {
  public:
   explicit Renderer(SDL_Window* window);  // Raises when the machine cannot draw.
@@ -32,6 +32,7 @@ class Renderer {
   struct Upload {
     std::weak_ptr<Texture> source;
     std::unique_ptr<SDL_Texture, Release> copy;
+    std::int64_t lastUsed = 0;
   };
 
   SDL_Texture* CopyOf(const DrawList::Batch& batch);
@@ -39,6 +40,7 @@ class Renderer {
   std::unique_ptr<SDL_Renderer, Release> renderer_;
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
   std::vector<Vec2> topDown_;
+  std::int64_t frames_ = 0;
 };
 
 }  // namespace engine

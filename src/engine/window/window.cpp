@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -33,6 +34,10 @@ SDL_Window* Open(const WindowOptions& options) {
 }  // namespace
 
 Window::Video::Video() {
+  // Left to itself the allocator takes to keeping blocks of many megabytes once it has seen a picture unpacked.
+  constexpr int LargeBlock = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, LargeBlock);
+
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");

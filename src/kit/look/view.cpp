@@ -151,8 +151,6 @@ View Grid(const GridOptions& options) {
 
 View Spacer() { return View().Grow(); }
 
-View SpacerDown() { return View().GrowDown(); }
-
 View Divider() {
   constexpr float Thickness = 3;
   return View().Filled(theme::Tan).Height(Thickness);

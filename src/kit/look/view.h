@@ -132,9 +132,8 @@ View Layers(const Views&... children) {
   return View().Holding(children...);
 }
 
-// Room that pushes its neighbours apart, in a row and in a column.
+// Room that pushes its neighbours in a row apart.
 View Spacer();
-View SpacerDown();
 View Divider();
 
 View Label(std::string text, const theme::TextLook& look = theme::Body);
