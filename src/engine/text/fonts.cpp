@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <deque>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -38,12 +39,42 @@ bool HasFamily(const FcPattern& font, const std::string& family) {
   return false;
 }
 
+// A font file that FreeType reads piece by piece. Mapped instead, a Chinese font ends up in memory almost whole for the
+// sake of a few thousand scattered glyphs.
+class FontFile {
+ public:
+  explicit FontFile(const std::string& path) : file_(path, std::ios::binary | std::ios::ate) {
+    stream_.size = std::max<std::streamoff>(file_.tellg(), 0);
+    stream_.descriptor.pointer = &file_;
+    stream_.read = [](FT_Stream self, unsigned long offset, unsigned char* bytes,
+                      unsigned long count) -> unsigned long {
+      auto& file = *static_cast<std::ifstream*>(self->descriptor.pointer);
+      if (count == 0) return offset > self->size;  // Only a seek, for which 0 is success.
+      file.clear();
+      return file.seekg(offset).read(reinterpret_cast<char*>(bytes), count).gcount();
+    };
+  }
+  FontFile(const FontFile&) = delete;
+
+  // Null when the file is no font. The face must go before this does.
+  FT_Face Open(FT_Library freeType, int index) {
+    const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = &stream_};
+    FT_Face face = nullptr;
+    return FT_Open_Face(freeType, &source, index, &face) == 0 ? face : nullptr;
+  }
+
+ private:
+  std::ifstream file_;
+  FT_StreamRec stream_{};
+};
+
 }  // namespace
 
 struct Fonts::Library {
   struct Face {
     std::string file;
     int index = 0;
+    std::unique_ptr<FontFile> source;
     Owned<FT_FaceRec, FT_Done_Face> handle;
   };
 
@@ -80,10 +111,9 @@ struct Fonts::Library {
     for (std::uint16_t i = 0; i < faces.size(); ++i) {
       if (faces[i].file == face.file && faces[i].index == face.index) return i;
     }
-    FT_Face handle = nullptr;
-    if (FT_New_Face(freeType.get(), face.file.c_str(), face.index, &handle) != 0) return Glyph::NoFace;
-    face.handle.reset(handle);
-    if (!FT_IS_SCALABLE(handle) || handle->units_per_EM == 0) return Glyph::NoFace;
+    face.source = std::make_unique<FontFile>(face.file);
+    face.handle.reset(face.source->Open(freeType.get(), face.index));
+    if (!face.handle || !FT_IS_SCALABLE(face.handle) || face.handle->units_per_EM == 0) return Glyph::NoFace;
     faces.push_back(std::move(face));
     return static_cast<std::uint16_t>(faces.size() - 1);
   }
