@@ -1,8 +1,8 @@
 add_precompiled(precompiled)
 
 # Most of a short file's compile time goes into its headers, so the files of one directory are compiled together, as
-# <build>/units/<directory>.cpp. Names in unnamed namespaces must therefore differ within a directory. CMake's own
-# unity files would do, but they hold absolute paths and so keep ccache from serving a second checkout.
+# <build>/units/<directory>.cpp. Names in unnamed namespaces must therefore differ within a directory. CMake's own way
+# of doing this would serve, but its files hold absolute paths and so keep ccache from serving a second checkout.
 function(make_units folder result)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src src/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "main\\.cpp$")

@@ -13,6 +13,8 @@ Input::Input() {
 
 Input& Input::Instance() { return Slot<Input>(); }
 
+void Input::Push(InputEvent event) { queue_.push_back(std::move(event)); }
+
 bool Input::WasPressed(Key key) const { return std::ranges::find(pressed_, key) != pressed_.end(); }
 
 void Input::SetTextEntry(std::optional<Rect> caret) {

@@ -59,7 +59,7 @@ class Input {
   Input();
   static Input& Instance();
 
-  void Push(InputEvent event) { queue_.push_back(std::move(event)); }
+  void Push(InputEvent event);
   // Fires for each event in Phase::Input, after the state below has taken it in. Keys pressed during a composition
   // belong to the input method and never get here.
   Event<const InputEvent&> OnEvent;
