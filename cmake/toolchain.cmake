@@ -14,8 +14,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -pthread)
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  # g++ 12 reports overlapping copies inside its own std::string when it optimises "text" + string.
-  add_compile_options(-Wno-restrict)
+  # g++ 12 reports overlapping and overrunning copies inside its own std::string when it optimises "text" + string.
+  add_compile_options(-Wno-restrict "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow>")
 endif()
 if(TEATABLE_WERROR)
   add_compile_options(-Werror)

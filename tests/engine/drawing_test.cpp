@@ -66,6 +66,17 @@ TEST_F(DrawingTest, ATurnedMaskCutsBothThePictureAndThePointer) {
   EXPECT_THAT(RayCast(OnScreen({0, 0})), ElementsAre(&cover));
 }
 
+TEST_F(DrawingTest, ASectionOutOfSightIsSkippedWholeAndComesBack) {
+  Node& section = Box(canvas, {200, 200}, Blue).GetNode();
+  section.Add<Mask>().skipsUnseen = true;
+  // With an order of its own it would escape the mask, so only skipping can hide it.
+  Box(section, {4000, 200}, Red).GetNode().Add<Canvas>().SetSortOrder(1);
+  section.SetAnchoredPosition({1000, 0});
+  EXPECT_EQ(ColorAt({0, 0}), "FFFFFF");
+  section.SetAnchoredPosition({400, 0});
+  EXPECT_EQ(ColorAt({0, 0}), "FF0000");
+}
+
 TEST_F(DrawingTest, SlicesKeepTheirBorderAndFillsShowTheirShare) {
   Picture art(30, 30, Color32::From(Blue));
   for (int i = 0; i < 300; ++i) art.At(i % 30, 29 - i / 30) = Color32::From(Red);

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr int FirstSide = 512;
-constexpr int UsualSide = 1024;
 constexpr int LargestSide = 2048;  // Only for a text that does not fit on a usual page by itself.
 
 constexpr float LargestPixelSize = 256;  // Larger glyphs are stretched.
@@ -20,15 +18,21 @@ constexpr int Margin = 1;  // Clear texels around each glyph, for when it is dra
 
 constexpr Color32 NoInk{255, 255, 255, 0};
 
+// Room for some hundreds of glyphs. A page stays as long as any text uses it, so a larger one would mostly be dead.
+int UsualSide(float scale) {
+  constexpr float SmallWindow = 0.8F;
+  return scale <= SmallWindow ? 512 : 1024;
+}
+
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Instance() { return Slot<GlyphAtlas>(); }
 
 void GlyphAtlas::AddQuads(const TextLayout& layout, Color color, float scale, Mesh& mesh) {
-  if (!page_) StartPage(FirstSide);
+  if (!page_) StartPage(UsualSide(scale));
   const std::size_t before = mesh.vertices.size();
   mesh.vertices.reserve(before + layout.Characters().size() * Mesh::QuadVertices);
-  for (int side = UsualSide; !TryAddQuads(layout, color, scale, mesh) && side <= LargestSide; side *= 2) {
+  for (int side = UsualSide(scale); !TryAddQuads(layout, color, scale, mesh) && side <= LargestSide; side *= 2) {
     mesh.vertices.resize(before);
     StartPage(side);
   }

@@ -52,6 +52,13 @@ Rect Graphic::DrawnBounds() const { return builtIn_ == Generation() ? bounds_ : 
 // Changes of the rectangle go unreported while a component is off.
 void Graphic::OnEnable() { MarkMeshDirty(); }
 
+// A hidden panel must not keep old pages of glyphs alive.
+void Graphic::OnDisable() {
+  Visual::OnDisable();
+  mesh_ = {};
+  builtIn_ = 0;
+}
+
 void MeshEffect::MarkMeshDirty() const {
   if (Graphic* graphic = GetNode().Get<Graphic>()) graphic->MarkMeshDirty();
 }

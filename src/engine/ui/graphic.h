@@ -44,6 +44,7 @@ class Graphic : public Visual {
  protected:
   virtual void BuildMesh(Mesh& /*emptyMesh*/) {}
   void OnEnable() override;
+  void OnDisable() override;
   void OnRectChanged() override { MarkMeshDirty(); }
 
  private:
