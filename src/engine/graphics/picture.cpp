@@ -127,9 +127,12 @@ std::string Picture::EncodePng() const {
   if (IsEmpty()) return {};
   Picture topDown = *this;
   topDown.FlipRows();
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels_.data(), width_, height_, BitsPerPixel,
-                                                           width_ * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
+  Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels_.data(), width_, height_, BitsPerPixel,
+                                                     width_ * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
+                  SDL_FreeSurface);
+  if (surface && std::ranges::all_of(pixels_, [](Color32 pixel) { return pixel.a == 255; })) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+  }
   std::string bytes;
   SDL_RWops stream = StreamInto(bytes);
   return surface && IMG_SavePNG_RW(surface.get(), &stream, 0) == 0 ? bytes : std::string();

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr std::int64_t FramesKeptUnused = 600;
+constexpr std::int64_t FramesKeptUnused = 300;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/window/desktop_input.h"
 
@@ -75,6 +76,7 @@ void Window::SetIcon(Picture icon) {
 void Window::Run() {
   using Clock = std::chrono::steady_clock;
   constexpr auto FrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+  constexpr int FramesBetweenTrims = 300;
 
   Engine& engine = Engine::Current();
   Clock::time_point due = Clock::now(), previous = due - FrameTime;
@@ -82,6 +84,7 @@ void Window::Run() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     const Clock::time_point now = Clock::now();
     engine.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+    if (Time::Frame() % FramesBetweenTrims == 0) malloc_trim(0);  // Hands back what a finished life has freed.
     // A late frame is not made up for with quick ones.
     due = std::max(due + FrameTime, Clock::now());
     std::this_thread::sleep_until(due);
