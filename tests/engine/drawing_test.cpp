@@ -126,6 +126,14 @@ TEST_F(DrawingTest, OnlyAFrameThatChangedIsDrawnAndAbsurdSizesAreHarmless) {
   EXPECT_EQ(Picture::Decode(Picture(4, 4).EncodePng().substr(0, 40)), std::nullopt);
 }
 
+TEST(PictureTest, ACutOffPngIsRefusedWhereverItEnds) {
+  constexpr std::size_t AfterTheHeader = 33;
+  const std::string optionalChunk("\0\0\0\0teAa\0\0\0\0", 12);
+  const std::string png = Picture(4, 4).EncodePng().insert(AfterTheHeader, optionalChunk);
+  EXPECT_TRUE(Picture::Decode(png));
+  for (std::size_t size = 0; size < png.size(); ++size) EXPECT_FALSE(Picture::Decode(png.substr(0, size))) << size;
+}
+
 TEST_F(DrawingTest, ACameraWithATargetDrawsThereInsteadOfOnTheScreen) {
   const auto target = std::make_shared<RenderTarget>(36, 64);
   Canvas::CameraOf(canvas)->target = target;

@@ -26,15 +26,29 @@ SDL_RWops StreamInto(std::string& bytes) {
   return stream;
 }
 
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::size_t PngFieldSize = 4;
+
+unsigned PngField(std::string_view bytes, std::size_t at) {
+  unsigned value = 0;
+  for (const unsigned char byte : bytes.substr(at, PngFieldSize)) value = value << 8 | byte;
+  return value;
+}
+
 std::optional<glm::uvec2> PngSize(std::string_view bytes) {
-  constexpr std::size_t WidthAt = 16, HeightAt = 20, FieldSize = 4;
-  if (bytes.size() < HeightAt + FieldSize || !bytes.starts_with("\x89PNG\r\n\x1A\n")) return std::nullopt;
-  const auto field = [bytes](std::size_t at) {
-    unsigned value = 0;
-    for (const unsigned char byte : bytes.substr(at, FieldSize)) value = value << 8 | byte;
-    return value;
-  };
-  return glm::uvec2(field(WidthAt), field(HeightAt));
+  constexpr std::size_t WidthAt = 16, HeightAt = 20;
+  if (bytes.size() < HeightAt + PngFieldSize || !bytes.starts_with(PngSignature)) return std::nullopt;
+  return glm::uvec2(PngField(bytes, WidthAt), PngField(bytes, HeightAt));
+}
+
+// Whether the bytes end before the closing chunk. The decoder does not notice, and may read its last chunk for ever.
+bool IsCutOffPng(std::string_view bytes) {
+  if (!bytes.starts_with(PngSignature.substr(0, PngFieldSize))) return false;  // All that the decoder goes by.
+  constexpr std::size_t Frame = 3 * PngFieldSize;                              // Length, type and checksum.
+  for (std::size_t at = PngSignature.size(); at + Frame <= bytes.size(); at += Frame + PngField(bytes, at)) {
+    if (bytes.substr(at + PngFieldSize, PngFieldSize) == "IEND") return false;
+  }
+  return true;
 }
 
 bool IsSensible(glm::uvec2 size) {
@@ -47,6 +61,7 @@ Surface ReadSurface(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return surface;
   if (const auto size = PngSize(bytes); size && !IsSensible(*size)) return surface;
 
+  if (IsCutOffPng(bytes)) return surface;
   surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (surface && !IsSensible({surface->w, surface->h})) surface.reset();
   // ReadRow knows of no palette and no colour key.
