@@ -256,7 +256,9 @@ TEST_F(VisualisersTest, BuoysHoldThePeakAndSinkUntilTheyMeetTheirRing) {
 
 TEST_F(VisualisersTest, TheRowOfBarsIsCentredShiftedAndKeptBetweenItsHeights) {
   auto& row = Fed<UI::AudioSamplingUIImagePillar>(test::MakeOverlay().AddChild());
-  row.PillarSprite = Resources::Load<Sprite>("UI/badge");
+  // A sliced sprite keeps the bars' round ends whatever their height.
+  row.PillarSprite = Resources::Load<Sprite>("UI/pill");
+  Screen::Instance().background = Color::Rgb(0x5A3A22);
   row.PillarWidth = 20;
   row.PillarInterval = 10;
   row.Mult = 1000;
