@@ -1,5 +1,7 @@
 #include "framework/scene/texture_tools.h"
 
+#include <utility>
+
 #include "framework/defer/awaiters.h"
 #include "framework/scene/host.h"
 
@@ -26,10 +28,20 @@ std::shared_ptr<RenderTarget> Prepare(int width, int height, const ReadyAction& 
   return target;
 }
 
+// Reads the target through the screen, as the active one, and gives the screen back what it was showing before.
+Picture ReadBack(const std::shared_ptr<RenderTarget>& target) {
+  Screen& screen = Screen::Instance();
+  const std::shared_ptr<RenderTarget> previous = std::exchange(screen.activeTarget, target);
+  Picture picture = screen.ReadPixels();
+  screen.activeTarget = previous;
+  return picture;
+}
+
 Job Capture(int width, int height, ReadyAction readyAction, std::function<void(Picture)> overAction) {
   const auto target = Prepare(width, height, readyAction);
   co_await AfterDrawing();
-  if (overAction) overAction(target->picture);
+  Picture picture = ReadBack(target);
+  if (overAction) overAction(std::move(picture));
 }
 
 }  // namespace
@@ -37,7 +49,7 @@ Job Capture(int width, int height, ReadyAction readyAction, std::function<void(P
 Task<Picture> GetScreenImage(int width, int height, ReadyAction readyAction) {
   const auto target = Prepare(width, height, readyAction);
   co_await ExtensionMethods::GetAwaiter(InnterTask::Instance().StartJob(AfterDrawing()));
-  co_return target->picture;
+  co_return ReadBack(target);
 }
 
 void GetScreenImage(int width, int height, ReadyAction readyAction, std::function<void(Picture)> overAction) {
