@@ -74,6 +74,11 @@ TEST(BooleanFormula, EveryGetterIsAskedAtEveryEvaluation) {
   holding = "ac";
   EXPECT_TRUE(parser.Parse());
   EXPECT_EQ(asked, "abcabc");
+
+  // The getters fill the placeholders in the order of their numbers, whatever the numbers are.
+  const LogicParser direct("!{1} & {0}", {{5, [] { return true; }}, {9, [] { return false; }}});
+  EXPECT_TRUE(direct.Parse());
+  EXPECT_EQ(direct.GetBoolFuncs().size(), 2);
 }
 
 TEST(MathFormula, AliasesFollowTheirGetters) {
@@ -101,6 +106,11 @@ TEST(MathFormula, FourHundredAliasesAreTheLimit) {
   EXPECT_EQ(MathFormulaParse(formula, aliases, one).Calculate(), 400);
   aliases.push_back("#");
   EXPECT_THROW(MathFormulaParse(formula + "+#", aliases, one), std::out_of_range);
+
+  // o, p, q, r, s and t are left out.
+  const std::vector<std::string>& names = DefaultMathParamNames();
+  EXPECT_EQ(names.size(), 400);
+  EXPECT_EQ(names[13] + names[14] + names[19] + names[20] + names[399], "anauazbazz");
 }
 
 }  // namespace
