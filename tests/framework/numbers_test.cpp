@@ -104,6 +104,10 @@ TEST(BigFloat, ConvertsWithinTheRangeOfTheTarget) {
   EXPECT_THAT([] { Big("1e309").ToDecimal(); },
               ThrowsMessage<std::exception>(testing::EndsWith("无法转换为Decimal类型,超出计算范围")));
   EXPECT_THROW(Big("1e39").ToSingle(), std::overflow_error);
+  EXPECT_EQ(BigFloat::Max_Float_BigInteger.str(), "340282346638528859811704183484516925440");
+  EXPECT_EQ(BigFloat(BigFloat::Max_Float_BigInteger).ToSingle(), std::numeric_limits<float>::max());
+  EXPECT_THROW(BigFloat(BigFloat::Min_Float_BigInteger - 1).ToSingle(), std::overflow_error);
+  EXPECT_EQ(BigFloat(BigFloat::Min_Double_BigInteger).ToDouble(), std::numeric_limits<double>::lowest());
   EXPECT_ANY_THROW(Big("1e29").ToDecimal());
   EXPECT_THROW(Big("-1").ToByte(), std::overflow_error);
   EXPECT_THAT([] { Big("1").ToType(typeid(void)); }, Raises("无法从void转换转换为BigFloat"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -21,6 +22,10 @@ double NaturalLog(const BigInteger& value) {
 const BigFloat BigFloat::One = 1;
 const BigFloat BigFloat::Zero = 0;
 const BigFloat BigFloat::MinusOne = -1;
+const BigInteger BigFloat::Max_Float_BigInteger(std::numeric_limits<float>::max());
+const BigInteger BigFloat::Min_Float_BigInteger = -Max_Float_BigInteger;
+const BigInteger BigFloat::Max_Double_BigInteger(std::numeric_limits<double>::max());
+const BigInteger BigFloat::Min_Double_BigInteger = -Max_Double_BigInteger;
 
 BigFloat::BigFloat(BigInteger integer, BigInteger fraction, int precision)
     : _i(std::move(integer)), _f(precision > 0 ? std::move(fraction) : 0), _p(std::max(precision, 0)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -23,6 +24,12 @@ class BigFloat {
   static constexpr int DefaultPrecision = 6;  // Of a value made from a binary floating-point number.
   static constexpr int ParsedPrecision = -1;  // For Parse: as many digits as the text has.
   static const BigFloat One, Zero, MinusOne;
+  // The marks of the text form: before the exponent, and before the fraction.
+  static constexpr std::array<std::string_view, 2> EStrArray = {"e", "E"};
+  static constexpr std::array<std::string_view, 1> DotStrArray = {"."};
+  // The largest finite single and double precision numbers, and their negatives, as whole numbers: what the
+  // conversions to float, double and Decimal accept as the integer part.
+  static const BigInteger Max_Float_BigInteger, Min_Float_BigInteger, Max_Double_BigInteger, Min_Double_BigInteger;
 
   BigInteger _i;
   BigInteger _f;

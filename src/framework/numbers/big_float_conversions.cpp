@@ -14,7 +14,7 @@ namespace {
 using namespace Tools;
 
 BigFloat ParseMantissa(std::string_view mantissa, std::string_view text) {
-  const std::vector<std::string> pieces = StringTools::Split(mantissa, ".");
+  const std::vector<std::string> pieces = StringTools::Split(mantissa, BigFloat::DotStrArray[0]);
   if (pieces.size() > 2) {
     throw std::invalid_argument(fmt::format("传入的字符串[{}]无法转换为BigFloat类型,请检查格式是否错误", text));
   }
@@ -40,11 +40,18 @@ Number Narrow(const BigInteger& integer) {
   return integer.convert_to<Number>();
 }
 
-template <class Number>
-void ExpectFits(const BigFloat& value, std::string_view typeName, std::string_view rangeName) {
-  if (Fits<Number>(value._i)) return;
+// Raises the range error of one target type unless the integer part lies within [min, max].
+void ExpectWithin(const BigFloat& value, const BigInteger& min, const BigInteger& max, std::string_view typeName,
+                  std::string_view rangeName) {
+  if (value._i >= min && value._i <= max) return;
   throw std::overflow_error(
       fmt::format("给定BigFloat类型数字{}无法转换为{}类型,超出{}范围", value.ToString(), typeName, rangeName));
+}
+
+template <class Number>
+void ExpectFits(const BigFloat& value, std::string_view typeName, std::string_view rangeName) {
+  using Limits = std::numeric_limits<Number>;
+  ExpectWithin(value, BigInteger(Limits::lowest()), BigInteger(Limits::max()), typeName, rangeName);
 }
 
 template <class Real>
@@ -60,7 +67,9 @@ Real ToReal(const BigFloat& value) {
 
 BigFloat::BigFloat(std::string_view text) {
   if (text.empty()) throw std::invalid_argument("字符串为空,无法将其转换为BigFloat类型");
-  const std::vector<std::string> pieces = StringTools::Split(StringTools::Replace(text, "E", "e"), "e");
+  std::string marked(text);
+  for (const std::string_view mark : EStrArray) marked = StringTools::Replace(marked, mark, EStrArray[0]);
+  const std::vector<std::string> pieces = StringTools::Split(marked, EStrArray[0]);
   *this = ParseMantissa(pieces[0], text);
 
   const std::int64_t exponent = pieces.size() > 1 ? StringTools::TryParse<int>(pieces[1]).value_or(0) : 0;
@@ -115,17 +124,17 @@ std::int64_t BigFloat::ToInt64() const { return Narrow<std::int64_t>(_i); }
 std::uint64_t BigFloat::ToUInt64() const { return Narrow<std::uint64_t>(_i); }
 
 float BigFloat::ToSingle() const {
-  ExpectFits<float>(*this, "Float", "Float类型");
+  ExpectWithin(*this, Min_Float_BigInteger, Max_Float_BigInteger, "Float", "Float类型");
   return ToReal<float>(*this);
 }
 
 double BigFloat::ToDouble() const {
-  ExpectFits<double>(*this, "Double", "Double类型");
+  ExpectWithin(*this, Min_Double_BigInteger, Max_Double_BigInteger, "Double", "Double类型");
   return ToReal<double>(*this);
 }
 
 Decimal BigFloat::ToDecimal() const {
-  ExpectFits<double>(*this, "Decimal", "计算");
+  ExpectWithin(*this, Min_Double_BigInteger, Max_Double_BigInteger, "Decimal", "计算");
   return std::any_cast<Decimal>(Corvanes::Convert(ToReal<double>(*this), typeid(Decimal)));
 }
 
