@@ -23,7 +23,8 @@ class Vessel : public IReflected {
 
  private:
   std::string maker_ = "二舅";
-  BOOST_DESCRIBE_CLASS(Vessel, (), (Volume, Pour), (), (maker_))
+  static inline std::string kiln_ = "宜兴";
+  BOOST_DESCRIBE_CLASS(Vessel, (), (Volume, Pour), (), (maker_, kiln_))
 };
 
 class Teapot : public engine::Component, public Vessel {
@@ -97,6 +98,8 @@ TEST_F(ReflectionTest, StaticAndInstanceMembersAreKeptApart) {
   EXPECT_EQ(spouts, 1);
   EXPECT_EQ(std::any_cast<int>(cups), 8);
   EXPECT_FALSE(statics.GetFieldInfoHandle("Volume", true));
+  EXPECT_FALSE(statics.GetFieldInfoHandle("kiln_"));
+  EXPECT_EQ(statics.GetFieldInfoHandle<std::string>("kiln_", true).value().GetValue(), "宜兴");
   Teapot teapot;
   EXPECT_FALSE(GetRefHandle(&teapot).GetFieldInfoHandle("Spouts"));
 }
