@@ -20,7 +20,6 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
-using testing::IsSupersetOf;
 namespace fs = std::filesystem;
 
 class ServedTest : public test::PackageTest {
@@ -214,7 +213,9 @@ TEST_F(UpdateTest, OnlyNewerFilesAreDownloadedAndTheInstalledListKeepsItsOrder) 
   Serve("/v/P/a.ab", "new a");
   Serve("/v/P/b.ab", "new b");
   Start();
-  EXPECT_THAT(steps, IsSupersetOf({"更新资源...a.ab (0/2)", "更新资源...a.ab (1/2)", "更新资源...b.ab (2/2)"}));
+  std::erase_if(steps, [](const std::string& step) { return !step.starts_with("更新资源..."); });
+  EXPECT_THAT(steps, ElementsAre("更新资源...a.ab (0/2)", "更新资源...a.ab (1/2)", "更新资源...b.ab (1/2)",
+                                 "更新资源...b.ab (2/2)"));
   EXPECT_THAT(TakeGets(), ElementsAre("/v/P/version.txt", "/v/P/a.ab", "/v/P/b.ab"));
   EXPECT_EQ(Installed("P/version.txt"), "b.ab 2\nold.ab 4\nsame.ab 2\na.ab 3");
 
@@ -384,6 +385,9 @@ TEST_F(ShippedPackageTest, AServerReplacesABundleUntilTheContentIsRebuilt) {
   Preferences::Instance().SetString(AssetUpdateManager::VersionKey, "an earlier build");
   ASSERT_TRUE(Start("", 1));
   EXPECT_FALSE(hasNews());
+  // The packaged version list came out with the bundles, so the server's copy counts as newer again.
+  ASSERT_TRUE(Start(server.Url(""), 1));
+  EXPECT_TRUE(hasNews());
 }
 
 }  // namespace
