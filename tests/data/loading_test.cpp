@@ -50,6 +50,11 @@ TEST_F(LoadingTest, AllBundlesLoadOnceEachAfterTheirDependenciesUnderTheirPlainN
     Package("P/" + file, BundleOf({{"t", file}}));
   EXPECT_THAT(LoadAll(), ElementsAre(Tenth, Third(1), Third(2), Third(3), Succeeded));
   EXPECT_EQ(LinesLogged("加载AB[c.bundle]"), 1);
+  const auto at = [&](std::string_view part) {
+    return std::ranges::find_if(log, [&](const LogMessage& line) { return line.text.starts_with(part); });
+  };
+  EXPECT_LT(at("加载AB完成[c.bundle]"), at("加载AB[a.bundle]"));
+  EXPECT_LT(at("加载AB完成[c.bundle]"), at("加载AB[b.bundle]"));
   EXPECT_EQ(Loader().GetAsset<TextAsset>("t", AssetBundleType::Config)->text, "a_9f.bundle");
   EXPECT_EQ(Loader().GetAsset<TextAsset>("t", 6)->text, "b-2.bundle");
 
