@@ -340,6 +340,18 @@ TEST_F(LevelBrowserTest, PagesThroughTheServersListAndStepsBackFromItsEnd) {
   EXPECT_TRUE(browser->EmptyNote->IsActive());
 }
 
+// A scene may ask for shorter pages, but the server's list is still turned ten levels at a time.
+TEST_F(LevelBrowserTest, TurnsTheServersListByTenWhateverAPageHolds) {
+  browser->EveryPageItemCount = 5;
+  browser->Load();
+  Settle();
+  EXPECT_EQ(Page(), "1-5>");
+  EXPECT_EQ(PageAfter(*browser->NextButton), "<11-15>");
+  EXPECT_EQ(PageAfter(*browser->NextButton), "<11-15");
+  EXPECT_EQ(server.Requests().back().fields.at("start"), "20");
+  EXPECT_EQ(server.Requests().back().fields.at("count"), "5");
+}
+
 TEST_F(LevelBrowserTest, SlowAnswersNeitherOverlapNorLeaveAnythingStuck) {
   server.Hold();
   browser->Load();
