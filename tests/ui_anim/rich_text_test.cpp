@@ -85,6 +85,16 @@ TEST_F(RichTextTest, StripsItsMarkUpAndRecordsWhereItStood) {
   std::string many;
   for (int i = 0; i < 101; ++i) many += "<a href=T>x</a>";
   EXPECT_EQ(text.GetAnalysisText(many).text, std::string(100, 'x') + "<a href=T>x</a>");
+  std::string colors;
+  for (int i = 0; i < 101; ++i) colors += "<color=red>x</color>";
+  EXPECT_EQ(text.GetAnalysisText(colors).text, std::string(100, 'x') + "<color=red>x</color>");
+
+  // A closing tag ends the nearest opening before it, so the inner link takes the outer one's end.
+  const auto nested = text.GetAnalysisText("<a href=A>x<a href=B>y</a>z</a>");
+  EXPECT_EQ(nested.text, "xyz");
+  ASSERT_EQ(nested.hrefInfos.size(), 2U);
+  EXPECT_EQ(nested.hrefInfos[1].name, "B");
+  EXPECT_EQ(std::pair(nested.hrefInfos[1].startStrIndex, nested.hrefInfos[1].endStrIndex), std::pair(1, 3));
 
   text.UseSimplePointer = false;
   EXPECT_EQ(text.GetAnalysisText("<a href=T>x</a>").text, "<color=blue>x</color>");

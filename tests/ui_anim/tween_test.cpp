@@ -207,8 +207,8 @@ TEST_F(TweenTest, ClosingASequenceClosesAllItHoldsEvenFromInside) {
   EXPECT_FALSE(sequence->Completed());
 
   EXPECT_THAT([&] { sequence->SetEase({}); }, ThrowsMessage<std::exception>(StrEq("SequenceTweener禁止设置缓动类型")));
-  EXPECT_ANY_THROW(sequence->SetAnim({}));
-  EXPECT_ANY_THROW(sequence->SetLoop(1, {}));
+  EXPECT_THAT([&] { sequence->SetAnim({}); }, ThrowsMessage<std::exception>(StrEq("SequenceTweener禁止设置运动曲线")));
+  EXPECT_THAT([&] { sequence->SetLoop(1, {}); }, ThrowsMessage<std::exception>(StrEq("SequenceTweener禁止设置循环")));
 }
 
 TEST_F(TweenTest, AJobGoesOnInTheFrameInWhichItsTweenEnds) {
