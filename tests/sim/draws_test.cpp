@@ -56,6 +56,25 @@ TEST_F(Draws, EachPlaceInTheRankingHalvesAnEventsChance) {
   ExpectEventOdds({{"b", 4 / 7.0}, {"a", 2 / 7.0}, {"low", 1 / 7.0}});
 }
 
+// Halving 150 times leaves no weight at all, so the one that every other outranks comes only when no event weighs.
+TEST_F(Draws, TheHundredAndFiftyFirstPlaceWeighsNothing) {
+  constexpr int Fresh = 150;
+  std::vector<std::string> rows{R"({"ID": "worn", "SelectRateParam": "[SelectTagCount]"})"};
+  for (int i = 0; i < Fresh; ++i)
+    rows.push_back(fmt::format(R"({{"ID": "e{}", "SelectRateParam": "[SelectTagCount]"}})", i));
+  Begin({.events = fmt::format("[{}]", fmt::join(rows, ","))});
+  Save().AddEventPlayCount("worn");
+
+  int worn = 0;
+  Life().ResetSelectNaturalGift({301});
+  for (int i = 0; i < 2000; ++i) worn += DrawEvent(Game().Tables(), Life(), Save())->EventStruct.ID == "worn";
+  EXPECT_EQ(worn, 0);
+
+  Life().ResetSelectNaturalGift({});
+  ExpectOdds([this] { return DrawEvent(Game().Tables(), Life(), Save())->EventStruct.ID == "worn" ? "worn" : "other"; },
+             {{"worn", 1.0 / (Fresh + 1)}, {"other", Fresh / (Fresh + 1.0)}});
+}
+
 TEST_F(Draws, ChoicesForTheLifesTalentsOutrankThePlayCount) {
   Begin({.events = R"([{"ID": "fresh"}, {"ID": "fitting", "UpdateParamData": "x", "Next": "sub"}])",
          .followUps = R"([{"ID": "sub", "UpdateParamData": "x^[301]=1"}])"});

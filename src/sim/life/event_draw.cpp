@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,19 @@ struct Ranked {
   const EventData* event = nullptr;
   int usedTalents = 0;
   int plays = 0;
+  int shuffled = 0;  // The place that the shuffle gave it in its group.
+
+  // Talents first, then the seldom played; the shuffle decides what is left, so no two are equal.
+  auto Key() const { return std::tuple(-usedTalents, plays, shuffled); }
+  bool operator<(const Ranked& other) const { return Key() < other.Key(); }
 };
+
+// Halving the factor reaches 0 after this many places (150), and nothing further down has any weight.
+constexpr std::size_t WeightedPlaces = [] {
+  std::size_t places = 0;
+  for (float factor = 1; factor > 0; factor /= 2) ++places;
+  return places;
+}();
 
 Candidates Playable(const GameTables& tables, const RunningData& life) {
   Candidates candidates;
@@ -44,7 +57,9 @@ void Prefer(Candidates& candidates, F isPreferred) {
   if (!preferred.empty()) candidates = std::move(preferred);
 }
 
-std::vector<Ranked> Rank(const Candidates& candidates, const RunningData& life, FileData& save) {
+// The candidates by tendency, best first, each group shuffled. Ordering a group is left to the caller, since a draw
+// by weight needs only its first places.
+std::vector<std::vector<Ranked>> Group(const Candidates& candidates, const RunningData& life, FileData& save) {
   std::map<int, std::vector<Ranked>, std::greater<>> byTendency;
   for (const auto& [event, talents] : candidates) {
     const auto used = std::ranges::count_if(*talents, [&life](int id) { return life.GetProperty(id) > 0; });
@@ -54,29 +69,42 @@ std::vector<Ranked> Rank(const Candidates& candidates, const RunningData& life, 
          .plays = save.GetEventPlayCount(event->EventStruct.ID)});
   }
 
-  std::vector<Ranked> ranking;
-  ranking.reserve(candidates.size());
+  std::vector<std::vector<Ranked>> groups;
   for (auto& [tendency, group] : byTendency) {
-    ListTools::Random(group);  // Decides the ties.
-    std::ranges::stable_sort(group, {}, [](const Ranked& item) { return std::pair(-item.usedTalents, item.plays); });
-    ranking.insert(ranking.end(), group.begin(), group.end());
+    ListTools::Random(group);
+    for (int place = 0; Ranked & item : group) item.shuffled = place++;
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+// The first `places` of the ranking. Each group is ordered only as far as the ranking reaches into it; since no two
+// candidates rank alike, that gives the same places as ordering all.
+std::vector<Ranked> Rank(std::vector<std::vector<Ranked>>& groups, std::size_t places) {
+  std::vector<Ranked> ranking;
+  for (std::vector<Ranked>& group : groups) {
+    const std::size_t taken = std::min(group.size(), places - ranking.size());
+    std::partial_sort(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(taken), group.end());
+    ranking.insert(ranking.end(), group.begin(), group.begin() + static_cast<std::ptrdiff_t>(taken));
+    if (ranking.size() == places) break;
   }
   return ranking;
 }
 
-const EventData* DrawByRank(const std::vector<Ranked>& ranking, const RunningData& life) {
-  // The factor reaches 0 after 150 places, and nothing further down can be drawn by weight.
+const EventData* DrawByRank(std::vector<std::vector<Ranked>> groups, std::size_t candidates, const RunningData& life) {
+  const std::vector<Ranked> top = Rank(groups, std::min(candidates, WeightedPlaces));
   std::vector<float> runningSums;
   float sum = 0;
-  for (float factor = 1; factor > 0 && runningSums.size() < ranking.size(); factor /= 2) {
-    sum += factor * ranking[runningSums.size()].event->GetEventRate(life);
+  for (float factor = 1; const Ranked& item : top) {
+    sum += factor * item.event->GetEventRate(life);
     runningSums.push_back(sum);
+    factor /= 2;
   }
-  if (sum <= 0) return ListTools::GetRandom(ranking).event;
+  if (sum <= 0) return ListTools::GetRandom(Rank(groups, candidates)).event;
 
   const float drawn = engine::Random::Shared().Float(0, sum);
   const auto reached = std::ranges::find_if(runningSums, [drawn](float runningSum) { return runningSum >= drawn; });
-  return ranking[reached == runningSums.end() ? 0 : reached - runningSums.begin()].event;
+  return top[reached == runningSums.end() ? 0 : reached - runningSums.begin()].event;
 }
 
 }  // namespace
@@ -86,5 +114,5 @@ const EventData* DrawEvent(const GameTables& tables, const RunningData& life, Fi
   if (candidates.empty()) return nullptr;
   Prefer(candidates, [&](const EventData& event) { return event.CheckSpeicalSelect(&life, &save); });
   Prefer(candidates, [&save](const EventData& event) { return save.IsUnplayedFineWork(event); });
-  return DrawByRank(Rank(candidates, life, save), life);
+  return DrawByRank(Group(candidates, life, save), candidates.size(), life);
 }
