@@ -185,7 +185,8 @@ TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
   // The challenge list is the only way to some topics; all others must have come up by themselves.
   player.manner = HeadlessPlayer::Manner::Curious;
   const FileDataTransfer progress = Save().GetFileDataTransfer();
-  for (const auto& [event, talents] : Tables().TopEvents) {
+  for (const GameTables::TopEvent& top : Tables().TopEvents) {
+    const EventData* event = top.event;
     EXPECT_TRUE(event->EventListSpecialParam.CheckPass(&progress)) << event->EventStruct.ID;
     if (event->EventStruct.FindType != EventStruct::NeverDrawn) continue;
     for (int attempt = 0; attempt < ChallengeAttempts; ++attempt) player.PlayLife(event);

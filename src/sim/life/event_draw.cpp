@@ -40,9 +40,7 @@ constexpr std::size_t WeightedPlaces = [] {
 Candidates Playable(const GameTables& tables, const RunningData& life) {
   Candidates candidates;
   for (const GameTables::TopEvent& top : tables.TopEvents) {
-    const EventData& event = *top.event;
-    if (!event.EventTriggerParam.CheckPass(&life) || life.HasVisited(event)) continue;
-    if (event.EventStruct.FindType != EventStruct::NeverDrawn) candidates.push_back(top);
+    if (!top.neverDrawn && top.trigger->CheckPass(&life) && !life.HasVisited(*top.event)) candidates.push_back(top);
   }
   return candidates;
 }
@@ -52,7 +50,7 @@ template <class F>
 void Prefer(Candidates& candidates, F isPreferred) {
   Candidates preferred;
   for (const GameTables::TopEvent& top : candidates) {
-    if (isPreferred(*top.event)) preferred.push_back(top);
+    if (isPreferred(top)) preferred.push_back(top);
   }
   if (!preferred.empty()) candidates = std::move(preferred);
 }
@@ -61,8 +59,9 @@ void Prefer(Candidates& candidates, F isPreferred) {
 // by weight needs only its first places.
 std::vector<std::vector<Ranked>> Group(const Candidates& candidates, const RunningData& life, FileData& save) {
   std::map<int, std::vector<Ranked>, std::greater<>> byTendency;
-  for (const auto& [event, talents] : candidates) {
-    const auto used = std::ranges::count_if(*talents, [&life](int id) { return life.GetProperty(id) > 0; });
+  for (const GameTables::TopEvent& top : candidates) {
+    const EventData* event = top.event;
+    const auto used = std::ranges::count_if(*top.usedTalents, [&life](int id) { return life.GetProperty(id) > 0; });
     byTendency[event->EventTendencyParam.CheckPassCount(&life)].push_back(
         {.event = event,
          .usedTalents = static_cast<int>(used),
@@ -112,7 +111,11 @@ const EventData* DrawByRank(std::vector<std::vector<Ranked>> groups, std::size_t
 const EventData* DrawEvent(const GameTables& tables, const RunningData& life, FileData& save) {
   Candidates candidates = Playable(tables, life);
   if (candidates.empty()) return nullptr;
-  Prefer(candidates, [&](const EventData& event) { return event.CheckSpeicalSelect(&life, &save); });
-  Prefer(candidates, [&save](const EventData& event) { return save.IsUnplayedFineWork(event); });
+  Prefer(candidates, [&](const GameTables::TopEvent& top) {
+    return top.hasSpecialSelect && top.event->CheckSpeicalSelect(&life, &save);
+  });
+  Prefer(candidates, [&save](const GameTables::TopEvent& top) {
+    return top.fineWork && save.GetEventPlayCount(top.event->EventStruct.ID) == 0;
+  });
   return DrawByRank(Group(candidates, life, save), candidates.size(), life);
 }

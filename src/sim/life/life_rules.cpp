@@ -57,7 +57,8 @@ std::vector<int> LifeRules::RelativesAskedFor(const ITransfer& transfer, bool by
   FileData& save = controller_.FileData();
   std::vector<int> bySpecial;
   std::vector<int> byAny;
-  for (const auto& [event, talents] : controller_.Tables().TopEvents) {
+  for (const GameTables::TopEvent& top : controller_.Tables().TopEvents) {
+    const EventData* event = top.event;
     const bool special = event->CheckSpeicalSelect(&transfer, &save);
     if (byUrgentEventsOnly && !special && !save.IsUnplayedFineWork(*event)) continue;
     const CompareDataParam& trigger = event->EventTriggerParam;

@@ -66,7 +66,13 @@ void AnalyseEvents(GameTables& tables, const std::vector<EventStruct>& topRows) 
     tables.EventUsedNaturalGiftsDic[row.ID] = std::move(walk.talentIds);
   }
   for (const auto& [id, event] : tables.EventDataDic) {
-    if (event.IsTopEvent()) tables.TopEvents.push_back({&event, &tables.EventUsedNaturalGiftsDic.at(id)});
+    if (!event.IsTopEvent()) continue;
+    tables.TopEvents.push_back({.event = &event,
+                                .usedTalents = &tables.EventUsedNaturalGiftsDic.at(id),
+                                .trigger = &event.EventTriggerParam,
+                                .neverDrawn = event.EventStruct.FindType == EventStruct::NeverDrawn,
+                                .fineWork = event.EventStruct.FineWork,
+                                .hasSpecialSelect = event.HasSpecialSelect()});
   }
 }
 

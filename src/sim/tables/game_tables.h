@@ -14,10 +14,14 @@
 // The records of all tables, in table order, and what the links between events amount to. The controller builds them
 // once; a pointer to a record holds as long as the engine runs.
 struct GameTables {
-  // A top event with what the draw needs of it at hand.
+  // A top event with what the draw needs of it at hand, so that a walk over thousands stays in few cache lines.
   struct TopEvent {
     const EventData* event;
     const std::vector<int>* usedTalents;
+    const CompareDataParam* trigger;
+    bool neverDrawn;
+    bool fineWork;
+    bool hasSpecialSelect;
   };
 
   // From the table registry. Raises ConfigError when a table is missing.
