@@ -19,6 +19,8 @@
 #include "screens/life/stage/red_flower.h"
 #include "screens/life/stage/relative_template.h"
 #include "screens/life/stage/stage.h"
+#include "screens/setup/character_picker.h"
+#include "screens/setup/set_panel.h"
 
 namespace {
 
@@ -243,7 +245,7 @@ TEST_F(LifeTest, FastForwardHurriesOnlyWhatWasSeenBefore) {
 
 TEST_F(LifeTest, ALockedChoiceIsLiftedByAnAdOrByDiamondsButNotInAFirstLife) {
   EnterWith({Topic("a", "1问", "平常;反问^[310]=1^[5]+7^需要[反问大师]")});
-  Play(Visit({"a"}));
+  StartLife();
   Pick("反问");
   Click(*AwaitChoice("反问").AdUnlockButton);
   EXPECT_TRUE(Shows("（初次游玩不可试用）"));
@@ -251,11 +253,14 @@ TEST_F(LifeTest, ALockedChoiceIsLiftedByAnAdOrByDiamondsButNotInAFirstLife) {
   Snapshot("life_locked_first");
   Press("好的");
   EXPECT_TRUE(AwaitChoice("反问").IsLocked());
+  PlayToResult();
+  ClosePopUps();
 
-  Save().GameCount = 1;
   for (const int diamonds : {0, 10}) {
+    SCOPED_TRACE(diamonds);
     Save().DiamondCount = diamonds;
-    Play(Visit({"a"}));
+    Press("再来一局");
+    StartLife();
     Click(*AwaitChoice("反问").AdUnlockButton1);
     if (diamonds == 0) {
       WatchAd();
@@ -264,10 +269,13 @@ TEST_F(LifeTest, ALockedChoiceIsLiftedByAnAdOrByDiamondsButNotInAFirstLife) {
       Click(*UI().adGate->LookAdUseDiamonTipUI->YesButton);
     }
     EXPECT_EQ(Value(Retort), 1);
+    const int nb = Value(RunningData::NB);
     Pick("反问");
-    EXPECT_EQ(Value(RunningData::NB), 57);
+    EXPECT_EQ(Value(RunningData::NB), nb + 7);
     EXPECT_EQ(Save().DiamondCount, 0);
     EXPECT_EQ(Save().LookAdCount, 1);
+    PlayToResult();
+    ClosePopUps();
   }
 }
 
@@ -405,9 +413,15 @@ TEST_F(LifeTest, APopUpTellsItsCallerOnceAfterItHasGone) {
 }
 
 TEST_F(LifeTest, ALifeCutShortByALogoutLeavesNothingToTheNext) {
-  EnterWith({Topic("old", "1旧一=1旧二", "旧甲^^[4]-9;旧乙"), Topic("new", "1新", "甲;乙")});
+  // The sex that the player picks decides which of the two topics a free life meets.
+  EventStruct old = Topic("old", "1旧一=1旧二", "旧甲^^[4]-9;旧乙"), young = Topic("new", "1新", "甲;乙");
+  old.TriggerParamData = "[2]=0";
+  young.TriggerParamData = "[2]=1";
+  EnterWith({old, young});
   for (const bool atTheChoice : {false, true}) {
-    Play(Visit({"old"}));
+    SCOPED_TRACE(atTheChoice);
+    Click(*UI().setPanel->character->SetPanel_ManButton);
+    StartLife();
     if (atTheChoice) AwaitChoices();
     Sdk().GetGate().OnResult(1050, "");
     ASSERT_TRUE(StepUntil([] { return Shows("登录"); }));
@@ -415,11 +429,19 @@ TEST_F(LifeTest, ALifeCutShortByALogoutLeavesNothingToTheNext) {
     ASSERT_TRUE(StepUntil([] { return Shows("进屋拜年"); }));
     Press("进屋拜年");
 
-    Play(Visit({"new"}));
+    Click(*UI().setPanel->character->SetPanel_WomanButton);
+    StartLife();
     Step(30, Time::MaxDelta);
     EXPECT_EQ(AwaitChoices().size(), 2U);
     EXPECT_THAT(ChatLines(), ElementsAre("新", "....."));
     EXPECT_FALSE(Save().IsPassedEvent("old"));
+
+    // Out of this life as well, so that the next round starts from the set panel.
+    Sdk().GetGate().OnResult(1050, "");
+    ASSERT_TRUE(StepUntil([] { return Shows("登录"); }));
+    Press("登录");
+    ASSERT_TRUE(StepUntil([] { return Shows("进屋拜年"); }));
+    Press("进屋拜年");
   }
 }
 
