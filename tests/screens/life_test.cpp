@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "data/language/multilingualism.h"
 #include "engine/core/time.h"
+#include "engine/core/utf.h"
 #include "engine/graphics/screen.h"
 #include "engine/io/files.h"
 #include "framework/json/json.h"
@@ -410,6 +412,78 @@ TEST_F(LifeTest, APopUpTellsItsCallerOnceAfterItHasGone) {
   // The second is shown from the first one's close.
   Save().GetRedemptionCode({.ID = "two talents", .Value = "2,330;2,329"});
   EXPECT_THAT(ClosePopUps(), ElementsAre(UIStateType::SpecialNaturalGiftAward, UIStateType::SpecialNaturalGiftAward));
+}
+
+TEST_F(LifeTest, ThePopUpsHoldTheLongestTextsOfTheTablesAtAnyWindowShape) {
+  Enter();
+  const GameTables& tables = Controller().Tables();
+  const GameConfig& config = Controller().Config();
+  const auto length = [](const std::string& key) {
+    return ToUtf16(Multilingualism::Instance().GetValue(key, true)).size();
+  };
+  std::string endingName, talentName, eventName, praise = config.DefaultResultMsg;
+  const auto keepLonger = [&](std::string& longest, const std::string& key) {
+    if (length(key) > length(longest)) longest = key;
+  };
+  // The praise that the game falls back on when the configuration gives none is the longest of all.
+  for (const std::string& text :
+       {config.DefaultNaturalGiftMsg, config.DefaultAllEventMsg,
+        std::string("我的天你肯定是什么神仙！这种狂霸炫酷的结局都能被你玩出来！你真的真的太牛了！")}) {
+    keepLonger(praise, text);
+  }
+  for (const auto& [id, ending] : tables.NarrationDataDic) {
+    keepLonger(endingName, ending.NarrationStruct.name);
+    keepLonger(praise, ending.NarrationStruct.PopUpMsg);
+  }
+  for (const auto& [id, talent] : tables.NaturalGiftDataDic) {
+    keepLonger(talentName, talent.NaturalGiftStruct.Name);
+    keepLonger(praise, talent.NaturalGiftStruct.PopUpMsg);
+  }
+  for (const auto& [id, event] : tables.EventDataDic) {
+    keepLonger(eventName, event.EventStruct.Name);
+    keepLonger(praise, event.EventStruct.PopUpMsg);
+  }
+
+  const NarrationData ending({.ID = 1, .name = endingName, .PopUpMsg = praise, .Special = true});
+  NaturalGiftStruct talentRow = tables.NaturalGiftDataDic.begin()->second.NaturalGiftStruct;
+  talentRow.Name = talentName, talentRow.PopUpMsg = praise, talentRow.Quality = 4;
+  const NaturalGiftData talent(talentRow);
+  const EventData event(EventStruct{.ID = "e", .Name = eventName, .PopUpMsg = praise});
+  const AwardPopUps& popUps = *UI().awardPopUps;
+  const std::vector<std::pair<std::string, std::function<const AwardPopUpUI&()>>> shows{
+      {"ending",
+       [&]() -> const AwardPopUpUI& {
+         UI().ShowSpecialResultAward(ending, false, {}, nullptr);
+         return *popUps.specialResult;
+       }},
+      {"talent",
+       [&]() -> const AwardPopUpUI& {
+         UI().ShowSpecialnaturalGiftAward(talent, false, {}, nullptr);
+         return *popUps.specialNaturalGift;
+       }},
+      {"all_pass", [&]() -> const AwardPopUpUI& {
+         UI().ShowAllEventPassAward(event, false, {}, nullptr);
+         return *popUps.allEventPass;
+       }}};
+  for (const auto& [name, show] : shows) {
+    for (const auto& [width, height] : {std::pair(720, 1280), {1280, 720}, {540, 1200}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", name, width, height));
+      Screen::Instance().Resize(width, height);
+      const AwardPopUpUI& popUp = show();
+      LetSettle();
+      const Rect screen = UI().GetNode().WorldBounds();
+      for (const Text* text : popUp.GetNode().GetAllInChildren<Text>()) {
+        if (!text->IsRunning()) continue;
+        EXPECT_TRUE(text->Layout().FitsBox()) << text->GetText();
+        const Rect box = text->GetNode().WorldBounds();
+        EXPECT_TRUE(box.x >= screen.x && box.y >= screen.y && box.x + box.width <= screen.x + screen.width &&
+                    box.y + box.height <= screen.y + screen.height)
+            << text->GetText();
+      }
+      Snapshot(fmt::format("pop_up_longest_{}_{}x{}", name, width, height));
+      EXPECT_EQ(ClosePopUps().size(), 1U);
+    }
+  }
 }
 
 TEST_F(LifeTest, ALifeCutShortByALogoutLeavesNothingToTheNext) {
