@@ -23,18 +23,16 @@ void Open(PopUp& popUp, UIStateType state, const Subject& subject, AwardPopUps::
 }  // namespace
 
 void AwardPopUps::OnCreate() {
-  CloseOnRequest(*specialResult, UIStateType::SpecialResultAward);
-  CloseOnRequest(*specialNaturalGift, UIStateType::SpecialNaturalGiftAward);
-  CloseOnRequest(*allEventPass, UIStateType::AllEventPassAward);
+  specialResult->OnClose.Subscribe(*this, &AwardPopUps::SpecialResultAwardUI_OnClose);
+  specialNaturalGift->OnClose.Subscribe(*this, &AwardPopUps::SpecialNaturalGiftAwardUI_OnClose);
+  allEventPass->OnClose.Subscribe(*this, &AwardPopUps::AllEventPassAwardUI_OnClose);
 }
 
-void AwardPopUps::CloseOnRequest(AwardPopUpUI& popUp, UIStateType state) {
-  popUp.OnClose.Subscribe(*this, [&popUp, state] {
-    popUp.GetNode().SetActive(false);
-    SimulatorUI& ui = SimulatorUI::Instance();
-    ui.RemoveUIState(state);
-    ui.awardEffects->Clear();
-  });
+void AwardPopUps::Close(AwardPopUpUI& popUp, UIStateType state) {
+  popUp.GetNode().SetActive(false);
+  SimulatorUI& ui = SimulatorUI::Instance();
+  ui.RemoveUIState(state);
+  ui.awardEffects->Clear();
 }
 
 void AwardPopUps::Show(const NarrationData& ending, Video video, Closed<SpecialResultAwardUI> onClose) {

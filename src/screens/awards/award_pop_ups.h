@@ -32,5 +32,8 @@ class AwardPopUps : public engine::Component {
 
  private:
   void OnCreate() override;
-  void CloseOnRequest(AwardPopUpUI& popUp, UIStateType state);
+  void SpecialResultAwardUI_OnClose() { Close(*specialResult, UIStateType::SpecialResultAward); }
+  void SpecialNaturalGiftAwardUI_OnClose() { Close(*specialNaturalGift, UIStateType::SpecialNaturalGiftAward); }
+  void AllEventPassAwardUI_OnClose() { Close(*allEventPass, UIStateType::AllEventPassAward); }
+  static void Close(AwardPopUpUI& popUp, UIStateType state);
 };
