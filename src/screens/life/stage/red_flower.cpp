@@ -59,7 +59,7 @@ void RedFlowerUI::OnClick() {
   const auto reward = [button = Ref<RedFlowerUI>(this)](int result) {
     if (result != AdWatched) return;
     DataController::Instance().GetRedFlower(1);
-    button->UpdateCount();
+    if (button) button->UpdateCount();
   };
   ui.LookAd(AdPosition::RedFlower, reward, false);
 }
