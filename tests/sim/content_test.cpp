@@ -165,6 +165,26 @@ TEST_F(ContentTest, EveryNamedAssetExists) {
   }
 }
 
+TEST_F(ContentTest, ANewPlayerFindsEverySwitchOnWithinTheFirstLives) {
+  constexpr int FirstLives = 3;
+  const GameConfig& config = Game().Config();
+  EXPECT_TRUE(config.UseHomeAndAway);
+  EXPECT_TRUE(config.UseServerEvent);
+  EXPECT_TRUE(config.ShowRestartGameButton);
+  EXPECT_TRUE(config.ShowExtendNaturalGiftButton);
+  // A new offer is only worth a button when there are more talents than one offer shows.
+  EXPECT_LT(config.InitNaturalGiftFilter, std::ssize(Save().NaturalGiftIds));
+
+  const auto allUnlocked = [this] {
+    return Game().SetPanelFreeButtonUnlockState() && Game().SetPanelAddTagButtonUnlockState() &&
+           Game().SetPanelEventFightButtonUnlockState();
+  };
+  EXPECT_FALSE(allUnlocked()) << "nothing is left to find";
+  HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
+  for (int life = 0; life < FirstLives && !allUnlocked(); ++life) player.PlayLife();
+  EXPECT_TRUE(allUnlocked());
+}
+
 TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
   constexpr int Lives = 3000;
   constexpr int LivesBeforeExtras = 100;
