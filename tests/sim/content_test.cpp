@@ -185,6 +185,32 @@ TEST_F(ContentTest, ANewPlayerFindsEverySwitchOnWithinTheFirstLives) {
   EXPECT_TRUE(allUnlocked());
 }
 
+TEST_F(ContentTest, TheFirstFiveLivesOfANewPlayerDiffer) {
+  constexpr int Players = 100;
+  constexpr int FirstLives = 5;
+  constexpr double LeastFreshShare = 0.85;  // Of the topics drawn, those that the player has not met before.
+  HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
+  int drawn = 0, fresh = 0;
+  for (int i = 0; i < Players; ++i) {
+    BecomeANewPlayer();
+    std::set<int> relatives;
+    std::set<std::string> topics;
+    for (int life = 0; life < FirstLives; ++life) {
+      player.PlayLife();
+      relatives.insert(Game().runningData->GetProperty(RunningData::RelativeIdentity));
+      for (const std::string& id : Game().runningData->EventDatas()) {
+        if (!Tables().EventDataDic.at(id).IsTopEvent()) continue;
+        ++drawn;
+        fresh += topics.insert(id).second;
+      }
+    }
+    EXPECT_EQ(relatives.size(), FirstLives);
+  }
+  RecordProperty("fresh", fresh);
+  RecordProperty("drawn", drawn);
+  EXPECT_GE(fresh, drawn * LeastFreshShare);
+}
+
 TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
   constexpr int Lives = 3000;
   constexpr int LivesBeforeExtras = 100;
