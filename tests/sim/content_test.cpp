@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/loading/ab_loader.h"
+#include "data/loading/res_loader.h"
 #include "data/tables/json_to_datas.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/texture.h"
@@ -162,6 +163,11 @@ TEST_F(ContentTest, EveryNamedAssetExists) {
     for (const char* part : {"_back", "_box", "_left", "_right", "_name"}) {
       ExpectAsset<engine::Sprite>("HP/" + gauge.name + part, AssetBundleType::Other);
     }
+  }
+  ExpectAsset<engine::Sprite>("按钮-看广告2-是", AssetBundleType::Other);  // The ad gate's pay-with-diamonds button.
+  // The music and the sounds that the code names, built into the game rather than downloaded.
+  for (const char* name : {"background", "click1", "click2", "endSound"}) {
+    EXPECT_TRUE(ResLoader::Instance().GetAsset<engine::AudioClip>(std::string("Music/") + name)) << name;
   }
 }
 
