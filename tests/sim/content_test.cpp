@@ -1,6 +1,8 @@
 // The shipped tables under the real rules, which skip a writer's slip without a word.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "data/loading/ab_loader.h"
@@ -22,6 +24,7 @@ using testing::IsEmpty;
 constexpr std::size_t MaxChoices = 4;
 constexpr std::size_t ChoiceFields = 7;
 constexpr int AchievementOfOneLife = 5;
+constexpr std::array Vitals{RunningData::Mood, RunningData::NB, RunningData::Money};
 
 std::vector<std::string> Pieces(const std::string& text, std::string_view separator) {
   return text.empty() ? std::vector<std::string>() : Split(text, separator);
@@ -87,10 +90,29 @@ class ContentTest : public test::SimTest {
       hasOpenChoice |= condition.empty();
       ExpectCondition(condition);
       if (ask.AskUpdateParam) ExpectEffect(ask.AskUpdateParam->Param());
+      ExpectTrade(ask);
       EXPECT_LE(Pieces(ask.Param, "^").size(), ChoiceFields) << ask.Param;
       EXPECT_TRUE(ask.NextEventID.empty() || Tables().EventDataDic.contains(ask.NextEventID)) << ask.NextEventID;
     }
     EXPECT_TRUE(hasOpenChoice);
+  }
+
+  // A choice gains something and pays for it, unless it ends the visit. A title or a line that holds a ";" or a "^"
+  // makes choices that do neither.
+  static void ExpectTrade(const EventData::Ask& ask) {
+    int gains = 0, costs = 0;
+    bool endsVisit = false;
+    for (const Atom& atom : ask.AskUpdateParam ? ask.AskUpdateParam->GetValues() : std::vector<Atom>()) {
+      endsVisit |= atom.propertyId == RunningData::GameStop && atom.kind == UpdateDataParam::Set && atom.value > 0;
+      const int sign = atom.kind * (atom.value > 0 ? 1 : -1);
+      if (std::ranges::find(Vitals, atom.propertyId) != Vitals.end() || atom.propertyId == RunningData::Favorability) {
+        (sign > 0 ? gains : costs) += sign != 0;
+      } else if (atom.propertyId == RunningData::Arrogance) {
+        (sign < 0 ? gains : costs) += sign != 0;
+      }
+    }
+    EXPECT_GT(gains, 0) << "nothing gained: " << ask.Param;
+    EXPECT_TRUE(costs > 0 || endsVisit) << "nothing paid: " << ask.Param;
   }
 
   template <class T>
