@@ -104,7 +104,7 @@ class ContentTest : public test::SimTest {
     bool endsVisit = false;
     for (const Atom& atom : ask.AskUpdateParam ? ask.AskUpdateParam->GetValues() : std::vector<Atom>()) {
       endsVisit |= atom.propertyId == RunningData::GameStop && atom.kind == UpdateDataParam::Set && atom.value > 0;
-      const int sign = atom.kind * (atom.value > 0 ? 1 : -1);
+      const int sign = atom.kind * ((atom.value > 0) - (atom.value < 0));
       if (std::ranges::find(Vitals, atom.propertyId) != Vitals.end() || atom.propertyId == RunningData::Favorability) {
         (sign > 0 ? gains : costs) += sign != 0;
       } else if (atom.propertyId == RunningData::Arrogance) {
