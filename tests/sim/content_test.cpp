@@ -245,11 +245,18 @@ TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
   constexpr int FirstLives = 20;  // Each save sees only one of the openings of a first life.
   constexpr int ChallengeAttempts = 100;
   HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
+  std::set<std::string> achievedAtAnEnd;  // Of those that ask about the life itself, as it stands after its last half.
   for (int life = 0; life < Lives; ++life) {
     if (life < FirstLives) BecomeANewPlayer();
     using enum HeadlessPlayer::Manner;
     player.manner = std::array{Curious, Careful, Random}[life % 3];
     player.PlayLife();
+    for (const auto& [id, achievement] : Tables().AchievementDataDic) {
+      if (achievement.AchievementStruct.ConditionType != AchievementOfOneLife) continue;
+      if (achievement.CheckPass(Save(), Save().GetFileDataTransfer(), Game().GetTransfer()).passed) {
+        achievedAtAnEnd.insert(id);
+      }
+    }
     if (life != LivesBeforeExtras) continue;
     // What a player does between lives.
     Save().ShareCount = Save().LookAdCount = Save().UseRedFlowerCount = 10;
@@ -272,7 +279,8 @@ TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
   for (const auto& [id, talent] : Tables().NaturalGiftDataDic) EXPECT_TRUE(talent.CanSelect()) << id;
   for (const auto& [id, achievement] : Tables().AchievementDataDic) {
     const bool asksOfALife = achievement.AchievementStruct.ConditionType == AchievementOfOneLife;
-    EXPECT_TRUE(asksOfALife || achievement.CheckPass(Save(), progress, nullptr).passed) << id;
+    EXPECT_TRUE(asksOfALife ? achievedAtAnEnd.contains(id) : achievement.CheckPass(Save(), progress, nullptr).passed)
+        << id;
   }
 }
 
