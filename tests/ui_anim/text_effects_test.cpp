@@ -126,7 +126,9 @@ TEST_F(TextEffectsTest, AGradientCutsEveryQuadIntoBands) {
   }
 
   auto& text = Add<Text>();
-  text.GetNode().SetAnchoredPosition({0, 200});
+  text.GetNode().SetSize({640, 120});
+  text.GetNode().SetAnchoredPosition({0, 300});
+  text.SetStyle({.size = 72});
   text.SetText("渐变文字Gradient");
   text.GetNode().Add<Corvane::UIOverride::UIGradientForMesh>().SetColorArray({Red, Green, Blue});
   Step();
