@@ -22,8 +22,10 @@ class Kettle : public engine::Component {
     for (;; heat_ += step) co_yield nullptr;
   }
 
+  static Enumerator Spill() { co_return; }
+
   int heat_ = 0;
-  BOOST_DESCRIBE_CLASS(Kettle, (), (Heat), (), (Boil))
+  BOOST_DESCRIBE_CLASS(Kettle, (), (Heat), (), (Boil, Spill))
 };
 
 namespace {
@@ -124,6 +126,7 @@ TEST_F(RoutineTest, AComponentsMethodsStartAndStopByName) {
 
   const std::tuple<const char*, std::vector<std::any>, std::string> refused[] = {
       {"Pour", {}, "Pour]携程,无法找到对应协程方法"},
+      {"Spill", {}, "Spill]携程,无法找到对应协程方法"},
       {"Heat", {}, "Heat]携程,该方法返回值不是IEnumerator类型"},
       {"Boil", {}, "Boil]携程,方法的参数数量不相符"},
       {"Boil", {1.5}, "Boil]携程,传入参数与方法的参数类型不相符"},
