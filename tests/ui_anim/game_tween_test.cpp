@@ -50,6 +50,31 @@ TEST_F(GameTweenTest, RotationsGoAlongTheArcAndWhatHasNoWayBetweenShowsItsEnd) {
   EXPECT_EQ(text.Current(), "to");
 }
 
+TEST_F(GameTweenTest, AnEndedTweenAnnouncesItsCloseAgainAndAClosedOneCanStartAfresh) {
+  std::string trace;
+  auto& instant = TweenerFloat::Do(0, 4, 0, Tween::Ease::Linear)
+                      .ListenStart([&] { trace += "start "; })
+                      .ListenUpdate([&](TweenerFloat& tween) { trace += fmt::format("{} ", tween.Current()); })
+                      .ListenComplete([&] { trace += "complete "; })
+                      .ListenClose([&] { trace += "close "; });
+  const auto keptInstant = instant.Share();
+  auto& again = TweenerFloat::Do(0, 4, 1, Tween::Ease::Linear);
+  const auto keptAgain = again.Share();
+  Step(2, Quarter);
+  instant.Close();
+  TweenManager::Instance().AddTween(instant);  // Refused, since it has completed.
+  again.Close();
+  Step(1, Quarter);
+  EXPECT_EQ(trace, "start 4 complete close ");
+  EXPECT_EQ(again.Current(), 1);
+
+  TweenManager::Instance().AddTween(again);
+  Step(3, Quarter);
+  EXPECT_FALSE(again.Closed());
+  EXPECT_EQ(again.Current(), 2);
+  EXPECT_EQ(trace, "start 4 complete close ");
+}
+
 TEST_F(GameTweenTest, ItsManagerLivesAndDiesApartFromTheFrameworks) {
   const auto dropped = TweenerFloat::Do(0, 4, 1, Tween::Ease::Linear).Share();
   const auto framework = Corvane::Tween::Tweener<float>::Do(0, 4, 1).Share();

@@ -15,6 +15,9 @@ class Tween : public Corvane::Tween::body::Eases<float> {
  public:
   using Ease = Corvane::Tween::EaseType;
   using Func = Corvane::Tween::EaseFunc;
+
+ private:
+  using Eases::FULL_PI;  // This generation names no constant for it.
 };
 
 template <class T = void>
@@ -24,6 +27,7 @@ class Tweener;
 template <>
 class Tweener<void> : public Corvane::Tween::body::Run {
  protected:
+  using Run::DelayTime;  // The delay belongs to the typed tweens.
   using Run::Run;
 };
 
@@ -57,6 +61,7 @@ class Tweener : public Corvane::Tween::body::ValueRun<Tweener<T>, Tweener<>, T> 
     return *tween;
   }
 
+  using Tweener<>::DelayTime;
   Tweener& SetDelay(float delay) {
     this->delayTime_ = delay;
     return *this;
