@@ -59,6 +59,10 @@ TEST(RecordGraph, AReadOnlyViewFollowsItsGraphAndRefusesChanges) {
   EXPECT_THROW(view.RemoveNode("A"), std::logic_error);
   EXPECT_THROW(view.AppendRelation('A', 'A'), std::logic_error);
   EXPECT_EQ(Draw(view), "A>A>A ");
+
+  const MapStruct::ReadOnlyMapHandle<char, std::string> overNothing(nullptr);
+  EXPECT_FALSE(overNothing.Inited() || overNothing['A'] || overNothing[std::string("A")]);
+  EXPECT_TRUE(overNothing.GetIds().empty() && overNothing.GetDatas().empty());
 }
 
 TEST(RecordGraph, AStoredGraphKeepsLinksThatItsRecordsDoNotList) {
