@@ -51,13 +51,17 @@ TEST(RecordGraph, AReadOnlyViewFollowsItsGraphAndRefusesChanges) {
   const auto graph = Build({});
   MapStruct::ReadOnlyMapHandle<char, std::string> view(graph);
   graph->AppendNode("AA");
-  EXPECT_THAT([&] { view.RemoveRelation('A', 'A'); },
-              testing::ThrowsMessage<std::logic_error>(testing::StrEq("只读图操纵对象,禁用移除关系")));
-  EXPECT_THROW(view.Clear(), std::logic_error);
-  EXPECT_THROW(view.Init({}, IdOf, nullptr), std::logic_error);
-  EXPECT_THROW(view.AppendNode("B"), std::logic_error);
-  EXPECT_THROW(view.RemoveNode("A"), std::logic_error);
-  EXPECT_THROW(view.AppendRelation('A', 'A'), std::logic_error);
+  const std::pair<std::function<void()>, const char*> refusals[] = {
+      {[&] { view.Clear(); }, "只读图操纵对象,禁用清除操作"},
+      {[&] { view.Init({}, IdOf, nullptr); }, "只读图操纵对象,禁用初始化"},
+      {[&] { view.AppendNode("B"); }, "只读图操纵对象,禁用追加节点"},
+      {[&] { view.RemoveNode("A"); }, "只读图操纵对象,禁用移除节点"},
+      {[&] { view.AppendRelation('A', 'A'); }, "只读图操纵对象,禁用追加关系"},
+      {[&] { view.RemoveRelation('A', 'A'); }, "只读图操纵对象,禁用移除关系"},
+  };
+  for (const auto& [change, message] : refusals) {
+    EXPECT_THAT(change, testing::ThrowsMessage<std::logic_error>(testing::StrEq(message)));
+  }
   EXPECT_EQ(Draw(view), "A>A>A ");
 
   const MapStruct::ReadOnlyMapHandle<char, std::string> overNothing(nullptr);
