@@ -79,6 +79,17 @@ TEST_F(RoutineTest, EachWaitEndsInItsPass) {
   EXPECT_TRUE(Scheduler::RoutinesOf(owner).empty());
 }
 
+TEST_F(RoutineTest, ARoutineSteppedByHandWaitsAndEndsAsInAPass) {
+  const KRoutinePtr routine = Start('a', RoutineWaitTime::Wait(0.5));
+  EXPECT_TRUE(routine->Step(0.25));
+  EXPECT_EQ(routine->Delta(), 0.25);
+  EXPECT_EQ(trace, "");
+  EXPECT_FALSE(routine->Step(0.25));
+  EXPECT_FALSE(routine->Step(1) || routine->State());
+  EXPECT_EQ(Passes(1), "a.");
+  EXPECT_TRUE(Scheduler::RoutinesOf(owner).empty());
+}
+
 TEST_F(RoutineTest, AStoppedRoutineIsNotSteppedAgainAndFreesItsWaiter) {
   const KRoutinePtr stopped = Start('x', nullptr);
   Start('w', stopped);

@@ -2,13 +2,15 @@
 
 namespace Corvane::KRoutine {
 
-void KRoutine::Step(double delta) {
+bool KRoutine::Step(double delta) {
   delta_ = delta;
-  if (current_ && current_->Wait(YieldInstruction::StepTime(delta))) return;
+  if (!state_) return false;
+  if (current_ && current_->Wait(YieldInstruction::StepTime(delta))) return true;
   current_ = nullptr;
   Enumerator body = enumerator_;
   state_ = body.MoveNext();
   if (state_) current_ = body.TakeCurrent();
+  return state_;
 }
 
 void KRoutine::Release() {

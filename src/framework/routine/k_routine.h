@@ -31,10 +31,12 @@ class KRoutine : public YieldInstruction::IYieldInstruction {
 
   bool Wait(YieldInstruction::StepTime) override { return !IsOver(); }
 
+  // Waits on, or runs the body on to its next yield; false once the body has ended. The passes make this call, and
+  // whoever drives a routine by hand can make it too. A stopped routine is stepped all the same.
+  bool Step(double delta);
+
  private:
   friend class KRoutineExtensions;
-
-  void Step(double delta);
   // Lets go of the body and of what it waited on, either of which may hold this routine.
   void Release();
 
