@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/graphics/draw_list.h"
@@ -132,6 +133,36 @@ TEST(PictureTest, ACutOffPngIsRefusedWhereverItEnds) {
   const std::string png = Picture(4, 4).EncodePng().insert(AfterTheHeader, optionalChunk);
   EXPECT_TRUE(Picture::Decode(png));
   for (std::size_t size = 0; size < png.size(); ++size) EXPECT_FALSE(Picture::Decode(png.substr(0, size))) << size;
+}
+
+std::string EncodeJpeg(int width, int height) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+  std::vector<char> bytes(1 << 16);
+  SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  EXPECT_EQ(IMG_SaveJPG_RW(surface.get(), stream, 0, 90), 0) << SDL_GetError();
+  bytes.resize(SDL_RWtell(stream));
+  SDL_RWclose(stream);
+  return {bytes.begin(), bytes.end()};
+}
+
+// A few bytes that claim a huge picture must not make the decoder take room for it.
+TEST(PictureTest, OnlyPngAndJpegAreReadAndOnlyAtASensibleSize) {
+  const std::string jpeg = EncodeJpeg(5, 3);
+  const std::optional<Picture> picture = Picture::Decode(jpeg);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(glm::ivec2(picture->Width(), picture->Height()), glm::ivec2(5, 3));
+
+  const auto claiming = [](std::string bytes, std::string_view header, std::size_t at) {
+    return bytes.replace(bytes.find(header) + at, 4,
+                         std::string("\x24\0\x24\0", 4));  // 9216 by 9216 in a JPEG, wider in a PNG
+  };
+  const std::string frameHeader("\xFF\xC0\x00\x11\x08", 5);
+  // A whole picture of one pixel, but in a format that is not read.
+  const std::string bmp("BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\1\0\0\0\1\0\0\0\1\0\x18\0", 30);
+  const std::string refused[] = {claiming(jpeg, frameHeader, 5), claiming(Picture(4, 4).EncodePng(), "IHDR", 4),
+                                 jpeg.substr(0, 20), bmp + std::string(28, '\0'), "GIF89a\1\0\1\0"};
+  for (const std::string& bytes : refused) EXPECT_FALSE(Picture::Decode(bytes)) << bytes.substr(0, 3);
 }
 
 TEST_F(DrawingTest, ACameraWithATargetDrawsThereInsteadOfOnTheScreen) {

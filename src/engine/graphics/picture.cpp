@@ -41,6 +41,45 @@ std::optional<glm::uvec2> PngSize(std::string_view bytes) {
   return glm::uvec2(PngField(bytes, WidthAt), PngField(bytes, HeightAt));
 }
 
+unsigned JpegField(std::string_view bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// The size in the frame header, which comes before the first scan; nothing for bytes that are no JPEG.
+std::optional<glm::uvec2> JpegSize(std::string_view bytes) {
+  constexpr std::string_view StartOfImage = "\xFF\xD8";
+  constexpr unsigned char StartOfScan = 0xDA;
+  constexpr std::size_t HeightAt = 3, WidthAt = 5;  // After the marker's length.
+  if (!bytes.starts_with(StartOfImage)) return std::nullopt;
+  for (std::size_t at = StartOfImage.size(); at + 1 < bytes.size();) {
+    if (bytes[at] != '\xFF') return std::nullopt;
+    const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+    at += 2;
+    // Fill bytes, and the markers that have no length.
+    if (marker == 0xFF) {
+      --at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+    if (marker == StartOfScan || at + 2 > bytes.size()) return std::nullopt;
+    // Every start of frame but the Huffman tables, the arithmetic conditioning and the colour profile markers.
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) {
+      if (at + WidthAt + 2 > bytes.size()) return std::nullopt;
+      return glm::uvec2(JpegField(bytes, at + WidthAt), JpegField(bytes, at + HeightAt));
+    }
+    at += JpegField(bytes, at);
+  }
+  return std::nullopt;
+}
+
+// What a header says, for the formats that are read at all. The size must be known before the decoder sees the bytes:
+// it makes room for every pixel, and a few bytes that claim an absurd size would take all the memory there is.
+std::optional<glm::uvec2> ClaimedSize(std::string_view bytes) {
+  if (auto size = PngSize(bytes)) return size;
+  return JpegSize(bytes);
+}
+
 // Whether the bytes end before the closing chunk. The decoder does not notice, and may read its last chunk for ever.
 bool IsCutOffPng(std::string_view bytes) {
   if (!bytes.starts_with(PngSignature.substr(0, PngFieldSize))) return false;  // All that the decoder goes by.
@@ -59,7 +98,7 @@ bool IsSensible(glm::uvec2 size) {
 Surface ReadSurface(std::string_view bytes) {
   Surface surface(nullptr, SDL_FreeSurface);
   if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return surface;
-  if (const auto size = PngSize(bytes); size && !IsSensible(*size)) return surface;
+  if (const auto size = ClaimedSize(bytes); !size || !IsSensible(*size)) return surface;
 
   if (IsCutOffPng(bytes)) return surface;
   surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
