@@ -58,6 +58,25 @@ TEST_F(SceneTest, AComponentLivesThroughItsCallsInOrder) {
   EXPECT_EQ(Scene::Instance().NodeCount(), 0U);
 }
 
+struct FixedSteps : Component {
+  void OnFixedStep() override { ++count; }
+  int count = 0;
+};
+
+TEST_F(SceneTest, TheTimeScaleStretchesFixedStepsButCannotStallTheFrame) {
+  FixedSteps& steps = Node::Create().Add<FixedSteps>();
+  // What is left of a step is carried over to the next frame, so a count may be one off.
+  const std::tuple<float, float, int> cases[] = {{1, 0.2F, 10},  {3, 0.2F, 30},         {0, 0.2F, 0},
+                                                 {NAN, 0.2F, 0}, {INFINITY, 0.1F, 500}, {-1, 0.2F, 0}};
+  for (const auto& [scale, seconds, count] : cases) {
+    Time::SetScale(scale);
+    steps.count = 0;
+    Step(1, seconds);
+    EXPECT_NEAR(steps.count, count, 1) << scale;
+  }
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(SceneTest, ATemplateCopyPointsAtItsOwnParts) {
   Node& outside = Node::Create();
   Node& original = Node::Draft();

@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "engine/core/engine.h"
@@ -20,7 +21,7 @@ double Time::Elapsed() { return Slot<Time>().elapsed_; }
 double Time::UnscaledElapsed() { return Slot<Time>().unscaledElapsed_; }
 std::int64_t Time::Frame() { return Slot<Time>().frame_; }
 float Time::Scale() { return Slot<Time>().scale_; }
-void Time::SetScale(float scale) { Slot<Time>().scale_ = std::max(0.0F, scale); }
+void Time::SetScale(float scale) { Slot<Time>().scale_ = std::isnan(scale) ? 0 : std::clamp(scale, 0.0F, MaxScale); }
 
 void Time::BeginFrame(float seconds) {
   unscaledDelta_ = std::clamp(seconds, 0.0F, MaxDelta);

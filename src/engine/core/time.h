@@ -18,8 +18,11 @@ class Time {
   static double Elapsed();  // Seconds since the engine began, scaled.
   static double UnscaledElapsed();
   static std::int64_t Frame();  // 0 before the first frame.
+  // Beyond this a frame would take so many fixed steps that it never ended.
+  static constexpr float MaxScale = 100;
+
   static float Scale();
-  static void SetScale(float scale);
+  static void SetScale(float scale);  // Held to 0 .. MaxScale; not a number counts as 0.
 
  private:
   friend class Engine;
