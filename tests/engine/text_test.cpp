@@ -95,6 +95,12 @@ TEST_F(TextTest, GivesEveryShownUnitAQuadAndTagsNone) {
   EXPECT_EQ(colors, "k-rb--rk");
   EXPECT_LT(QuadOf(mesh, 6).Max().y, QuadOf(mesh, 0).y);
 
+  // Mesh effects count on the corners coming in this order.
+  const Rect quad = QuadOf(mesh, 0);
+  const Vec2 corners[] = {{quad.x, quad.Max().y}, quad.Max(), {quad.Max().x, quad.y},
+                          {quad.Max().x, quad.y}, quad.Min(), {quad.x, quad.Max().y}};
+  for (std::size_t i = 0; i < std::size(corners); ++i) EXPECT_EQ(Vec2(mesh.vertices[i].position), corners[i]) << i;
+
   text.SetStyle(&TextStyle::tags, false);
   EXPECT_EQ(text.CurrentMesh().vertices.size(), Utf16Length(text.GetText()) * Mesh::QuadVertices);
 }
