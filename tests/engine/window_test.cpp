@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/input/input.h"
 #include "support/shell.h"
@@ -20,6 +23,10 @@ class WindowTest : public test::EngineTest {
 };
 
 TEST_F(WindowTest, OpensUprightOnASmallDisplayAndCarriesTheDesktopsEvents) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The graphics driver keeps a few things until the process ends.
+  const __lsan::ScopedDisabler driverAllocations;
+#endif
   Window window({.title = "茶几对面"});
   const Vec2 size = Screen::Instance().Size();
   EXPECT_LE(size.y, 768);
