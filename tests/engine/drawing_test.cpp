@@ -147,21 +147,30 @@ std::string EncodeJpeg(int width, int height) {
 }
 
 // A few bytes that claim a huge picture must not make the decoder take room for it.
-TEST(PictureTest, OnlyPngAndJpegAreReadAndOnlyAtASensibleSize) {
+TEST(PictureTest, TheUsualFormatsAreReadButOnlyAtASensibleSize) {
   const std::string jpeg = EncodeJpeg(5, 3);
-  const std::optional<Picture> picture = Picture::Decode(jpeg);
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(glm::ivec2(picture->Width(), picture->Height()), glm::ivec2(5, 3));
+  const std::string bmp("BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\1\0\0\0\1\0\0\0\1\0\x18\0", 30);
+  const std::string wholeBmp = bmp + std::string(28, '\0');
+  const std::string gif("GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\1\0\1\0\0\2\2D\1\0;", 35);
+  for (const auto& [bytes, size] : {std::pair(jpeg, glm::ivec2(5, 3)), {wholeBmp, {1, 1}}, {gif, {1, 1}}}) {
+    const std::optional<Picture> picture = Picture::Decode(bytes);
+    ASSERT_TRUE(picture) << bytes.substr(0, 3);
+    EXPECT_EQ(glm::ivec2(picture->Width(), picture->Height()), size);
+  }
 
-  const auto claiming = [](std::string bytes, std::string_view header, std::size_t at) {
+  // Four bytes that make two sides of 9216 where a side has two bytes, first the high one or first the low one.
+  const auto claiming = [](std::string bytes, std::string_view header, std::size_t at, bool highFirst = true) {
     return bytes.replace(bytes.find(header) + at, 4,
-                         std::string("\x24\0\x24\0", 4));  // 9216 by 9216 in a JPEG, wider in a PNG
+                         highFirst ? std::string("\x24\0\x24\0", 4) : std::string("\0\x24\0\x24", 4));
   };
   const std::string frameHeader("\xFF\xC0\x00\x11\x08", 5);
-  // A whole picture of one pixel, but in a format that is not read.
-  const std::string bmp("BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\1\0\0\0\1\0\0\0\1\0\x18\0", 30);
-  const std::string refused[] = {claiming(jpeg, frameHeader, 5), claiming(Picture(4, 4).EncodePng(), "IHDR", 4),
-                                 jpeg.substr(0, 20), bmp + std::string(28, '\0'), "GIF89a\1\0\1\0"};
+  const std::string refused[] = {claiming(jpeg, frameHeader, 5),
+                                 claiming(Picture(4, 4).EncodePng(), "IHDR", 4),
+                                 claiming(wholeBmp, "BM", 18),
+                                 claiming(gif, ",", 5, false),
+                                 jpeg.substr(0, 20),
+                                 gif.substr(0, 20),
+                                 "P6\n1 1\n255\n\0\0\0"};
   for (const std::string& bytes : refused) EXPECT_FALSE(Picture::Decode(bytes)) << bytes.substr(0, 3);
 }
 

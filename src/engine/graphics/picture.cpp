@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -73,12 +75,52 @@ std::optional<glm::uvec2> JpegSize(std::string_view bytes) {
   return std::nullopt;
 }
 
-// What a header says, for the formats that are read at all. The size must be known before the decoder sees the bytes:
-// it makes room for every pixel, and a few bytes that claim an absurd size would take all the memory there is.
-std::optional<glm::uvec2> ClaimedSize(std::string_view bytes) {
-  if (auto size = PngSize(bytes)) return size;
-  return JpegSize(bytes);
+unsigned LittleField16(std::string_view bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
 }
+
+std::uint32_t LittleField32(std::string_view bytes, std::size_t at) {
+  return LittleField16(bytes, at) | std::uint32_t{LittleField16(bytes, at + 2)} << 16;
+}
+
+// The larger of the screen and the first picture on it, which is all that is read.
+std::optional<glm::uvec2> GifSize(std::string_view bytes) {
+  constexpr std::size_t ScreenAt = 6, FlagsAt = 10, AfterScreen = 13, ImageSizeAt = 5, ImageHeader = 10;
+  constexpr unsigned char HasColourTable = 0x80, ColourTableBits = 0x07;
+  constexpr char Image = ',', Extension = '!';
+  if ((!bytes.starts_with("GIF87a") && !bytes.starts_with("GIF89a")) || bytes.size() < AfterScreen) return std::nullopt;
+  const glm::uvec2 screen(LittleField16(bytes, ScreenAt), LittleField16(bytes, ScreenAt + 2));
+  const auto flags = static_cast<unsigned char>(bytes[FlagsAt]);
+  std::size_t at = AfterScreen + (flags & HasColourTable ? 3 << ((flags & ColourTableBits) + 1) : 0);
+  while (at < bytes.size() && bytes[at] == Extension) {
+    // The introducer and the label, then blocks that each begin with their length, up to an empty one.
+    for (at += 2; at < bytes.size() && bytes[at] != 0;) at += 1 + static_cast<unsigned char>(bytes[at]);
+    ++at;
+  }
+  if (at + ImageHeader > bytes.size() || bytes[at] != Image) return std::nullopt;
+  return glm::max(screen, {LittleField16(bytes, at + ImageSizeAt), LittleField16(bytes, at + ImageSizeAt + 2)});
+}
+
+std::optional<glm::uvec2> BmpSize(std::string_view bytes) {
+  constexpr std::size_t InfoSizeAt = 14, WidthAt = 18, OldInfoSize = 12, AfterSize = 26;
+  if (!bytes.starts_with("BM") || bytes.size() < AfterSize) return std::nullopt;
+  if (LittleField32(bytes, InfoSizeAt) == OldInfoSize) {
+    return glm::uvec2(LittleField16(bytes, WidthAt), LittleField16(bytes, WidthAt + 2));
+  }
+  // A negative height stands for rows from the top down.
+  const auto side = [](std::uint32_t field) { return static_cast<std::int32_t>(field) < 0 ? 0 - field : field; };
+  return glm::uvec2(side(LittleField32(bytes, WidthAt)), side(LittleField32(bytes, WidthAt + 4)));
+}
+
+// The formats that are read, each with what its header says. The size must be known before the decoder sees the
+// bytes: it makes room for every pixel, and a few bytes that claim an absurd size would take all the memory there is.
+// Each goes to its own decoder, so that nothing else may take a fancy to the bytes.
+struct Format {
+  std::optional<glm::uvec2> (*size)(std::string_view bytes);
+  SDL_Surface* (*decode)(SDL_RWops* stream);
+};
+constexpr Format Formats[] = {
+    {PngSize, IMG_LoadPNG_RW}, {JpegSize, IMG_LoadJPG_RW}, {GifSize, IMG_LoadGIF_RW}, {BmpSize, IMG_LoadBMP_RW}};
 
 // Whether the bytes end before the closing chunk. The decoder does not notice, and may read its last chunk for ever.
 bool IsCutOffPng(std::string_view bytes) {
@@ -98,10 +140,14 @@ bool IsSensible(glm::uvec2 size) {
 Surface ReadSurface(std::string_view bytes) {
   Surface surface(nullptr, SDL_FreeSurface);
   if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return surface;
-  if (const auto size = ClaimedSize(bytes); !size || !IsSensible(*size)) return surface;
+  const auto format =
+      std::ranges::find_if(Formats, [&](const Format& format) { return format.size(bytes).has_value(); });
+  if (format == std::end(Formats) || !IsSensible(*format->size(bytes)) || IsCutOffPng(bytes)) return surface;
 
-  if (IsCutOffPng(bytes)) return surface;
-  surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) return surface;
+  surface.reset(format->decode(stream));
+  SDL_RWclose(stream);
   if (surface && !IsSensible({surface->w, surface->h})) surface.reset();
   // ReadRow knows of no palette and no colour key.
   if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {

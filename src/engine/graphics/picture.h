@@ -18,7 +18,7 @@ class Picture {
   Picture() = default;
   Picture(int width, int height, Color32 fill = {});  // Raises for a side below 0 or above MaxSide.
 
-  // PNG or JPEG; nothing for other formats, broken bytes or an absurd size.
+  // PNG, JPEG, GIF or BMP; nothing for other formats, broken bytes or an absurd size.
   static std::optional<Picture> Decode(std::string_view bytes);
   // Premultiplied, and halved that many times.
   static std::optional<Picture> DecodeForDrawing(std::string_view bytes, int halvings);
