@@ -19,6 +19,22 @@ struct Counter : Object {
   int total = 0;
 };
 
+[[gnu::noinline]] void ComplainAboutTheTea() {
+  LogWarning("the tea is cold");
+  LogError("the tea is gone");
+}
+
+TEST_F(CoreTest, AnErrorSaysWhereItWasLoggedFrom) {
+  ComplainAboutTheTea();
+  ASSERT_EQ(log.size(), 2U);
+  EXPECT_EQ(log[0].stackTrace, "");
+  EXPECT_THAT(log[1].stackTrace, testing::HasSubstr("(anonymous namespace)::ComplainAboutTheTea()"));
+  EXPECT_THAT(log[1].stackTrace, testing::Not(testing::HasSubstr("CallStack")));
+  EXPECT_THAT(log[1].stackTrace, testing::HasSubstr("TestBody"));
+  EXPECT_THAT(log[1].stackTrace, testing::Not(testing::HasSubstr("/")));
+  TakeErrors();
+}
+
 TEST_F(CoreTest, AnEventMayBeChangedOrDestroyedWhileItFires) {
   auto event = std::make_unique<Event<>>();
   std::string calls;

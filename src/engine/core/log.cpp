@@ -1,7 +1,11 @@
 #include "engine/core/log.h"
 
+#define BOOST_STACKTRACE_USE_BACKTRACE
+#include <boost/stacktrace.hpp>
+
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/engine.h"
 
@@ -18,12 +22,26 @@ void Print(const LogMessage& message) {
   std::fputs(fmt::format("[{}] {}\n", Labels[static_cast<int>(message.level)], message.text).c_str(), stderr);
 }
 
+// Where a line was logged from, innermost first, leaving out the logging itself. Only the file names are kept: the
+// text may go to a server, and where the game was built is nobody's business.
+[[gnu::noinline]] std::string CallStack() {
+  constexpr std::size_t Skipped = 2;  // This function and Log.
+  constexpr std::size_t MaxFrames = 32;
+  std::string text;
+  for (const boost::stacktrace::frame& frame : boost::stacktrace::stacktrace(Skipped, MaxFrames)) {
+    const std::string file = std::filesystem::path(frame.source_file()).filename();
+    text += file.empty() ? fmt::format("{}\n", frame.name())
+                         : fmt::format("{} ({}:{})\n", frame.name(), file, frame.source_line());
+  }
+  return text;
+}
+
 }  // namespace
 
 Event<const LogMessage&>& OnLog() { return Slot<LogChannel>().onLog; }
 
 void Log(LogLevel level, std::string text) {
-  const LogMessage message{.level = level, .text = std::move(text)};
+  LogMessage message{.level = level, .text = std::move(text)};
   if (!Engine::IsRunning()) return Print(message);
 
   const auto& printFrom = Engine::Current().Options().printLogFrom;
@@ -31,6 +49,8 @@ void Log(LogLevel level, std::string text) {
 
   LogChannel& channel = Slot<LogChannel>();
   if (std::exchange(channel.firing, true)) return;
+  // Finding the names costs more than a line of information or a warning is worth.
+  if (level >= LogLevel::Error) message.stackTrace = CallStack();
   channel.onLog(message);
   channel.firing = false;
 }

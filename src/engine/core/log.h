@@ -14,7 +14,7 @@ enum class LogLevel { Info, Warning, Error, Exception };
 struct LogMessage {
   LogLevel level = LogLevel::Info;
   std::string text;
-  std::string stackTrace;  // Empty where none is known.
+  std::string stackTrace;  // Of an error or an exception, one call a line, innermost first; otherwise empty.
 };
 
 // Fires for every line logged while an engine runs. Main thread only.
