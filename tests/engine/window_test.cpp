@@ -51,6 +51,13 @@ TEST_F(WindowTest, OpensUprightOnASmallDisplayAndCarriesTheDesktopsEvents) {
   window.Run();
   EXPECT_THAT(heard, testing::ElementsAre("茶", "escape", fmt::format("10.5 {}", size.y - 20.5F)));
   EXPECT_TRUE(Engine::Current().QuitRequested());
+
+  // The input method is only awake while a field has the keyboard.
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  Input::Instance().SetTextEntry(Rect{100, 200, 2, 40});
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  Input::Instance().SetTextEntry(std::nullopt);
+  EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 }  // namespace
