@@ -75,6 +75,12 @@ TEST_F(SceneTest, TheTimeScaleStretchesFixedStepsButCannotStallTheFrame) {
     EXPECT_NEAR(steps.count, count, 1) << scale;
   }
   EXPECT_EQ(Time::Scale(), 0);
+
+  // Nor can a frame time that is not a number poison the clock.
+  Time::SetScale(1);
+  Step(1, NAN);
+  EXPECT_TRUE(std::isfinite(Time::Elapsed()));
+  EXPECT_EQ(Time::Delta(), 0);
 }
 
 TEST_F(SceneTest, ATemplateCopyPointsAtItsOwnParts) {

@@ -24,7 +24,8 @@ float Time::Scale() { return Slot<Time>().scale_; }
 void Time::SetScale(float scale) { Slot<Time>().scale_ = std::isnan(scale) ? 0 : std::clamp(scale, 0.0F, MaxScale); }
 
 void Time::BeginFrame(float seconds) {
-  unscaledDelta_ = std::clamp(seconds, 0.0F, MaxDelta);
+  // A frame time that is not a number counts as no time, so that the clock can never be poisoned.
+  unscaledDelta_ = std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0F, MaxDelta);
   delta_ = unscaledDelta_ * scale_;
   unscaledElapsed_ += unscaledDelta_;
   elapsed_ += delta_;
