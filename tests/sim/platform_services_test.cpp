@@ -248,6 +248,12 @@ class ShareTest : public test::SimTest {
     return Picture::Decode(ReadFile(dataDir.Path() / "shared" / name).value()).value();
   }
 
+  // The colour type in the header: 2 for RGB, 6 for RGB with alpha.
+  int ColourTypeOf(const char* name) {
+    constexpr std::size_t ColourTypeAt = 25;
+    return static_cast<unsigned char>(ReadFile(dataDir.Path() / "shared" / name).value().at(ColourTypeAt));
+  }
+
   Ref<Node> card;
   Ref<Image> host;
   std::vector<bool> answers;
@@ -263,11 +269,13 @@ TEST_F(ShareTest, ThePictureIsTheRectanglesAreaCutToTheScreen) {
   Share(card.Get());
   Share(nullptr);
 
-  for (const auto& [name, width, height] :
-       {std::tuple("0001.png", 200, 100), {"0002.png", 120, 100}, {"0003.png", 720, 1280}}) {
+  constexpr int Rgb = 2, Rgba = 6;
+  for (const auto& [name, width, height, colourType] :
+       {std::tuple("0001.png", 200, 100, Rgba), {"0002.png", 120, 100, Rgba}, {"0003.png", 720, 1280, Rgb}}) {
     const Picture picture = Posted(name);
     EXPECT_EQ(std::pair(picture.Width(), picture.Height()), std::pair(width, height)) << name;
     EXPECT_EQ(isAllRed(picture), width < 720) << name;
+    EXPECT_EQ(ColourTypeOf(name), colourType) << name;
   }
   EXPECT_EQ(ReadFile(dataDir.Path() / "shared/0001.txt"), "我的结局!");
 }
@@ -299,12 +307,18 @@ TEST_F(ShareTest, EveryFailureAnswersFalseAndCountsNothing) {
   EXPECT_THAT(Share(card.Get()), ElementsAre(false)) << "off the screen";
 
   card->SetAnchoredPosition({0, 0});
-  for (const char* blockedFolder : {"shared", "cache"}) {
-    std::filesystem::remove_all(dataDir.Path() / blockedFolder);
-    ASSERT_TRUE(ReplaceFile(dataDir.Path() / blockedFolder, "a file in the way"));
-    EXPECT_THAT(Share(card.Get()), ElementsAre(false)) << blockedFolder;
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
-  }
+  std::filesystem::remove_all(dataDir.Path() / "shared");
+  ASSERT_TRUE(ReplaceFile(dataDir.Path() / "shared", "a file in the way"));
+  EXPECT_THAT(Share(card.Get()), ElementsAre(false)) << "the feed cannot keep it";
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+  // The picture itself cannot be written: a warning with the reason, and nothing is posted.
+  std::filesystem::remove(dataDir.Path() / "shared");
+  std::filesystem::remove_all(dataDir.Path() / "cache");
+  ASSERT_TRUE(ReplaceFile(dataDir.Path() / "cache", "a file in the way"));
+  EXPECT_THAT(Share(card.Get()), ElementsAre(false)) << "no picture";
+  EXPECT_TRUE(Logged("WriteFile失败：Not a directory"));
+  EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "shared"));
   EXPECT_EQ(Game().ShareCount + Save().ShareCount + Save().DiamondCount, 0);
   EXPECT_THAT(TrackedEvents(), testing::AllOf(SizeIs(6), testing::Each(EndsWith(R"("#share_result":0})"))));
 }

@@ -223,14 +223,15 @@ std::optional<glm::ivec2> Picture::SizeOf(std::string_view bytes) {
   return picture ? std::optional(glm::ivec2(picture->width_, picture->height_)) : std::nullopt;
 }
 
-std::string Picture::EncodePng() const {
+std::string Picture::EncodePng(PngChannels channels) const {
   if (IsEmpty()) return {};
   Picture topDown = *this;
   topDown.FlipRows();
   Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels_.data(), width_, height_, BitsPerPixel,
                                                      width_ * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
                   SDL_FreeSurface);
-  if (surface && std::ranges::all_of(pixels_, [](Color32 pixel) { return pixel.a == 255; })) {
+  const bool opaque = std::ranges::all_of(pixels_, [](Color32 pixel) { return pixel.a == 255; });
+  if (surface && (channels == PngChannels::Rgb || (channels == PngChannels::Fitting && opaque))) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
   }
   std::string bytes;

@@ -24,7 +24,9 @@ class Picture {
   static std::optional<Picture> DecodeForDrawing(std::string_view bytes, int halvings);
   // The size that Decode would give; for a PNG, from its header alone.
   static std::optional<glm::ivec2> SizeOf(std::string_view bytes);
-  std::string EncodePng() const;  // Empty for an empty picture.
+  // Which channels a PNG keeps. Fitting drops the alpha of a picture that is opaque all over.
+  enum class PngChannels { Fitting, Rgb, Rgba };
+  std::string EncodePng(PngChannels channels = PngChannels::Fitting) const;  // Empty for an empty picture.
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -61,7 +61,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   }
 }
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+std::optional<std::string> TryReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   // One fixed name, so that what a crash leaves behind is overwritten by the next attempt rather than piling up.
   const std::filesystem::path temporary = path.string() + ".partial";
   try {
@@ -70,12 +70,17 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
     std::filesystem::rename(temporary, path);
     OpenFile(folder, O_RDONLY | O_DIRECTORY).TryFlush();
-    return true;
+    return std::nullopt;
   } catch (const std::system_error& error) {
     unlink(temporary.c_str());
-    LogError("无法写入文件 {}: {}", path.string(), error.code().message());
-    return false;
+    return error.code().message();
   }
+}
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  const std::optional<std::string> failure = TryReplaceFile(path, bytes);
+  if (failure) LogError("无法写入文件 {}: {}", path.string(), *failure);
+  return !failure;
 }
 
 bool StaysInsideFolder(std::string_view name) {

@@ -14,6 +14,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Replaces the file so that a crash or a full disk leaves either its old or its new content. Makes missing folders.
 // A failure is logged as an error.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+// The same, but a failure is left to the caller: it answers the reason, or nothing when the file was replaced.
+[[nodiscard]] std::optional<std::string> TryReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Whether a name from outside, joined to a folder, names something inside it: not absolute, and without "..".
 bool StaysInsideFolder(std::string_view name);

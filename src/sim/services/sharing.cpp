@@ -33,12 +33,15 @@ Picture Capture(const Ref<Node>& drawRect) {
   return screen.Capture().Crop(Rect::FromCorners(corner, corner + glm::floor(area.Size() + Slack)));
 }
 
-std::optional<std::filesystem::path> WritePng(const Picture& picture, const std::string& name) {
+std::optional<std::filesystem::path> WritePng(const Picture& picture, const std::string& name,
+                                              Picture::PngChannels channels) {
   const std::filesystem::path path = Application::TemporaryCacheDir() / (name + ".png");
   LogInfo("图片路径:{}", path.string());
-  const std::string bytes = picture.EncodePng();
-  if (bytes.empty() || !ReplaceFile(path, bytes)) {
-    LogWarning("WriteFile失败：{}", bytes.empty() ? "没有可截取的画面" : path.string());
+  const std::string bytes = picture.EncodePng(channels);
+  const std::optional<std::string> failure =
+      bytes.empty() ? std::optional<std::string>("没有可截取的画面") : TryReplaceFile(path, bytes);
+  if (failure) {
+    LogWarning("WriteFile失败：{}", *failure);
     return std::nullopt;
   }
   LogInfo("WriteFile成功：{}", path.string());
@@ -63,7 +66,9 @@ void Sharing::ShareResult(Component& host, std::string title, Callback shareResu
 
 Job Sharing::ShareResult_Tap(std::string title, Callback answer, Ref<Node> drawRect) {
   co_await EndOfFrame();
-  const std::optional<std::filesystem::path> path = WritePng(Capture(drawRect), "tempShareImage");
+  // A card keeps its alpha channel; the whole screen has none.
+  const Picture::PngChannels channels = drawRect.Identity() ? Picture::PngChannels::Rgba : Picture::PngChannels::Rgb;
+  const std::optional<std::filesystem::path> path = WritePng(Capture(drawRect), "tempShareImage", channels);
   if (!path) co_return answer(false);
   tapShareResultAction_ = std::move(answer);
   controller_.Sdk().GetFeed().Publish({*path}, title);
