@@ -58,11 +58,16 @@ void RewardedAds::InitTapAd(const platform::User& user) {
 }
 
 void RewardedAds::Load(std::int64_t spaceId) {
-  video_ = controller_.Sdk().GetAds().MakeRewardedVideo({.spaceId = spaceId, .rewardCount = 1});
+  std::shared_ptr<platform::RewardedVideo> video =
+      controller_.Sdk().GetAds().MakeRewardedVideo({.spaceId = spaceId, .rewardCount = 1});
   TapADNRewardVideoAdLoadListener::Callbacks callbacks{
-      .loaded = [this] { isLoaded_ = true; },
+      // Moved out at once, so that a service that keeps its listener holds no circle of owners.
+      .loaded =
+          [this, loading = video]() mutable {
+            if (loading) tapRewardAd_ = std::move(loading);
+          },
       .error = [](int code, const std::string& message) { LogError("拉取广告失败,code:{},error:{}", code, message); }};
-  video_->Load(std::make_shared<TapADNRewardVideoAdLoadListener>(std::move(callbacks)));
+  video->Load(std::make_shared<TapADNRewardVideoAdLoadListener>(std::move(callbacks)));
 }
 
 void RewardedAds::LookAd(AdPosition pos, AdCallback callBackAction) {
@@ -79,7 +84,7 @@ void RewardedAds::LookAd_TapTap(AdCallback answer) {
   if (key == "null") return answer(AdWatched, "");
   if (key == "dont") return answer(AdNotWatched, "暂时无法看广告");
   if (!controller_.Sdk().GetAds().HasStarted()) return answer(AdNotWatched, "广告尚未初始化");
-  if (!isLoaded_) return answer(AdNotWatched, "尚未加载好视频,无法播放");
+  if (!tapRewardAd_) return answer(AdNotWatched, "尚未加载好视频,无法播放");
   Show(std::move(answer));
 }
 
@@ -90,5 +95,5 @@ void RewardedAds::Show(AdCallback answer) {
       .reward = [showing] { showing->result = AdWatched; },
       .skip = [showing, this] { showing->Answer(AdNotWatched, controller_.Config().PassLookAdShow); },
       .error = [showing](int, const std::string& message) { showing->Answer(AdNotWatched, message); }};
-  video_->Show(std::make_shared<TapADNRewardVideoInteractionListener>(std::move(callbacks)));
+  tapRewardAd_->Show(std::make_shared<TapADNRewardVideoInteractionListener>(std::move(callbacks)));
 }

@@ -25,6 +25,5 @@ class RewardedAds {
   void Show(AdCallback answer);
 
   DataController& controller_;
-  std::shared_ptr<platform::RewardedVideo> video_;
-  bool isLoaded_ = false;
+  std::shared_ptr<platform::RewardedVideo> tapRewardAd_;  // Null until it has loaded; then kept for every request.
 };
