@@ -166,8 +166,11 @@ class AdTest : public test::SimTest {
  protected:
   static constexpr const char* Key = "1,name,media-secret,1,channel,client,2";
 
+  // The player comes to own the talent only when a test says so.
   void Begin(std::optional<std::string> key, const Script& script = {}) {
-    UseTables({.config = {{"TapTap_AdKey", key}}});
+    UseTables({.config = {{"TapTap_AdKey", key}},
+               .talents = R"([{"ID": 301, "UnlockCondition": "[4]<0"}])",
+               .achievements = R"([{"ID": "owner", "ConditionType": 2, "Condition": "301"}])"});
     Sdk().script = script;
     StartLoggedIn();
   }
@@ -189,7 +192,10 @@ class AdTest : public test::SimTest {
 
 TEST_F(AdTest, OneLoadedVideoServesEveryRequest) {
   Begin(Key);
+  Save().NaturalGiftIds = {301};
+  EXPECT_THAT(Sdk().GetAchievements().Entries(), IsEmpty());
   EXPECT_THAT(Watch(6), ElementsAre("1"));
+  EXPECT_THAT(Sdk().GetAchievements().Entries(), ElementsAre(Achievement{"owner", true})) << "checked after the ad";
   EXPECT_THAT(Video().countdown, ElementsAre(5, 4, 3, 2, 1, 0));
   EXPECT_THAT(Watch(1), ElementsAre("0取消观看广告"));
   EXPECT_THAT(Watch(6), ElementsAre("1"));
