@@ -284,6 +284,10 @@ TEST_F(ShareTest, ThePictureIsTheRectanglesAreaCutToTheScreen) {
     EXPECT_EQ(ColourTypeOf(name), colourType) << name;
   }
   EXPECT_EQ(ReadFile(dataDir.Path() / "shared/0001.txt"), "我的结局!");
+  // Each share writes over the one picture that it hands to the feed.
+  const std::filesystem::path cache = dataDir.Path() / "cache";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 1);
+  EXPECT_EQ(ReadFile(cache / "tempShareImage.png"), ReadFile(dataDir.Path() / "shared/0003.png"));
 }
 
 TEST_F(ShareTest, ASuccessCountsRewardsAndUnlocks) {
