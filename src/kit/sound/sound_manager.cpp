@@ -8,7 +8,7 @@ using namespace engine;
 namespace {
 
 AudioClipPtr BuiltInSound(const std::string& name) {
-  return ResLoader::Instance().GetAsset<AudioClip>("Music/" + name, ResLoader::ResType::None, {"mp3", "wav"});
+  return ResLoader::Instance().GetAsset<AudioClip>("Music/" + name, ResLoader::ResType::None, SoundManager::suffixes);
 }
 
 }  // namespace

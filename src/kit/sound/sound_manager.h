@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/event.h"
@@ -12,6 +13,9 @@
 class SoundManager : public engine::Component {
  public:
   using StopAction = std::function<void()>;
+
+  // The file kinds that a sound may come in, by name.
+  static inline const std::vector<std::string> suffixes{"mp3", "wav"};
 
   // Gone when the scene has none.
   static engine::Ref<SoundManager> Instance();

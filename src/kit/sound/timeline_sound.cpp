@@ -8,7 +8,7 @@ void PlaySoundimeLineBehaviour::OnPlay() {
   const Ref<SoundManager> sound = SoundManager::Instance();
   if (SoundName.empty() || !sound) return;
   const auto clip =
-      ABLoader::Instance().GetAsset<AudioClip>(BasePath + "/" + SoundName, AssetBundleType, {"mp3", "wav"});
+      ABLoader::Instance().GetAsset<AudioClip>(BasePath + "/" + SoundName, AssetBundleType, SoundManager::suffixes);
   if (!Loop) {
     sound->PlayOnShot(clip);
   } else if (!CloseSoundAction) {
@@ -17,5 +17,11 @@ void PlaySoundimeLineBehaviour::OnPlay() {
 }
 
 void PlaySoundimeLineBehaviour::OnPause() {
-  if (const auto stop = std::exchange(CloseSoundAction, nullptr)) stop();
+  const auto stop = std::exchange(CloseSoundAction, nullptr);
+  if (!stop) return;
+  // The timeline is pausing or going away: a loop that cannot be stopped is no reason to hold it up.
+  try {
+    stop();
+  } catch (...) {
+  }
 }
