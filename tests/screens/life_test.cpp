@@ -414,6 +414,33 @@ TEST_F(LifeTest, APopUpTellsItsCallerOnceAfterItHasGone) {
   EXPECT_THAT(ClosePopUps(), ElementsAre(UIStateType::SpecialNaturalGiftAward, UIStateType::SpecialNaturalGiftAward));
 }
 
+TEST_F(LifeTest, OneSetOfAwardEffectsFollowsTheLatestPopUpAndGoesWithAnyClose) {
+  Enter();
+  const AwardPopUps& popUps = *UI().awardPopUps;
+  // The effects among the pop-up's children, from the back to the front.
+  const auto effectsOn = [](const AwardPopUpUI& popUp) {
+    std::vector<std::string> names;
+    for (const Node* child : popUp.GetNode().Children()) names.push_back(child->name);
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("Effect_"); });
+    const auto& children = popUp.GetNode().Children();
+    const bool inPlace =
+        names.empty() || (children.front()->name == names.front() && children.back()->name == names.back());
+    return inPlace ? names : std::vector<std::string>{"out of place"};
+  };
+
+  UI().ShowAllEventPassAward(Controller().Tables().EventDataDic.at("dagu_photos"), false, {}, nullptr);
+  Step();
+  EXPECT_THAT(effectsOn(*popUps.allEventPass), ElementsAre("Effect_jiangli1", "Effect_jiangli2"));
+  Save().GetRedemptionCode({.ID = "a talent", .Value = "2,330"});
+  Step();
+  EXPECT_THAT(effectsOn(*popUps.allEventPass), IsEmpty());
+  EXPECT_THAT(effectsOn(*popUps.specialNaturalGift), ElementsAre("Effect_jiangli1", "Effect_jiangli2"));
+
+  EXPECT_EQ(ClosePopUps().front(), UIStateType::SpecialNaturalGiftAward);
+  EXPECT_THAT(effectsOn(*popUps.specialNaturalGift), IsEmpty());
+  EXPECT_THAT(effectsOn(*popUps.allEventPass), IsEmpty());
+}
+
 TEST_F(LifeTest, ThePopUpsHoldTheLongestTextsOfTheTablesAtAnyWindowShape) {
   Enter();
   const GameTables& tables = Controller().Tables();

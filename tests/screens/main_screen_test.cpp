@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/files.h"
+#include "engine/web/web_client.h"
 #include "game/game.h"
 #include "kit/dialogs/dialog_services.h"
 #include "kit/sound/sound_manager.h"
 #include "kit/sound/timeline_sound.h"
+#include "levels/client/level_client.h"
 #include "levels/filter/word_filter.h"
 #include "screens/debug/debug_knock.h"
 #include "screens/debug/debug_panel.h"
@@ -276,6 +278,12 @@ TEST_F(MainScreenTest, ATimelinePlaysASoundOnceOrLoopsItWhileItRuns) {
   EXPECT_EQ(loops(), 1U);
   StepSeconds(1);
   EXPECT_EQ(loops(), 0U);
+
+  // A loop that cannot be stopped is forgotten all the same.
+  PlaySoundimeLineBehaviour stubborn;
+  stubborn.CloseSoundAction = [] { throw std::runtime_error("stuck"); };
+  EXPECT_NO_THROW(stubborn.OnPause());
+  EXPECT_FALSE(stubborn.CloseSoundAction);
 }
 
 class DebugConsoleTest : public GameTest {
@@ -324,6 +332,37 @@ TEST_F(DebugConsoleTest, OpensOnTheKnockAndListsTroubleUntilItIsClosed) {
   LogWarning("又凉了");
   EXPECT_EQ(Panel().Content->ChildCount(), 1);
   EXPECT_THAT(TakeErrors(), ElementsAre("杯子碎了"));
+}
+
+TEST_F(DebugConsoleTest, SendsOnlyErrorsToTheLevelServer) {
+  HttpServer server;
+  server.Reply("/Login", {R"({"code":0,"archive":"t","selfevents":"","cancreate":"1"})"});
+  settings.LevelServerUrl = server.Url();
+  UseConfig({{"OpenDebug", "1"}});
+  Boot();
+  Knock(2.2F);
+  ASSERT_TRUE(Panel().IsRunning());
+  UI().startUp->StartPanel_EnterGameButton->Press();  // The console lies over the start panel.
+  ASSERT_TRUE(StepUntil([] { return !LevelClient::Instance().ServerArchiveCache.empty(); }));
+
+  LogWarning("茶凉了");
+  try {
+    throw std::runtime_error("壶漏了");
+  } catch (...) {
+    LogCurrentException();
+  }
+  LogError("杯子碎了");
+  EXPECT_TRUE(Shows("Exception:<color=#1000FF>壶漏了"));
+  ASSERT_TRUE(StepUntil([] { return !WebClient::Instance().IsBusy(); }));
+
+  const auto error = std::ranges::find(log, std::string("杯子碎了"), &LogMessage::text);
+  ASSERT_NE(error, log.end());
+  std::vector<std::string> reports;
+  for (const HttpRequest& request : server.Requests()) {
+    if (request.path == "/UploadError") reports.push_back(request.fields.at("errorMsg"));
+  }
+  EXPECT_THAT(reports, ElementsAre("杯子碎了-->" + error->stackTrace));
+  EXPECT_THAT(TakeErrors(), ElementsAre("壶漏了", "杯子碎了"));
 }
 
 }  // namespace
