@@ -34,6 +34,7 @@ TEST_F(TablesTest, FamiliesFollowTheLinksOnceAndSharedEventsCountUnderTheLastTop
   for (const auto& [id, event] : tables.EventDataDic) levels.push_back(id + (event.IsTopEvent() ? "*" : ""));
   EXPECT_THAT(levels, ElementsAre("a*", "b*", "replaced", "ring", "deep", "shared", "stray"));
   EXPECT_EQ(JsonToDatas::Instance().GetData<EventStruct>("b")->PriorityLevel, 1);
+  EXPECT_EQ(JsonToDatas::Instance().GetData<EventContentStruct>("deep")->PriorityLevel, 1);
 }
 
 TEST_F(TablesTest, TalentsGoByOrderAndEqualOrdersShareAnEntry) {

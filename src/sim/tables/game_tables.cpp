@@ -23,10 +23,14 @@ void AddRecords(OrderedMap<Key, Record>& records, const std::vector<Row>& rows) 
   for (const Row& row : rows) records.Replace(row.ID, row);
 }
 
-template <class Row>
-void AddEvents(GameTables& tables, std::vector<Row>& rows, int priorityLevel) {
-  for (Row& row : rows) row.PriorityLevel = priorityLevel;
-  AddRecords(tables.EventDataDic, rows);
+// A row of the event table is a top event for every later reader of that table too. A follow-up is one only in
+// its record, and its own row keeps whatever the table says.
+void AddEvents(GameTables& tables, std::vector<EventStruct>& topRows, const std::vector<EventContentStruct>& followUps) {
+  for (EventStruct& row : topRows) row.PriorityLevel = EventStruct::TopLevel;
+  AddRecords(tables.EventDataDic, topRows);
+  for (const EventContentStruct& row : followUps) {
+    tables.EventDataDic.Replace(row.ID, row).EventStruct.PriorityLevel = EventStruct::SubLevel;
+  }
 }
 
 // Walks one top event's family along the choices. A link to nowhere is not followed.
@@ -83,8 +87,7 @@ GameTables GameTables::LoadProperty() {
   AddRecords(tables.PropertyDataDic, RowsOf<PropertyStruct>());
 
   std::vector<EventStruct>& topRows = RowsOf<EventStruct>();
-  AddEvents(tables, topRows, EventStruct::TopLevel);
-  AddEvents(tables, RowsOf<EventContentStruct>(), EventStruct::SubLevel);
+  AddEvents(tables, topRows, RowsOf<EventContentStruct>());
   AnalyseEvents(tables, topRows);
 
   AddRecords(tables.RelativeIdentityDataDic, RowsOf<RelativeIdentityStruct>());
