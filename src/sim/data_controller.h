@@ -127,6 +127,8 @@ class DataController {
   void UpdateNaturalGift();
   // Marks a talent as new. Does not save.
   void AddNaturalGiftRedPoint(int naturalGiftId) { saveKeeper_.AddNaturalGiftRedPoint(naturalGiftId); }
+  // Adds one to a talent's badge, without listing the talent as new.
+  static void SetNaturalGiftRedPoint(int naturalGiftId) { SaveKeeper::SetNaturalGiftRedPoint(naturalGiftId); }
 
   // --- The platform ---
 

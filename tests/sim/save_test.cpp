@@ -227,6 +227,10 @@ TEST_F(SaveTest, TheRecordsViewHasOnlyItsOwnPropertiesAndRefusesToBeALife) {
   EXPECT_THAT(view.NaturalGifts(), ElementsAre(302, 301, 303));
   Game().AddNaturalGiftRedPoint(303);
   EXPECT_EQ(Badges(303), 1);
+  Game().SetNaturalGiftRedPoint(303);
+  Game().AddNaturalGiftRedPoint(303);
+  EXPECT_EQ(Badges(303), 2);
+  EXPECT_THAT(Save().NaturalGiftIds_RedPoint, ElementsAre(303));
 }
 
 TEST_F(SaveTest, AGiftRowGivesEveryAwardAndShowsThemInTurn) {

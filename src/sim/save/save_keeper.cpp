@@ -31,10 +31,6 @@ std::string KeepAside(const std::string& text) {
   }
 }
 
-void SetNaturalGiftRedPoint(int naturalGiftId) {
-  RedPointerManager::Instance().AddRedPointer(RedPointerType::天赋面板_天赋项, NaturalGiftRedPointKey(naturalGiftId));
-}
-
 }  // namespace
 
 std::string NaturalGiftRedPointKey(int naturalGiftId) { return fmt::format("NaturalGift,{}", naturalGiftId); }
@@ -130,6 +126,10 @@ void SaveKeeper::GiveDailyAward(std::int64_t FileData::*lastTime, const std::str
   if (IsToday(Record().*lastTime)) return;
   Record().*lastTime = StoredDate::Now().ToBinary();
   Earn(&FileData::DiamondCount, Tools::StringTools::ToInt(FindConfigValue(amountKey).value_or("1")));
+}
+
+void SaveKeeper::SetNaturalGiftRedPoint(int naturalGiftId) {
+  RedPointerManager::Instance().AddRedPointer(RedPointerType::天赋面板_天赋项, NaturalGiftRedPointKey(naturalGiftId));
 }
 
 void SaveKeeper::InitRedPoint() const {

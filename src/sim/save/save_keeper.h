@@ -28,6 +28,7 @@ class SaveKeeper {
   void GiveDailyAward(std::int64_t FileData::*lastTime, const std::string& amountKey);
 
   void AddNaturalGiftRedPoint(int naturalGiftId);
+  static void SetNaturalGiftRedPoint(int naturalGiftId);
 
  private:
   std::optional<FileData> ReadStored() const;
