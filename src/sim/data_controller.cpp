@@ -38,8 +38,7 @@ DataController::DataController()
 DataController::~DataController() = default;
 
 void DataController::InitSDK(std::function<void(bool)> initAction) {
-  sharing_->ListenToFeed();
-  login_->InitTapSDK(std::move(initAction));
+  login_->InitTapSDK(std::move(initAction), [this] { sharing_->ListenToFeed(); });
 }
 
 std::string DataController::SDKUserID() const { return login_->UserId(); }

@@ -79,6 +79,15 @@ TEST_F(LoginTest, EveryFailureAndRefusalAnswersFalseOnce) {
   }
 }
 
+TEST_F(LoginTest, NothingListensToAPlatformThatDidNotStart) {
+  Sdk().script.startError = Error(1, "start");
+  EXPECT_THAT(InitSDK(), ElementsAre(false));
+  Sdk().GetFeed().OnResult(platform::Feed::Published, "");
+  Sdk().GetGate().OnResult(platform::Gate::Admitted, "");
+  EXPECT_FALSE(Logged("内嵌动态回调") || Logged("防沉迷回调"));
+  EXPECT_THAT(answers, ElementsAre(false));
+}
+
 TEST_F(LoginTest, TheGateMayStaySilentOrSpeakAgainDuringPlay) {
   Sdk().script.gateCode = 1001;
   EXPECT_THAT(InitSDK(), IsEmpty());

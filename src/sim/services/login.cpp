@@ -15,14 +15,14 @@ constexpr const char* Channel = "TapTap";
 
 }  // namespace
 
-void Login::InitTapSDK(std::function<void(bool)> initAction) {
+void Login::InitTapSDK(std::function<void(bool)> initAction, std::function<void()> listenToFeed) {
   initAction_ = std::move(initAction);
-  LogIn();
+  LogIn(std::move(listenToFeed));
 }
 
-Task<> Login::LogIn() {
+Task<> Login::LogIn(std::function<void()> listenToFeed) {
   try {
-    StartSdk();
+    StartSdk(listenToFeed);
     std::optional<platform::User> user = co_await controller_.Sdk().GetAccounts().CurrentUser();
     if (!user) user = co_await controller_.Sdk().GetAccounts().Login();
     Admit(*user);
@@ -36,7 +36,7 @@ Task<> Login::LogIn() {
   Answer(false);
 }
 
-void Login::StartSdk() {
+void Login::StartSdk(const std::function<void()>& listenToFeed) {
   LogWarning("初始化TapSDK");
   const PlatformSettings& settings = controller_.Settings();
   controller_.Sdk().Start({.clientId = settings.ClientId,
@@ -46,6 +46,7 @@ void Login::StartSdk() {
                            .analytics = {.enabled = true, .channel = Channel},
                            .gate = {.showSwitchAccount = true, .usePlatformLogin = true}});
 
+  listenToFeed();
   auto& onResult = controller_.Sdk().GetGate().OnResult;
   if (!onResult.IsSubscribed(*this, &Login::OnGateResult)) onResult.Subscribe(*this, &Login::OnGateResult);
 }

@@ -16,15 +16,16 @@ class Login : public engine::Object {
   explicit Login(DataController& controller) : controller_(controller) {}
 
   // `initAction` hears each verdict of the gate from now on, and false for every failure before it.
-  void InitTapSDK(std::function<void(bool)> initAction);
+  // `listenToFeed` subscribes to the feed's answers, once the platform has started.
+  void InitTapSDK(std::function<void(bool)> initAction, std::function<void()> listenToFeed);
 
   const std::optional<platform::User>& CurrentUser() const { return user_; }
   std::string UserId() const { return user_ ? user_->objectId : ""; }
   const std::string& PlatformName() const { return platformName_; }
 
  private:
-  engine::Task<> LogIn();
-  void StartSdk();
+  engine::Task<> LogIn(std::function<void()> listenToFeed);
+  void StartSdk(const std::function<void()>& listenToFeed);
   void Admit(platform::User user);
   void OnGateResult(int code, const std::string& message);
   engine::Task<> LogOut();
