@@ -128,7 +128,8 @@ class AchievementTest : public test::SimTest {
     UseTables({.talents = R"([{"ID": 301}])", .achievements = R"([
         {"ID": "owner", "Name": "甲", "ConditionType": 2, "Condition": "301"},
         {"ID": "regular", "Name": "乙", "ConditionType": 1, "Condition": "[13]>2,true,13,3"},
-        {"ID": "happy", "Name": "丙", "ConditionType": 5, "Condition": "[4]>0"}])"});
+        {"ID": "happy", "Name": "丙", "ConditionType": 5, "Condition": "[4]>0"},
+        {"ID": "endless", "Name": "丁", "ConditionType": 1, "Condition": "[13]>5,true,13,0"}])"});
   }
 
   std::vector<Achievement> AfterAHalf(bool customLevel) {
@@ -144,7 +145,7 @@ TEST_F(AchievementTest, ProgressIsReportedAtTheStartAndAfterEachHalfButNotForLev
   const Achievement owner{"owner", true};
   EXPECT_THAT(AfterAHalf(true), ElementsAre(owner));
   EXPECT_THAT(AfterAHalf(false), ElementsAre(owner, Achievement{"regular", false, 2}, Achievement{"happy", true}));
-  EXPECT_TRUE(Logged("成就[甲]已经达成了") && Logged("成就[乙]达成了一部分,2/3"));
+  EXPECT_TRUE(Logged("成就[甲]已经达成了") && Logged("成就[乙]达成了一部分,2/3") && Logged("成就[丁]尚未达成"));
   EXPECT_EQ(std::ranges::count(log, "初始化完成后检测第一次检测成就", &LogMessage::text), 1);
 
   Restart();
