@@ -23,9 +23,10 @@ void AddRecords(OrderedMap<Key, Record>& records, const std::vector<Row>& rows) 
   for (const Row& row : rows) records.Replace(row.ID, row);
 }
 
-// A row of the event table is a top event for every later reader of that table too. A follow-up is one only in
-// its record, and its own row keeps whatever the table says.
-void AddEvents(GameTables& tables, std::vector<EventStruct>& topRows, const std::vector<EventContentStruct>& followUps) {
+// A row of the event table is a top event for every later reader of that table too. A follow-up is marked as one
+// in its record only; its own row keeps whatever the table says.
+void AddEvents(GameTables& tables, std::vector<EventStruct>& topRows,
+               const std::vector<EventContentStruct>& followUps) {
   for (EventStruct& row : topRows) row.PriorityLevel = EventStruct::TopLevel;
   AddRecords(tables.EventDataDic, topRows);
   for (const EventContentStruct& row : followUps) {
