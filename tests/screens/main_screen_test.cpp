@@ -216,6 +216,7 @@ TEST_F(MainScreenTest, TheAdGateGrantsForAWatchedAdOrForDiamondsOnly) {
   Press("跳过");
   Step(3);
   EXPECT_EQ(granted, 0);
+  EXPECT_TRUE(Shows(Controller().Config().PassLookAdShow));
   EXPECT_FALSE(UI().dialogs->Mask->IsRunning());
 
   Save().DiamondCount = 25;
@@ -232,6 +233,17 @@ TEST_F(MainScreenTest, TheAdGateGrantsForAWatchedAdOrForDiamondsOnly) {
   Relaunch();
   EXPECT_EQ(Save().DiamondCount, 15);
   EXPECT_EQ(Save().LookAdCount, 2);
+}
+
+// A reward that breaks off leaves no wait mask behind, and the player is told.
+TEST_F(MainScreenTest, AnAdThatBreaksOffLiftsTheMaskAndSaysSo) {
+  UseConfig({{"TapTap_AdKey", "null"}});  // Answers at once, as if the ad had been watched.
+  Enter();
+  UI().LookAd(
+      AdPosition::Replay, [](int) { throw std::runtime_error("奖励发放出错"); }, true);
+  EXPECT_TRUE(Shows("暂时无法加载广告,请稍后再试!"));
+  EXPECT_FALSE(UI().dialogs->Mask->IsRunning());
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("奖励发放出错")));
 }
 
 TEST_F(MainScreenTest, TheSoundSwitchReachesMusicClicksAndLoops) {
