@@ -105,8 +105,11 @@ void PanelNavigation::SteamTip_OnClose() {
   if (!std::exchange(controller.FileData().SteamTipped, true)) controller.Save();
 }
 
+// The state comes last, so that a load that breaks off leaves the stack as it was.
 void PanelNavigation::TopPanel_NaturalGiftButton_OnClick() {
-  Open(NaturalGiftPanelUI, UIStateType::NaturalGiftPanel).Load();
+  NaturalGiftPanelUI->GetNode().SetActive(true);
+  NaturalGiftPanelUI->Load();
+  SimulatorUI::Instance().AddUIState(UIStateType::NaturalGiftPanel);
 }
 
 void PanelNavigation::NaturalGiftPanelUI_OnClose() { Close(*NaturalGiftPanelUI, UIStateType::NaturalGiftPanel); }
