@@ -100,6 +100,7 @@ class SimulatorUI : public engine::Component {
 
   // `lastTransfer`, when given, passes on its identity and sex.
   void InitGame(const ITransfer* lastTransfer);
+  // The start button reads `eventData` again, so it must outlast the set-up: one of the tables' events.
   void InitGame_EventFight(const EventData& eventData);
   void InitGame_CustomFight(const FileData::CustomEventData& customEventData);
   // Stops the running life, if any, and plays the one that was set up.
