@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/language/multilingualism.h"
 #include "engine/input/input.h"
 #include "screens/awards/result_card.h"
 #include "screens/life/chat/talk_panel.h"
@@ -91,8 +92,9 @@ void LifeEnding::AnnounceTalents(const LifeCourse& course) {
   for (const int id : course.Result().naturalGiftIds) {
     const NaturalGiftStruct& talent = Talent(id).NaturalGiftStruct;
     const Color* color = colors.Find(talent.Quality);
+    const std::string name = Multilingualism::Instance().GetValue(talent.Name, true);
     talkPanel->Announce(
-        fmt::format("解锁天赋<color=#{}>[{}]</color>", (color ? *color : theme::Unlocked).ToHex(), talent.Name));
+        fmt::format("解锁天赋<color=#{}>[{}]</color>", (color ? *color : theme::Unlocked).ToHex(), name));
   }
 }
 
