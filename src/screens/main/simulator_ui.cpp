@@ -7,6 +7,7 @@
 #include "screens/awards/award_effects.h"
 #include "screens/awards/award_pop_ups.h"
 #include "screens/dialogs/ad_gate.h"
+#include "screens/life/chat/choice_panel.h"
 #include "screens/life/chat/event_presenter.h"
 #include "screens/life/chat/talk_panel.h"
 #include "screens/life/game_panel.h"
@@ -81,7 +82,16 @@ Job SimulatorUI::ShowNarrationTask(const NarrationData* narrationData) {
   return lifeRun->panel->presenter->ShowNarrationTask(narrationData);
 }
 
+Job SimulatorUI::ShowEventAskProgressTask(std::function<void(TalkItemUI&)> initAskItemAction,
+                                          std::function<bool()> selectedAskFun) {
+  return lifeRun->panel->choicePanel->ShowEventAskProgressTask(std::move(initAskItemAction), std::move(selectedAskFun));
+}
+
 void SimulatorUI::SetTalkPanelDown(float stayTime) { lifeRun->panel->talkPanel->SetTalkPanelDown(stayTime); }
+
+void SimulatorUI::SkipButtonUI_OnClickButton(SkipButtonUI& skipButtonUI) {
+  lifeRun->panel->presenter->SkipButtonUI_OnClickButton(skipButtonUI);
+}
 
 void SimulatorUI::ShowTip(std::string tipStr) { dialogs->ShowTip(std::move(tipStr)); }
 

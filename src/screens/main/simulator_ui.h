@@ -28,8 +28,10 @@ class MsgBoxUI;
 class PanelNavigation;
 class SetPanelUI;
 class SpecialNaturalGiftAwardUI;
+class SkipButtonUI;
 class SpecialResultAwardUI;
 class StartUp;
+class TalkItemUI;
 class TopPanelUI;
 struct NarrationData;
 
@@ -110,7 +112,11 @@ class SimulatorUI : public engine::Component {
   // Their subjects must outlast the jobs. `selfCustomEvent`: the event is from a level of the player's own making.
   engine::Job ShowEventTask(const EventData& eventData, bool selfCustomEvent);
   engine::Job ShowNarrationTask(const NarrationData* narrationData);
+  // Puts up the buttons that `initAskItemAction` adds below the player's waiting bubble, until `selectedAskFun` holds.
+  engine::Job ShowEventAskProgressTask(std::function<void(TalkItemUI&)> initAskItemAction,
+                                       std::function<bool()> selectedAskFun);
   void SetTalkPanelDown(float stayTime);
+  void SkipButtonUI_OnClickButton(SkipButtonUI& skipButtonUI);
 
   // --- Dialogs ---
 

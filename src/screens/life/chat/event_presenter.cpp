@@ -91,7 +91,7 @@ Job EventPresenter::AwaitPlayersLine(std::string caption, std::string text, bool
     button.Set(caption, SimulatorUI::Instance().transfer);
     button.OnClick.Subscribe([clicked] { *clicked = true; });
   };
-  co_await choicePanel->ShowEventAskProgressTask(addButton, [&] { return *clicked; });
+  co_await SimulatorUI::Instance().ShowEventAskProgressTask(addButton, [&] { return *clicked; });
 
   bubble->SetText(text, SpeedFunc(known));
   talkPanel->SetTalkPanelDown(0);
@@ -107,7 +107,7 @@ Job EventPresenter::AwaitChoice(const EventData* eventData, bool selfCustomEvent
       Choices::Offer(choicePanel->AddButton(), choice, selfCustomEvent, [clicked, &choice] { *clicked = &choice; });
     }
   };
-  co_await choicePanel->ShowEventAskProgressTask(addButtons, [&] { return *clicked != nullptr; });
+  co_await SimulatorUI::Instance().ShowEventAskProgressTask(addButtons, [&] { return *clicked != nullptr; });
 
   ask = *clicked;
   talkPanel->SetTalkPanelDown(0);

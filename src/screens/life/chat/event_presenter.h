@@ -28,10 +28,11 @@ class EventPresenter : public engine::Component {
   engine::Job ShowNarrationTask(const NarrationData* narrationData);
   // Fast-forward off, and its button hidden.
   void InitSkipButton();
+  // Flips fast-forward, as the button asks.
+  void SkipButtonUI_OnClickButton(SkipButtonUI& skipButtonUI);
 
  private:
   void OnCreate() override;
-  void SkipButtonUI_OnClickButton(SkipButtonUI& skipButtonUI);
 
   engine::Job ShowLine(TalkLine line, bool opensEvent, bool known);
   engine::Job AwaitPlayersLine(std::string caption, std::string text, bool known);
