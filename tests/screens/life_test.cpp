@@ -234,6 +234,8 @@ TEST_F(LifeTest, FastForwardHurriesOnlyWhatWasSeenBefore) {
   Press("快进");
   Step(6);
   EXPECT_EQ(skip.SkipImage->GetSprite(), skip.SkipSprites[1]);
+  Step(18);
+  EXPECT_EQ(skip.SkipImage->GetSprite(), skip.SkipSprites[0]);
   Snapshot("life_fast_forward");
 
   SecondsUntil([] { return ChatLines().size() == 2; });
@@ -243,6 +245,8 @@ TEST_F(LifeTest, FastForwardHurriesOnlyWhatWasSeenBefore) {
   EXPECT_NEAR(SecondsUntil([] { return ChatLines().size() == 6; }), 2, 0.05);
   PlayToResult();
   EXPECT_FALSE(skip.SkipState());
+  UI().SkipButtonUI_OnClickButton(*GamePanel().presenter->skipButton);
+  EXPECT_TRUE(GamePanel().presenter->PassEventAddSpeedState);
 }
 
 TEST_F(LifeTest, ALockedChoiceIsLiftedByAnAdOrByDiamondsButNotInAFirstLife) {
@@ -316,6 +320,59 @@ TEST_F(LifeTest, ARedFlowerMovesTheGaugeAsItLandsAndAnAdEarnsAnother) {
   StepSeconds(1);
   before->SetProperty(RunningData::Arrogance, 10);
   EXPECT_THAT(Hearts(), ElementsAre(2, 1, 0, 0, 0));
+}
+
+TEST_F(LifeTest, TheGaugeHasAHeartForEveryTwoUnitsAndPopsOnlyTheHeartsThatGain) {
+  constexpr int UpToFive = 41, UpToNothing = 42, Unbounded = 43;
+  auto properties = Corvane::Json::FromJson<std::vector<PropertyStruct>>(
+      ReadFile(SourceDir() / "content/bundles/config/Property.json").value());
+  properties.insert(properties.end(), {{.ID = UpToFive, .Name = "五", .RandomValue = "Set[0,0,5]"},
+                                       {.ID = UpToNothing, .Name = "零", .RandomValue = "Set[0,0,0]"},
+                                       {.ID = Unbounded, .Name = "无", .RandomValue = "Set[0,0]"}});
+  const auto gauge = [](std::string id, int property, int start) {
+    EventStruct topic = Topic(std::move(id), "1问", fmt::format("升^^[{0}]+2;降^^[{0}]-9", property));
+    topic.LevelPropertyType = property, topic.LevelPropertyInitValue = start;
+    return topic;
+  };
+  using Corvane::Json::ToJson;
+  UseTables({{"Event", ToJson(std::vector{gauge("five", UpToFive, 3), gauge("zero", UpToNothing, 0),
+                                          gauge("free", Unbounded, 9)})},
+             {"Property", ToJson(properties)}});
+  Enter();
+  const auto popping = [] {
+    std::vector<bool> popping;
+    for (const auto& heart : GamePanel().stage->portrait->HeartUIList) {
+      popping.push_back(heart->GetNode().LocalScale().x > 1);
+    }
+    return popping;
+  };
+
+  Play(Visit({"five", "five"}));
+  EXPECT_THAT(Hearts(), ElementsAre(2, 1, 0));
+  AwaitChoices();
+  UI().transfer->SetProperty(UpToFive, 3);
+  Step(3);
+  EXPECT_THAT(popping(), ElementsAre(false, false, false));
+  Pick("升");
+  Step(3);
+  EXPECT_THAT(Hearts(), ElementsAre(2, 2, 1));
+  EXPECT_THAT(popping(), ElementsAre(false, true, true));
+  Pick("降");
+  Step(3);
+  EXPECT_THAT(Hearts(), ElementsAre(0, 0, 0));
+  EXPECT_THAT(popping(), ElementsAre(false, false, false));
+
+  Play(Visit({"zero"}));
+  AwaitChoices();
+  EXPECT_THAT(Hearts(), IsEmpty());
+  const RelativeTemplateUI& portrait = *GamePanel().stage->portrait;
+  EXPECT_EQ(portrait.RelativeValueIconImage->GetNode().Get<AlphaGroup>()->Alpha(), 1);
+
+  Play(Visit({"free"}));
+  EXPECT_THAT(Hearts(), ElementsAre(2, 2, 2));
+  GamePanel().stage->portrait->Load(RelativeValueType::None, UI().transfer);
+  EXPECT_THAT(Hearts(), IsEmpty());
+  EXPECT_FALSE(GamePanel().stage->portrait->RelativeValueIconImage->IsRunning());
 }
 
 TEST_F(LifeTest, ALifeRunsWithoutAGaugeOrAnyEvent) {
@@ -550,9 +607,10 @@ TEST_F(LifeTest, ALevelFollowsItsOwnLinksAndItsMakerNeedsNoTalent) {
   Enter();
   const auto level = LevelModel::Read(R"({"RelativeIdentities":203,"EventStructs":[
       {"ID":"one","Question":"1a//[DENG]<b>b</b>","UpdateParamData":"走^^^;问^[310]=1^[6]+5^需要[反问大师]","Next":";two"},
-      {"ID":"two","Question":"2第二幕"}]})");
+      {"ID":"two","TriggerParamData":"[4]>100","Question":"2第二幕"}]})");
+  // A level's link is followed even where its condition fails, but then a round passes on the way.
   FightRecord record = Visit({"one"});
-  record.CustomEvent = 7;
+  record.CustomEvent = 7, record.EndRound = 2;
   record.FightDatas[0].CustomEventDatas = level->EventsForPlay();
   LevelClient::Instance().SelfCreateCustomEvents = {7};
   Play(record);
@@ -563,6 +621,7 @@ TEST_F(LifeTest, ALevelFollowsItsOwnLinksAndItsMakerNeedsNoTalent) {
   PlayToResult();
   EXPECT_THAT(ChatLines(), testing::IsSupersetOf({"a=<b>b</b>", "第二幕"}));
   EXPECT_EQ(Value(RunningData::Money), 55);
+  EXPECT_EQ(Value(RunningData::Current_Round), 2);
   EXPECT_EQ(TimesReported("#game_start"), 0);
 
   ClosePopUps();
