@@ -193,6 +193,29 @@ TEST_F(LifeTest, RoundsPassUntilTheyRunOutOrTheLifeIsLost) {
   }
 }
 
+TEST_F(LifeTest, AHalfOpensWithTheNarrationThatItsRecordNamesOrDrawsAndRecordsOne) {
+  Enter();
+  const GameTables& tables = Controller().Tables();
+  const auto textOf = [](const TalkLine& line) { return Multilingualism::Instance().GetValue(line.key, true); };
+  const auto firstLineOf = [&](int narration) { return textOf(tables.NarrationDataDic.at(narration).Talks.front()); };
+  constexpr int Recorded = 112, NotDrawn = 0, NoneAtAll = -1, Unknown = 99999;
+  for (const int narration : {Recorded, NotDrawn, NoneAtAll, Unknown}) {
+    SCOPED_TRACE(narration);
+    FightRecord record = Visit({"dagu_photos"});
+    record.FightDatas[0].NarrationId = narration;
+    Play(record);
+    const int now = Record().FightDatas[0].NarrationId;
+    if (narration == NoneAtAll) {
+      EXPECT_EQ(now, NoneAtAll);
+      EXPECT_EQ(ChatLines().front(), textOf(tables.EventDataDic.at("dagu_photos").Questions().front()));
+      continue;
+    }
+    if (narration == Recorded) EXPECT_EQ(now, Recorded);
+    ASSERT_GT(now, 0);
+    EXPECT_EQ(ChatLines().front(), firstLineOf(now));
+  }
+}
+
 TEST_F(LifeTest, LinesComeAtReadingPaceAndThePlayerSaysTheirOwn) {
   EnterWith({Topic("a", "0[不用点]开口=7无声=1问=0[点我]答", "甲^^[4]+5^^^coin^Coins;乙^^^^回话"),
              Topic("b", "1再问", "甲;乙^^^^回话")});
