@@ -250,7 +250,9 @@ TEST_F(LifeTest, LinesComeAtReadingPaceAndThePlayerSaysTheirOwn) {
 }
 
 TEST_F(LifeTest, FastForwardHurriesOnlyWhatWasSeenBefore) {
-  EnterWith({Topic("seen", "1一=0二=1三=1四"), Topic("new", "1五=1六")});
+  // Narrations are hurried whenever fast-forward is on.
+  EnterWith({Topic("seen", "1一=0二=1三=1四"), Topic("new", "1五=1六")}, {},
+            {{.ID = 1, .Show = "2开场=2再说", .PriorityLevel = 1}});
   Save().PassEvent("seen");
   Play(Visit({"seen", "new"}));
   const SkipButtonUI& skip = *GamePanel().presenter->skipButton;
@@ -262,10 +264,11 @@ TEST_F(LifeTest, FastForwardHurriesOnlyWhatWasSeenBefore) {
   Snapshot("life_fast_forward");
 
   SecondsUntil([] { return ChatLines().size() == 2; });
-  EXPECT_NEAR(SecondsUntil([] { return ChatLines().size() == 4; }), 0.4, 0.05);
-  SecondsUntil([] { return ChatLines().size() == 5; });
+  EXPECT_NEAR(SecondsUntil([] { return ChatLines().size() == 3; }), 0.2, 0.05);
+  EXPECT_NEAR(SecondsUntil([] { return ChatLines().size() == 6; }), 0.6, 0.05);
+  SecondsUntil([] { return ChatLines().size() == 7; });
   EXPECT_FALSE(CanReach(skip.GetNode()));
-  EXPECT_NEAR(SecondsUntil([] { return ChatLines().size() == 6; }), 2, 0.05);
+  EXPECT_NEAR(SecondsUntil([] { return ChatLines().size() == 8; }), 2, 0.05);
   PlayToResult();
   EXPECT_FALSE(skip.SkipState());
   UI().SkipButtonUI_OnClickButton(*GamePanel().presenter->skipButton);
