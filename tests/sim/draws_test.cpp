@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/random.h"
+#include "framework/tools/list_tools.h"
 #include "sim/life/event_draw.h"
 #include "sim/rules/lists.h"
 #include "sim_support/sim.h"
@@ -131,6 +133,20 @@ TEST_F(Draws, NarrationsGoByUnseenThenFitThenPriority) {
   ExpectEndingOdds({{"loose", 0.5}, {"vague", 0.5}});
   for (const int id : {3, 4}) Save().GetNarration(id);
   ExpectEndingOdds({{"usual", 0.75}, {"rare", 0.25}});
+}
+
+// A seeded game plays the same only if the draws take the same numbers from the streams.
+TEST_F(Draws, ANarrationWithoutRivalsIsToldWithoutADraw) {
+  Begin({.narrations = R"([{"ID": 1, "name": "weighted", "Type": 2, "PriorityLevel": 5},
+                           {"ID": 2, "name": "unweighted", "Type": 0}])"});
+  constexpr int Span = 1 << 30;
+  for (const GameTimingType timing : {GameTimingType::GameEnd, GameTimingType::GameStart}) {
+    engine::Random shared = engine::Random::Shared();
+    engine::Random lists = Corvane::Tools::ListTools::DefaultRandom();
+    EXPECT_NE(Game().GetNarrationData(timing), nullptr);
+    EXPECT_EQ(engine::Random::Shared().Int(0, Span), shared.Int(0, Span));
+    EXPECT_EQ(Corvane::Tools::ListTools::DefaultRandom().Int(0, Span), lists.Int(0, Span));
+  }
 }
 
 TEST_F(Draws, QualityRatesAreComparedOneByOneAndFallBackDownwards) {

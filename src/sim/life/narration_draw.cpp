@@ -37,6 +37,8 @@ Narrations BestFitting(const GameTables& tables, const ITransfer& life, const Fi
 const NarrationData* DrawNarration(const GameTables& tables, const ITransfer& life, const FileData& save,
                                    GameTimingType timing) {
   Narrations best = BestFitting(tables, life, save, timing);
+  // A narration without rivals is told without a draw, so that it takes no number from a seeded game's stream.
+  if (best.size() <= 1) return best.empty() ? nullptr : best.front();
   std::ranges::stable_sort(best, std::greater<>(), WeightOf);
 
   int total = 0;
