@@ -13,6 +13,8 @@ using Pieces = std::vector<std::string>;
 
 constexpr std::string_view Open = "[[";
 constexpr std::string_view Close = "]]";
+constexpr std::string_view Split_DouHao = ",";  // Between the pieces of a placeholder.
+constexpr std::string_view Split_Caret = "^";   // Between an identity id and its text.
 
 std::string BySex(const Pieces& pieces, const ITransfer& life) {
   const std::optional<int> sex = life.TryGetProperty(RunningData::Sex);
@@ -27,7 +29,7 @@ std::string ByIdentity(const Pieces& pieces, const ITransfer& life, const GameTa
 
   std::string text = identity->PlayerIdentityStruct.Identity;
   for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
-    const Pieces pair = StringTools::Split(pieces[i], "^", StringTools::EmptyPieces::Drop);
+    const Pieces pair = StringTools::Split(pieces[i], Split_Caret, StringTools::EmptyPieces::Drop);
     if (pair.size() == 2 && StringTools::ToInt(pair[0]) == *id) text = pair[1];
   }
   return text;
@@ -55,7 +57,7 @@ std::vector<TextTemplates::Segment> TextTemplates::Parse(std::string_view text) 
       continue;
     }
     segments.push_back(
-        {std::string(text.substr(0, open)), StringTools::Split(inside, ",", StringTools::EmptyPieces::Drop)});
+        {std::string(text.substr(0, open)), StringTools::Split(inside, Split_DouHao, StringTools::EmptyPieces::Drop)});
     text.remove_prefix(close + Close.size());
     open = text.find(Open);
   }
@@ -65,7 +67,7 @@ std::vector<TextTemplates::Segment> TextTemplates::Parse(std::string_view text) 
 
 std::string TextTemplates::Expand(const std::string& text, const ITransfer* life, const GameTables& tables) {
   if (!text.starts_with('$')) return text;
-  const auto [entry, isNew] = parsed_.try_emplace(text);
+  const auto [entry, isNew] = analysisMultilingualismTemplateDatas_.try_emplace(text);
   // A reference, not the iterator: filling a placeholder may come back here with another text.
   std::vector<Segment>& segments = entry->second;
   if (isNew) segments = Parse(std::string_view(text).substr(1));

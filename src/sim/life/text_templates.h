@@ -26,5 +26,6 @@ class TextTemplates {
 
   static std::vector<Segment> Parse(std::string_view text);
 
-  std::unordered_map<std::string, std::vector<Segment>> parsed_;
+  // By the text as it came, never emptied.
+  std::unordered_map<std::string, std::vector<Segment>> analysisMultilingualismTemplateDatas_;
 };
