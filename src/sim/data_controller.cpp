@@ -119,9 +119,13 @@ const EventData* DataController::GetEvent(const EventData::Ask* ask, bool askNoN
   return Life().GetEvent(ask, askNoNextReturnNull);
 }
 
-void DataController::StartEvent() { lifeRules_.FireTalents(Life(), GameTimingType::Event_Start); }
+void DataController::StartEvent(const EventData* /*eventData*/) {
+  lifeRules_.FireTalents(Life(), GameTimingType::Event_Start);
+}
 
-void DataController::EndEvent() { lifeRules_.FireTalents(Life(), GameTimingType::Event_End); }
+void DataController::EndEvent(const EventData* /*eventData*/) {
+  lifeRules_.FireTalents(Life(), GameTimingType::Event_End);
+}
 
 HalfResult DataController::StopGame(bool randomGame, bool customLevel) {
   HalfResult result = lifeRules_.StopGame(Life(), randomGame);

@@ -93,9 +93,9 @@ class DataController {
   std::vector<int> StartGame_CheckFineWorkRelativeIdentity(const ITransfer& transfer);
   const NarrationData* GetNarrationData(GameTimingType gameTimingType);
   const EventData* GetEvent(const EventData::Ask* ask, bool askNoNextReturnNull);
-  // Fire the chosen talents of these two moments. The life run calls neither.
-  void StartEvent();
-  void EndEvent();
+  // Fire the chosen talents of these two moments, whatever the event. The life run calls neither.
+  void StartEvent(const EventData* eventData = nullptr);
+  void EndEvent(const EventData* eventData = nullptr);
   // Ends a half: counts it, unlocks talents, checks the achievements unless it was a user-made level, and saves.
   // `randomGame` is a life that was set up afresh rather than from a fight record.
   HalfResult StopGame(bool randomGame, bool customLevel);
