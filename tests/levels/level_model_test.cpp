@@ -103,6 +103,15 @@ TEST_F(LevelModelTest, AnEventCannotPassForOneOfTheTables) {
   EXPECT_THAT(Save().EventProgresses.Rows(), testing::IsEmpty());
 }
 
+TEST_F(LevelModelTest, OnlyAPropertyThatTheGameDrawsAsAGaugeStandsForTheRelative) {
+  Start();
+  for (const auto& [named, played] : {std::pair(7, 7), {28, 28}, {4, 0}, {99, 0}, {-3, 0}, {0, 0}}) {
+    LevelModel level;
+    level.AddEvent({.ID = "a", .LevelPropertyType = named, .LevelPropertyInitValue = 3});
+    EXPECT_EQ(level.EventsForPlay().at(0)->EventStruct.LevelPropertyType, played) << named;
+  }
+}
+
 TEST_F(LevelModelTest, OffersOnlyLinksThatCannotLeadBack) {
   const LevelModel level = Linked({{"a", "b"}, {"b", "c"}, {"c", ""}, {"x", "y;lost"}, {"y", "x"}, {"z", "z;a"}});
   EXPECT_EQ(LinksOf(level.LinkTargets("c")), (Links{{"x", "y;lost"}, {"y", "x"}}));

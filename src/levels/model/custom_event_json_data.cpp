@@ -47,6 +47,10 @@ std::shared_ptr<EventData> CopyForPlay(const EventData& event) {
   copy->UpdateQuestion(std::move(lines));
   copy->UpdateAsk({event.AskCollection().begin(), event.AskCollection().end()});
   for (EventData::Ask& ask : copy->AskCollection()) ask.UpdateNextEventID(IdForPlay(ask.NextEventID));
+  // A stranger's level may name any property as the relative's gauge, mood with its fifty hearts among them; only a
+  // property that the game draws as a gauge stands, and the level plays without one otherwise.
+  int& gauge = copy->EventStruct.LevelPropertyType;
+  if (!DataController::Instance().Config().LevelPropertyToHpSetDic.contains(gauge)) gauge = 0;
   return copy;
 }
 
