@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game in a real window on a virtual desktop of its own, beside a bare SDL window in the same run:
 # the time to the first picture, the time until the enter button can be pressed on a first start, and the share of a
-# core that the resting title screen takes. Then it plays ten lives in a window and tells what they add to the memory.
+# core that the title screen and the set panel take at rest. Then it plays ten lives in a window and tells what they
+# add to the memory.
 #
 #   scripts/measure_window.sh [BUILD_FOLDER]      ROUNDS=5 by default; needs Xvfb, xdotool, xwd and ImageMagick.
 #
@@ -24,10 +25,11 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1280x800x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 
 micros() { echo "${EPOCHREALTIME/./}"; }
-ms() { printf '%d.%d' $(($1 / 1000)) $(($1 % 1000 / 100)); }
+ms() { if (($1 < 0)); then echo none; else printf '%d.%d' $(($1 / 1000)) $(($1 % 1000 / 100)); fi; }
 
 # record CLASS SECONDS FOLDER START: reads the window of that class until SECONDS after START.
 record() {
@@ -79,13 +81,14 @@ share_at_rest() {
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-6s %12s %12s %14s\n' round "bare (ms)" "game (ms)" "enter (ms)"
+printf '%-6s %12s %12s %8s %14s\n' round "bare (ms)" "game (ms)" ratio "enter (ms)"
 for round in $(seq "$rounds"); do
   start=$(micros)
   "$build/teatable_bare_window" &
   bare=$!
   record teatable_bare_window 1 "$work/bare$round" "$start" >/dev/null
-  kill "$bare" && wait "$bare" || true
+  kill "$bare"
+  wait "$bare" || true
 
   data=$(mktemp -d "$work/data.XXXX")
   start=$(micros)
@@ -104,11 +107,13 @@ for round in $(seq "$rounds"); do
     xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT - HEIGHT * 138 / 1280)) click 1
     still=$(share_at_rest "$game")
   fi
-  kill "$game" && wait "$game" || true
+  kill "$game"
+  wait "$game" || true
 
   bareFirst=$(first_picture "$work/bare$round")
   gameFirst=$(first_picture "$work/game$round")
-  printf '%-6s %12s %12s %14s\n' "$round" "$(ms "$bareFirst")" "$(ms "$gameFirst")" \
+  printf '%-6s %12s %12s %8s %14s\n' "$round" "$(ms "$bareFirst")" "$(ms "$gameFirst")" \
+    "$(awk -v b="$bareFirst" -v g="$gameFirst" 'BEGIN { if (b > 0 && g > 0) printf "%.2f", g / b; else print "-" }')" \
     "$( ((enter >= 0)) && ms "$enter" || echo "over ${CaptureSeconds}000")"
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
