@@ -27,6 +27,7 @@ pids+=($!)
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 micros() { echo "${EPOCHREALTIME/./}"; }
 ms() { if (($1 < 0)); then echo none; else printf '%d.%d' $(($1 / 1000)) $(($1 % 1000 / 100)); fi; }
@@ -47,6 +48,7 @@ record() {
 first_picture() {
   local frame
   for frame in "$1"/*.xwd; do
+    [[ -e $frame ]] || break  # The window never showed.
     [[ $(convert "$frame" -format '%[max]' info:) != 0 ]] && echo $((10#$(basename "$frame" .xwd))) && return
   done
   echo -1
@@ -60,6 +62,7 @@ settled_from() {
   local want
   want=$(convert "$reference" -crop "$band" +repage -format '%#' info:)
   for frame in "$folder"/*.xwd; do
+    [[ -e $frame ]] || break
     sum=$(convert "$frame" -crop "$band" +repage -format '%#' info:)
     if [[ $sum == "$want" ]]; then ((since >= 0)) || since=$((10#$(basename "$frame" .xwd))); else since=-1; fi
   done
