@@ -62,10 +62,9 @@ std::vector<std::vector<Ranked>> Group(const Candidates& candidates, const Runni
   for (const GameTables::TopEvent& top : candidates) {
     const EventData* event = top.event;
     const auto used = std::ranges::count_if(*top.usedTalents, [&life](int id) { return life.GetProperty(id) > 0; });
-    byTendency[event->EventTendencyParam.CheckPassCount(&life)].push_back(
-        {.event = event,
-         .usedTalents = static_cast<int>(used),
-         .plays = save.GetEventPlayCount(event->EventStruct.ID)});
+    byTendency[top.tendency->CheckPassCount(&life)].push_back({.event = event,
+                                                               .usedTalents = static_cast<int>(used),
+                                                               .plays = save.GetEventPlayCount(event->EventStruct.ID)});
   }
 
   std::vector<std::vector<Ranked>> groups;

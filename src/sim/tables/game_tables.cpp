@@ -70,11 +70,15 @@ void AnalyseEvents(GameTables& tables, const std::vector<EventStruct>& topRows) 
     tables.EventRefChildEventsDic[row.ID] = std::move(walk.eventIds);
     tables.EventUsedNaturalGiftsDic[row.ID] = std::move(walk.talentIds);
   }
+  const auto tops =
+      std::ranges::count_if(tables.EventDataDic, [](const auto& entry) { return entry.second.IsTopEvent(); });
+  tables.TopEventConditions.reserve(2 * static_cast<std::size_t>(tops));  // Never moved, so pointers to them hold.
   for (const auto& [id, event] : tables.EventDataDic) {
     if (!event.IsTopEvent()) continue;
     tables.TopEvents.push_back({.event = &event,
                                 .usedTalents = &tables.EventUsedNaturalGiftsDic.at(id),
-                                .trigger = &event.EventTriggerParam,
+                                .trigger = &tables.TopEventConditions.emplace_back(event.EventTriggerParam),
+                                .tendency = &tables.TopEventConditions.emplace_back(event.EventTendencyParam),
                                 .neverDrawn = event.EventStruct.FindType == EventStruct::NeverDrawn,
                                 .fineWork = event.EventStruct.FineWork,
                                 .hasSpecialSelect = event.HasSpecialSelect()});

@@ -18,7 +18,8 @@ struct GameTables {
   struct TopEvent {
     const EventData* event;
     const std::vector<int>* usedTalents;
-    const CompareDataParam* trigger;
+    const CompareDataParam* trigger;  // Copies of the event's own, side by side in TopEventConditions.
+    const CompareDataParam* tendency;
     bool neverDrawn;
     bool fineWork;
     bool hasSpecialSelect;
@@ -42,4 +43,7 @@ struct GameTables {
   // The talents that the choices of a family ask for.
   engine::OrderedMap<std::string, std::vector<int>> EventUsedNaturalGiftsDic;
   std::vector<TopEvent> TopEvents;
+  // Each top event's trigger, then its tendency. The draw tests thousands of them; copied next to each other they
+  // take far fewer trips to memory than inside the events themselves.
+  std::vector<CompareDataParam> TopEventConditions;
 };
