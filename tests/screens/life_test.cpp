@@ -210,7 +210,9 @@ TEST_F(LifeTest, AHalfOpensWithTheNarrationThatItsRecordNamesOrDrawsAndRecordsOn
       EXPECT_EQ(ChatLines().front(), textOf(tables.EventDataDic.at("dagu_photos").Questions().front()));
       continue;
     }
-    if (narration == Recorded) EXPECT_EQ(now, Recorded);
+    if (narration == Recorded) {
+      EXPECT_EQ(now, Recorded);
+    }
     ASSERT_GT(now, 0);
     EXPECT_EQ(ChatLines().front(), firstLineOf(now));
   }
