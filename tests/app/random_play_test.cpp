@@ -13,6 +13,7 @@
 #include "engine/web/web_client.h"
 #include "game/life.h"
 #include "levels/browser/browser_panel.h"
+#include "levels/editor/editor_panel.h"
 #include "screens/main/top_panel.h"
 #include "screens/setup/set_panel.h"
 
@@ -46,7 +47,10 @@ class RandomPlay : public Trial {
     Screen::Instance().Resize(width, height);
     Step();
     ASSERT_TRUE(player.ReturnToTheSetPanel()) << player.Whereabouts();
-    if (OnceIn(3, random) && Controller().SetPanelFreeButtonUnlockState()) OpenTheEditor();
+    if (OnceIn(3, random) && Controller().SetPanelFreeButtonUnlockState()) {
+      ASSERT_NO_FATAL_FAILURE(OpenTheEditor());
+      ++editorVisits;
+    }
     player.Wander(random.Int(20, 200));
     if (OnceIn(3, random)) LogOutInTheMiddleOfSomething();
     ASSERT_TRUE(player.StartALife() && player.FinishTheLife()) << player.Whereabouts();
@@ -62,11 +66,14 @@ class RandomPlay : public Trial {
   }
 
   void OpenTheEditor() {
+    // Until the level server has answered the login, the browser keeps its tabs shut.
+    ASSERT_TRUE(StepUntil([] { return !WebClient::Instance().IsBusy(); }));
     const CustomEventPanelUI& browser = *Scene::Instance().Find<CustomEventPanelUI>();
     for (const Ref<Button>& button :
          {UI().setPanel->SetPanel_SelfSelectButton, browser.SelfCreateEventButton, browser.CreateButton}) {
       PressAndWait(*button);
     }
+    ASSERT_TRUE(Scene::Instance().Find<CustomEventEditorPanelUI>()->IsRunning()) << player.Whereabouts();
   }
 
   void PressAndWait(Button& button) {
@@ -96,6 +103,7 @@ class RandomPlay : public Trial {
   }
 
   RandomPlayer player{random};
+  int editorVisits = 0;
 };
 
 TEST_P(RandomPlay, MeetsNoErrorOrDeadEndAndLeavesNothingBehind) {
@@ -107,6 +115,9 @@ TEST_P(RandomPlay, MeetsNoErrorOrDeadEndAndLeavesNothingBehind) {
     using enum UIStateType;
     EXPECT_THAT(player.statesSeen, testing::IsSupersetOf({Start, Set, Game, NaturalGiftPanel, EventList, EventFightSet,
                                                           DayFirstShareAward, CustomPanel, CustomFightSet, Msg}));
+    if (GetParam() % 2 == 0) {
+      EXPECT_GT(editorVisits, 0);
+    }
   }
 
   const Census worn = TakeCensus();
