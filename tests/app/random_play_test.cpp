@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <map>
+#include <typeindex>
 
 #include "app/random_player.h"
 #include "app/trials.h"
 #include "data/loading/ab_loader.h"
 #include "engine/assets/archive.h"
+#include "engine/core/event_census.h"
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
@@ -24,8 +27,20 @@ using namespace test;
 using testing::IsEmpty;
 
 struct Census {
-  std::size_t nodes, jobs, subscriptions;
+  std::size_t nodes, jobs, subscriptions, ownerless;
+  std::map<std::type_index, std::size_t> busiest;  // The most subscriptions held by one object of each type.
 };
+
+// Taken while the objects live, since a relaunch ends them all.
+Census Count() {
+  const EventCensus events = TakeEventCensus();
+  Census census{Scene::Instance().NodeCount(), Slot<Scheduler>().RunningCount(), SubscriptionCount(), events.ownerless};
+  for (const auto& [owner, count] : events.owned) {
+    std::size_t& most = census.busiest[typeid(*owner.Get())];
+    most = std::max(most, count);
+  }
+  return census;
+}
 
 // A template's nodes stay from its first use on.
 void LoadEveryTemplate() {
@@ -99,7 +114,7 @@ class RandomPlay : public Trial {
                                .FightDatas = {{.NarrationId = -1, .EventDataIds = {"dagu_photos"}}}});
     AwaitChoices();
     Step(30, Time::MaxDelta);
-    return {Scene::Instance().NodeCount(), Slot<Scheduler>().RunningCount(), SubscriptionCount()};
+    return Count();
   }
 
   RandomPlayer player{random};
@@ -128,6 +143,15 @@ TEST_P(RandomPlay, MeetsNoErrorOrDeadEndAndLeavesNothingBehind) {
   EXPECT_EQ(worn.jobs, fresh.jobs);
   constexpr std::size_t MadeOnFirstUse = 110;  // By the boxes and services that the census does not open.
   EXPECT_LE(worn.subscriptions, fresh.subscriptions + MadeOnFirstUse);
+  // Nothing ends a subscription without an owner but its event, and an object that subscribes again each time it is
+  // used, without ending what it had, holds more the longer it lives.
+  EXPECT_EQ(worn.ownerless, fresh.ownerless);
+  for (const auto& [type, most] : worn.busiest) {
+    // One more at most: a hidden panel may still follow a life that it showed last.
+    if (fresh.busiest.contains(type)) {
+      EXPECT_LE(most, fresh.busiest.at(type) + 1) << type.name();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, Seeds(2, 10));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/event_census.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
@@ -71,6 +72,37 @@ TEST_F(CoreTest, MethodSubscriptionsAreRecognisedAndEndWithTheirOwner) {
   event(5);
   EXPECT_EQ(kept.total, 5);
   EXPECT_EQ(event.ListenerCount(), 1U);
+}
+
+TEST_F(CoreTest, ACensusCountsTheLiveSubscriptionsOfEachOwner) {
+  const auto held = [](const Object& owner) {
+    const EventCensus census = TakeEventCensus();
+    const auto found = std::ranges::find(census.owned, &owner, [](const auto& entry) { return entry.first.Get(); });
+    return found == census.owned.end() ? 0 : found->second;
+  };
+  const std::size_t ownerlessBefore = TakeEventCensus().ownerless;
+  Counter kept;
+  auto shortLived = std::make_unique<Counter>();
+  Event<int> first;
+  auto second = std::make_unique<Event<int>>();
+  Event<int> third;
+  for (Event<int>* event : {&first, second.get(), &third}) {
+    event->Subscribe(kept, &Counter::Add);
+    event->Subscribe(*shortLived, &Counter::Add);
+  }
+  const Subscription ended = first.Subscribe([] {});
+  third.Subscribe([] {});
+  EXPECT_EQ(held(kept), 3U);
+  EXPECT_EQ(held(*shortLived), 3U);
+  EXPECT_EQ(TakeEventCensus().ownerless, ownerlessBefore + 2);
+
+  // The middle one, so that the others must still be found past it.
+  second.reset();
+  shortLived.reset();
+  first.Unsubscribe(ended);
+  EXPECT_EQ(held(kept), 2U);
+  EXPECT_TRUE(std::ranges::all_of(TakeEventCensus().owned, [](const auto& entry) { return bool(entry.first); }));
+  EXPECT_EQ(TakeEventCensus().ownerless, ownerlessBefore + 1);
 }
 
 TEST_F(CoreTest, AHookAnswersWithItsLastListener) {

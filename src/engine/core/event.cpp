@@ -1,7 +1,9 @@
 #include "engine/core/event.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "engine/core/event_census.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -16,9 +18,34 @@ thread_local std::size_t storedListeners = 0;
 std::size_t SubscriptionCount() { return storedListeners; }
 
 namespace detail {
+namespace {
+
+// The listeners of one event, linked with those of all others so that a census can find them without an event
+// costing more to make.
+struct LinkedListeners {
+  LinkedListeners() : next(first) {
+    if (next) next->previous = this;
+    first = this;
+  }
+  LinkedListeners(const LinkedListeners&) = delete;
+  LinkedListeners& operator=(const LinkedListeners&) = delete;
+  ~LinkedListeners() {
+    (previous ? previous->next : first) = next;
+    if (next) next->previous = previous;
+  }
+
+  static thread_local LinkedListeners* first;
+  LinkedListeners* previous = nullptr;
+  LinkedListeners* next = nullptr;
+  std::vector<std::unique_ptr<Listener>> listeners;
+};
+
+thread_local LinkedListeners* LinkedListeners::first = nullptr;
+
+}  // namespace
 
 // Shared with every firing in progress, so that it outlives an event destroyed by its own listener.
-struct EventBase::List {
+struct EventBase::List : LinkedListeners {
   ~List() { storedListeners -= listeners.size(); }
 
   void DropEnded() {
@@ -33,7 +60,6 @@ struct EventBase::List {
     storedListeners -= std::erase(listeners, nullptr);
   }
 
-  std::vector<std::unique_ptr<Listener>> listeners;
   int firings = 0;
 };
 
@@ -106,4 +132,23 @@ void EventBase::Fire(void (*call)(Listener&, void*), void* context) const {
 }
 
 }  // namespace detail
+
+EventCensus TakeEventCensus() {
+  std::unordered_map<const void*, std::size_t> places;
+  EventCensus census;
+  for (const detail::LinkedListeners* list = detail::LinkedListeners::first; list; list = list->next) {
+    for (const auto& listener : list->listeners) {
+      if (!listener->IsLive()) continue;
+      if (!listener->owner.Identity()) {
+        ++census.ownerless;
+        continue;
+      }
+      const auto [place, isNew] = places.try_emplace(listener->owner.Identity(), census.owned.size());
+      if (isNew) census.owned.emplace_back(listener->owner, 0);
+      ++census.owned[place->second].second;
+    }
+  }
+  return census;
+}
+
 }  // namespace engine
