@@ -8,7 +8,7 @@
 #include "app/trials.h"
 #include "data/loading/ab_loader.h"
 #include "engine/assets/archive.h"
-#include "engine/core/event_census.h"
+#include "engine/core/census.h"
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
@@ -27,14 +27,15 @@ using namespace test;
 using testing::IsEmpty;
 
 struct Census {
-  std::size_t nodes, jobs, subscriptions, ownerless;
+  std::size_t objects, nodes, jobs, subscriptions, ownerless;
   std::map<std::type_index, std::size_t> busiest;  // The most subscriptions held by one object of each type.
 };
 
 // Taken while the objects live, since a relaunch ends them all.
 Census Count() {
   const EventCensus events = TakeEventCensus();
-  Census census{Scene::Instance().NodeCount(), Slot<Scheduler>().RunningCount(), SubscriptionCount(), events.ownerless};
+  Census census{LiveObjectCount(), Scene::Instance().NodeCount(), Slot<Scheduler>().RunningCount(), SubscriptionCount(),
+                events.ownerless};
   for (const auto& [owner, count] : events.owned) {
     std::size_t& most = census.busiest[typeid(*owner.Get())];
     most = std::max(most, count);
@@ -139,6 +140,8 @@ TEST_P(RandomPlay, MeetsNoErrorOrDeadEndAndLeavesNothingBehind) {
   Controller().Save();
   Relaunch();
   const Census fresh = TakeCensus();
+  constexpr std::size_t AddedByAFirstFade = 30;  // A fading clip gives its node an alpha group the first time it plays.
+  EXPECT_LE(worn.objects, fresh.objects + AddedByAFirstFade);
   EXPECT_EQ(worn.nodes, fresh.nodes);
   EXPECT_EQ(worn.jobs, fresh.jobs);
   constexpr std::size_t MadeOnFirstUse = 110;  // By the boxes and services that the census does not open.

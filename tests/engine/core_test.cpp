@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/event_census.h"
+#include "engine/core/census.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
@@ -74,15 +74,17 @@ TEST_F(CoreTest, MethodSubscriptionsAreRecognisedAndEndWithTheirOwner) {
   EXPECT_EQ(event.ListenerCount(), 1U);
 }
 
-TEST_F(CoreTest, ACensusCountsTheLiveSubscriptionsOfEachOwner) {
+TEST_F(CoreTest, ACensusCountsTheLiveObjectsAndTheSubscriptionsOfEachOwner) {
   const auto held = [](const Object& owner) {
     const EventCensus census = TakeEventCensus();
     const auto found = std::ranges::find(census.owned, &owner, [](const auto& entry) { return entry.first.Get(); });
     return found == census.owned.end() ? 0 : found->second;
   };
   const std::size_t ownerlessBefore = TakeEventCensus().ownerless;
+  const std::size_t objectsBefore = LiveObjectCount();
   Counter kept;
-  auto shortLived = std::make_unique<Counter>();
+  auto shortLived = std::make_unique<Counter>(kept);
+  EXPECT_EQ(LiveObjectCount(), objectsBefore + 2);
   Event<int> first;
   auto second = std::make_unique<Event<int>>();
   Event<int> third;
@@ -101,6 +103,7 @@ TEST_F(CoreTest, ACensusCountsTheLiveSubscriptionsOfEachOwner) {
   shortLived.reset();
   first.Unsubscribe(ended);
   EXPECT_EQ(held(kept), 2U);
+  EXPECT_EQ(LiveObjectCount(), objectsBefore + 1);
   EXPECT_TRUE(std::ranges::all_of(TakeEventCensus().owned, [](const auto& entry) { return bool(entry.first); }));
   EXPECT_EQ(TakeEventCensus().ownerless, ownerlessBefore + 1);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/core/event_census.h"
+#include "engine/core/census.h"
 #include "engine/core/log.h"
 
 namespace engine {
