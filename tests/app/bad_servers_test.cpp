@@ -128,9 +128,7 @@ TEST_P(BadServers, ALifeCanBePlayedWhileAllTalkNonsense) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, SilentServers, Seeds(1, 4));
-INSTANTIATE_TEST_SUITE_P(Seed, FailingServers,
-                         testing::ValuesIn(IsLongRun() ? std::vector{0, 1, 2, 3, 4, 5} : std::vector<int>()));
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailingServers);
+INSTANTIATE_TEST_SUITE_P(Seed, FailingServers, Seeds(1, 6));
 INSTANTIATE_TEST_SUITE_P(Seed, BadServers, Seeds(2, 60));
 
 }  // namespace
