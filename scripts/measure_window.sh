@@ -4,7 +4,7 @@
 # core that the title screen and the set panel take at rest. Then it plays ten lives in a window and tells what they
 # add to the memory.
 #
-#   scripts/measure_window.sh [BUILD_FOLDER]      ROUNDS=5 by default; needs Xvfb, xdotool, xwd and ImageMagick.
+#   scripts/measure_window.sh [BUILD_FOLDER]      ROUNDS=5 by default; ./check installs what it needs.
 #
 # A picture counts once the window is seen to hold it: the window is read again and again while the program starts,
 # each reading named by the microseconds since the program was launched, and judged afterwards.

@@ -1,12 +1,10 @@
 #include "engine/core/log.h"
 
-#define BOOST_STACKTRACE_USE_BACKTRACE
-#include <boost/stacktrace.hpp>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/call_stack.h"
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -28,10 +26,9 @@ void Print(const LogMessage& message) {
   constexpr std::size_t Skipped = 2;  // This function and Log.
   constexpr std::size_t MaxFrames = 32;
   std::string text;
-  for (const boost::stacktrace::frame& frame : boost::stacktrace::stacktrace(Skipped, MaxFrames)) {
-    const std::string file = std::filesystem::path(frame.source_file()).filename();
-    text += file.empty() ? fmt::format("{}\n", frame.name())
-                         : fmt::format("{} ({}:{})\n", frame.name(), file, frame.source_line());
+  for (const CallFrame& frame : CallFrames(Skipped, MaxFrames)) {
+    const std::string file = std::filesystem::path(frame.file).filename();
+    text += file.empty() ? fmt::format("{}\n", frame.name) : fmt::format("{} ({}:{})\n", frame.name, file, frame.line);
   }
   return text;
 }

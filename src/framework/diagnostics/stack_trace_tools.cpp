@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#define BOOST_STACKTRACE_USE_BACKTRACE
-#include <boost/stacktrace.hpp>
+#include "engine/core/call_stack.h"
 
 namespace Corvane::Tools::StackTraceTools {
 namespace {
@@ -52,12 +51,13 @@ StackFrame StackFrame::FromSignature(std::string_view signature) {
   return frame;
 }
 
-StackTrace Capture() {
+[[gnu::noinline]] StackTrace Capture() {
+  constexpr std::size_t Skipped = 1;  // This function.
   StackTrace trace;
-  for (const boost::stacktrace::frame& native : boost::stacktrace::stacktrace(1, MaxFrames)) {
-    StackFrame& frame = trace.emplace_back(StackFrame::FromSignature(native.name()));
-    frame.file = native.source_file();
-    frame.line = static_cast<int>(native.source_line());
+  for (const engine::CallFrame& call : engine::CallFrames(Skipped, MaxFrames)) {
+    StackFrame& frame = trace.emplace_back(StackFrame::FromSignature(call.name));
+    frame.file = call.file;
+    frame.line = call.line;
   }
   return trace;
 }
