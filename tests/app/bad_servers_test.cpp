@@ -6,10 +6,13 @@
 #include "app/mutations.h"
 #include "app/random_player.h"
 #include "app/trials.h"
+#include "data/update/asset_update_manager.h"
 #include "engine/io/files.h"
+#include "engine/scene/scene.h"
 #include "engine/web/web_client.h"
 #include "framework/codec/codec.h"
 #include "framework/json/value.h"
+#include "screens/awards/gift_code_entry.h"
 #include "screens/setup/set_panel.h"
 #include "support/http_server.h"
 #include "support/keyboard.h"
@@ -82,6 +85,26 @@ class BadServers : public Trial {
 class SilentServers : public BadServers {};
 class FailingServers : public BadServers {};
 
+// Servers that answer, but never get to the end. The limits are short, so that each is found out in a second or two.
+class SlowServers : public BadServers {
+ protected:
+  SlowServers() {
+    WebClient::Instance().limits.silenceSeconds = 1;
+    AssetUpdateManager::Instance().serverSeconds = 2;
+  }
+
+  // Answers for the version list, and 404 for every file.
+  void ListOnTheAssetServer(HttpReply list) {
+    server.On("/taptap/*", [list = std::move(list)](const HttpRequest& request) {
+      return request.path.ends_with("/version.txt") ? list : HttpReply{.status = 404};
+    });
+    settings.AssetServerUrl = server.Url();
+  }
+
+  std::size_t AskedOfTheAssetServer() const { return server.Requests().size(); }
+  std::string InstalledVersions() const { return ReadFile(dataDir.Path() / "Android/version.txt").value_or(""); }
+};
+
 TEST_P(SilentServers, ALifeCanBePlayedWhileAllAreDown) {
   UseForEverything(HttpServer::DeadUrl());
   BecomeAVeteran();
@@ -127,7 +150,46 @@ TEST_P(BadServers, ALifeCanBePlayedWhileAllTalkNonsense) {
   PlayALife();
 }
 
+TEST_P(SlowServers, TheGameStartsOnItsOwnFilesWhenTheAssetServerListsThousandsThatItHasNot) {
+  std::string listed;
+  for (int i = 0; i < 100'000; ++i) listed += fmt::format("lost{}.bundle 1\n", i);
+  ListOnTheAssetServer({.body = listed, .headers = {{"Content-MD5", "1"}}});
+  Enter();
+  EXPECT_EQ(UI().UIState(), UIStateType::Set);
+  EXPECT_LT(AskedOfTheAssetServer(), 1000);
+  EXPECT_THAT(InstalledVersions(), testing::Not(testing::HasSubstr("lost")));
+  EXPECT_TRUE(Logged("资源更新已用时2秒"));
+}
+
+TEST_P(SlowServers, TheGameStartsOnItsOwnFilesWhenTheAssetServerDripsItsVersionList) {
+  AssetUpdateManager::Instance().serverSeconds = 3600;  // The request itself must give up.
+  ListOnTheAssetServer(
+      {.body = std::string(10'000, '\n') + "other.bundle 9", .headers = {{"Content-MD5", "1"}}, .bytesPerSecond = 4});
+  Enter();
+  EXPECT_EQ(UI().UIState(), UIStateType::Set);
+  EXPECT_EQ(AskedOfTheAssetServer(), 2) << "the checksum and the list, and no file";
+  EXPECT_THAT(InstalledVersions(), testing::Not(testing::HasSubstr("other.bundle 9")));
+}
+
+TEST_P(SlowServers, AGiftCodeQueryThatDripsEndsAndThePlayerIsTold) {
+  server.On("/api/*", [](const HttpRequest&) {
+    return HttpReply{.body = R"({"content_obj":[{"name":"Diamond","number":3}]})" + std::string(10'000, ' '),
+                     .bytesPerSecond = 2};
+  });
+  settings.GiftCodeUrl = server.Url();
+  BecomeAVeteran();
+  Enter();
+  Click(*UI().setPanel->SetPanel_DayFirstShareAwardButton);
+  TypeInto(*Scene::Instance().Find<GiftCodeEntry>()->RedemptionCodeInputField, "DALIBAO");
+  Press("兑换");
+  ASSERT_TRUE(Shows("查询中"));
+  ASSERT_TRUE(StepUntil([] { return !Shows("查询中"); }));
+  EXPECT_TRUE(Shows("礼包码查询超时，请检查网络后再试"));
+  EXPECT_EQ(Save().DiamondCount, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seed, SilentServers, Seeds(1, 4));
+INSTANTIATE_TEST_SUITE_P(Seed, SlowServers, Seeds(1, 1));
 INSTANTIATE_TEST_SUITE_P(Seed, FailingServers, Seeds(1, 6));
 INSTANTIATE_TEST_SUITE_P(Seed, BadServers, Seeds(2, 60));
 

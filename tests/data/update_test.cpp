@@ -9,6 +9,7 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/node.h"
+#include "engine/web/web_client.h"
 #include "package_fixture.h"
 #include "support/http_server.h"
 
@@ -324,6 +325,28 @@ TEST_F(UpdateTest, TheFrameworksUpdaterIgnoresTheApplicationVersion) {
   EXPECT_EQ(Installed("P/a.ab") + Installed("P/b.ab"), "packaged anew b");
   EXPECT_EQ(StoredVersion(), "");
   EXPECT_EQ(StageLoadManager::Settings().WebRequestTimeOut, 5000);
+}
+
+TEST_F(UpdateTest, WhenTheServersTimeIsUpTheGameStartsOnWhatHasCome) {
+  Corvane::AssetLoader::Update::FilesAssetUpdater updater("P", assets.Path() / "streaming/");
+  updater.serverSeconds = 5;
+  std::string listed = "a.ab 2\n";
+  for (int i = 0; i < 100'000; ++i) listed += fmt::format("lost{}.ab 1\n", i);
+  Serve("/v/P/version.txt", listed + "b.ab 2");
+  Serve("/v/P/a.ab", "new a");
+  Serve("/v/P/b.ab", "new b");
+  EXPECT_TRUE(Start("1", &updater)->Result);
+  EXPECT_LT(TakeGets().size(), 1000);
+  EXPECT_EQ(Installed("P/a.ab") + Installed("P/b.ab"), "new apackaged b");
+  EXPECT_EQ(Installed("P/version.txt"), "a.ab 2");
+  EXPECT_TRUE(Logged("资源更新已用时5秒"));
+
+  // Nor does it wait for an answer that is still on its way.
+  server.Hold();
+  updater.serverSeconds = 1;
+  EXPECT_TRUE(Start("1", &updater)->Result);
+  EXPECT_TRUE(WebClient::Instance().IsBusy());
+  EXPECT_EQ(Installed("P/version.txt"), "a.ab 2");
 }
 
 TEST_F(UpdateTest, TheFrameworksCopyDiffersByPlatform) {

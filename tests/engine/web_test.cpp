@@ -82,10 +82,36 @@ TEST_F(WebTest, ASilentServerEndsTheRequestWithOrWithoutATimeOut) {
   server.Hold();
   const auto own = WebRequest::Get(server.Url(), {.timeoutSeconds = 1});
   WebClient::Instance().limits.silenceSeconds = 1;
-  EXPECT_EQ(Done(WebRequest::Get(server.Url()))->Result(), WebResult::ConnectionError);
+  const auto silent = Done(WebRequest::Get(server.Url()));
+  EXPECT_EQ(silent->Result(), WebResult::ConnectionError);
+  EXPECT_TRUE(silent->TimedOut());
   ASSERT_TRUE(StepUntil([&] { return own->IsDone(); }));
   EXPECT_EQ(own->Result(), WebResult::ConnectionError);
+  EXPECT_TRUE(own->TimedOut());
   WebRequest::Get(server.Url());  // The engine ends with this one in flight.
+}
+
+TEST_F(WebTest, AServerThatSendsTooSlowlyOrForTooLongTimesOut) {
+  const std::string endless(1'000'000, 'x');
+  server.Reply("/drip", {.body = endless, .bytesPerSecond = 4});
+  server.Reply("/steady", {.body = endless, .bytesPerSecond = 2000});
+  server.Reply("/quick", {"quick"});
+  WebLimits& limits = WebClient::Instance().limits;
+  limits.lowestBytesPerSecond = 100;
+  limits.silenceSeconds = 1;
+  limits.longestSeconds = 2;
+  const std::tuple<WebRequestPtr, WebResult, bool> cases[] = {
+      {WebRequest::Post(server.Url("/drip"), "{}"), WebResult::ConnectionError, true},
+      {WebRequest::Get(server.Url("/steady"), {.timeoutSeconds = 1000}), WebResult::ConnectionError, true},
+      {WebRequest::Get(server.Url("/quick")), WebResult::Success, false},
+      {WebRequest::Get(test::HttpServer::DeadUrl()), WebResult::ConnectionError, false},
+  };
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(cases, [](auto& c) { return std::get<0>(c)->IsDone(); }); }));
+  for (const auto& [request, result, timedOut] : cases) {
+    EXPECT_EQ(request->Result(), result) << request->Url();
+    EXPECT_EQ(request->TimedOut(), timedOut) << request->Url();
+    EXPECT_EQ(request->Bytes(), result == WebResult::Success ? "quick" : "") << request->Url();
+  }
 }
 
 TEST_F(WebTest, AConnectionThatIsNeverCompletedEndsAtTheConnectLimit) {

@@ -3,6 +3,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/io/files.h"
 #include "engine/ui/image.h"
+#include "engine/web/web_client.h"
 #include "framework/json/value.h"
 #include "sim_support/sim.h"
 #include "support/http_server.h"
@@ -396,9 +397,12 @@ TEST_F(GiftCodeTest, AnythingElseFailsAndThePlayerIsTold) {
   }
   EXPECT_EQ(Redeem("x", test::HttpServer::DeadUrl("")), Answer({}, false));
   EXPECT_EQ(Redeem("x", ""), Answer({}, false));
+  server.Reply(Path, {.body = R"({"content_obj": []})", .bytesPerSecond = 2});
+  engine::WebClient::Instance().limits.silenceSeconds = 1;
+  EXPECT_EQ(Redeem("x", server.Url("")), Answer({}, false));
   const char* failed = "礼包码兑换失败，请检查网络后再试";
-  EXPECT_THAT(Screens().tips,
-              ElementsAre("礼包码不存在", failed, std::string(200, 'x'), failed, failed, failed, failed, failed));
+  EXPECT_THAT(Screens().tips, ElementsAre("礼包码不存在", failed, std::string(200, 'x'), failed, failed, failed, failed,
+                                          failed, "礼包码查询超时，请检查网络后再试"));
 }
 
 }  // namespace

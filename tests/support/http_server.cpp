@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -46,8 +47,26 @@ struct HttpServer::State {
   void Serve(const httplib::Request& incoming, std::string body, httplib::Response& response) {
     HttpReply reply = Answer(Describe(incoming, std::move(body)));
     response.status = reply.status;
-    response.body = std::move(reply.body);
+    if (reply.bytesPerSecond > 0 && !reply.body.empty()) {
+      const auto type = reply.headers.extract("Content-Type");
+      Drip(response, std::move(reply.body), reply.bytesPerSecond, type ? type.mapped() : "text/plain");
+    } else {
+      response.body = std::move(reply.body);
+    }
     response.headers.insert(reply.headers.begin(), reply.headers.end());
+  }
+
+  // A few bytes, then a pause, until the client gives up or the server ends.
+  void Drip(httplib::Response& response, std::string body, int bytesPerSecond, const std::string& type) {
+    constexpr int StepsPerSecond = 10;
+    const auto shared = std::make_shared<const std::string>(std::move(body));
+    const std::size_t step = std::max(1, bytesPerSecond / StepsPerSecond);
+    const auto pause = std::chrono::milliseconds(1000) * static_cast<int>(step) / bytesPerSecond;
+    response.set_content_provider(
+        shared->size(), type, [this, shared, step, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+          if (std::unique_lock lock(mutex); released.wait_for(lock, pause, [this] { return stopping; })) return false;
+          return sink.write(shared->data() + offset, std::min(step, shared->size() - offset));
+        });
   }
 
   httplib::Server server;
@@ -57,6 +76,7 @@ struct HttpServer::State {
   std::mutex mutex;
   std::condition_variable released;
   bool held = false;
+  bool stopping = false;
   std::map<std::string, Handler> handlers;
   std::vector<HttpRequest> requests;
 };
@@ -83,6 +103,10 @@ HttpServer::HttpServer() : state_(std::make_unique<State>()) {
 }
 
 HttpServer::~HttpServer() {
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->stopping = true;
+  }
   Release();
   state_->server.stop();
   state_->thread.join();

@@ -3,6 +3,7 @@
 #include "data/cache/stage_load_manager.h"
 #include "data/update/file_lists.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/io/application.h"
 #include "engine/io/preferences.h"
 #include "engine/jobs/task.h"
@@ -101,8 +102,10 @@ class Update {
     installed_ = ReadInstalledList();
     RequestPtr<std::string> list;
     if (!plan_.webPath.empty()) list = Cache().LoadFile<std::string>(UrlOf(VersionListFile), plan_.versionListMinutes);
+    deadline_ = Time::UnscaledElapsed() + plan_.serverSeconds;
     Begin("检测是否更新...", 0);
-    co_await list;
+    const auto listed = [&] { return !list || list->IsDone || OutOfTime(); };
+    co_await Until(listed);
     Advance(1);
 
     const VersionMap newer = NewerThanInstalled(ParseVersionList(list && list->Data ? *list->Data : ""));
@@ -110,7 +113,10 @@ class Update {
       Begin("无可更新资源", 1);
     } else {
       std::size_t index = 0;
-      for (const auto& [name, version] : newer) co_await Download(name, version, index++, newer.size());
+      for (const auto& [name, version] : newer) {
+        if (OutOfTime()) break;
+        co_await Download(name, version, index++, newer.size());
+      }
       Begin("应用资源...", 0);
       WriteInstalledList(installed_);
       Cache().CheckTimeOverProgress();
@@ -133,6 +139,7 @@ class Update {
     const auto load = Cache().LoadFile<ByteArray>(UrlOf(name), ExpireAtOnce);
     co_await NextFrame();
     while (!load->IsDone) {
+      if (OutOfTime()) co_return;  // Not installed, so the next start asks for it again.
       Advance(DownloadShare * load->Progress);
       co_await NextFrame();
     }
@@ -162,6 +169,13 @@ class Update {
     PersistentFiles::CreateOrWriteTextToPersistent(PathOf(VersionListFile), FormatVersionList(versions));
   }
 
+  // A server that answers slowly, or lists more files than it has, must not keep the player from the game.
+  bool OutOfTime() {
+    if (outOfTime_ || Time::UnscaledElapsed() < deadline_) return outOfTime_;
+    LogWarning("资源更新已用时{}秒,其余文件下次启动再更新", plan_.serverSeconds);
+    return outOfTime_ = true;
+  }
+
   void Begin(std::string step, float progress, std::string message = {}) {
     *record_ = {std::move(step), progress, std::move(message)};
     handler_(record_, Outcome::Running);
@@ -183,6 +197,8 @@ class Update {
       std::make_shared<WaitAssetUpdating::AssetProgressStruct>();
   VersionMap installed_;
   bool allCopied_ = true;
+  double deadline_ = 0;
+  bool outOfTime_ = false;
 };
 
 Job UpdateAssetTask(Update update) { co_await update.Run(); }

@@ -13,6 +13,9 @@
 namespace Corvane::Data {
 
 inline constexpr char PackagedListFile[] = "files.txt";
+// Of game time, from asking for the server's version list. Enough for all the bundles over a slow mobile link, and as
+// long as a player will look at a loading screen. What has not come by then is fetched at the next start.
+inline constexpr float ServerBudgetSeconds = 60;
 
 // What sets one generation's update apart from the other's.
 struct UpdatePlan {
@@ -20,6 +23,7 @@ struct UpdatePlan {
   std::string webPath;       // Empty when there is no server to ask.
   std::string packagedList;  // The address of "files.txt".
   std::optional<int> versionListMinutes;
+  float serverSeconds = ServerBudgetSeconds;
   // The preference that holds the application version last copied out. Without it, only missing files are copied.
   std::optional<std::string> versionKey;
   std::string lastStep;
@@ -28,8 +32,9 @@ struct UpdatePlan {
   bool (*mayReplace)(const std::string& installed, std::string_view download) = nullptr;
 };
 
-// Copies the packaged files out as far as is due, then downloads what the server has in a newer version: the body of
-// both updaters. Only an unreadable packaged list makes it fail; whatever else goes wrong is tried again next time.
+// Copies the packaged files out as far as is due, then downloads what the server has in a newer version, for as long as
+// the plan gives the server: the body of both updaters. Only an unreadable packaged list makes it fail; whatever else
+// goes wrong, or is still to come when the time is up, is tried again next time.
 std::shared_ptr<WaitAssetUpdating> StartAssetUpdate(engine::Component& host, UpdatePlan plan);
 
 }  // namespace Corvane::Data

@@ -41,6 +41,7 @@ std::shared_ptr<WaitAssetUpdating> FilesAssetUpdater::UpdateAsset(Component& hos
                                  .webPath = webPath,
                                  .packagedList = StreamingAssetDir + PackagedListFile,
                                  .versionListMinutes = TimeOutValue,
+                                 .serverSeconds = serverSeconds,
                                  .lastStep = "更新完成...",
                                  .copy = AssetLoaderHandle::CopyStreamingFileToPersistentDataPath});
 }
@@ -62,6 +63,7 @@ std::shared_ptr<WaitAssetUpdating> AssetUpdateManager::UpdateAsset(Component& ho
                                  .webPath = webPath,
                                  .packagedList = Application::StreamingDir() / PackagedListFile,
                                  .versionListMinutes = ThreeDaysInMinutes,
+                                 .serverSeconds = serverSeconds,
                                  .versionKey = VersionKey,
                                  .lastStep = "进入游戏...",
                                  .copy = AssetLoaderHandle::CopyStreamingFileToPersistentDataPath,

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/update/asset_update.h"
 #include "data/update/file_lists.h"
 #include "data/update/wait_asset_updating.h"
 #include "engine/scene/component.h"
@@ -34,6 +35,7 @@ class FilesAssetUpdater : public IAssetUpdater {
   std::string PersistenDir;
   std::string StreamingAssetDir;    // Where "files.txt" lies, with the closing slash.
   std::optional<int> TimeOutValue;  // The minutes for which the server's version list is cached.
+  float serverSeconds = Data::ServerBudgetSeconds;
 };
 
 }  // namespace Update
@@ -53,4 +55,7 @@ class AssetUpdateManager final : public IAssetUpdate {
   static Corvane::Data::VersionMap GetFileVersionDic(std::string_view versionText) {
     return Corvane::Data::ParseVersionList(versionText);
   }
+
+  // After this much game time with the server the game starts on the files that it has.
+  float serverSeconds = Corvane::Data::ServerBudgetSeconds;
 };

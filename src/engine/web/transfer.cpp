@@ -66,10 +66,12 @@ void Transfer::SetMessage() {
 }
 
 void Transfer::SetLimits(const WebLimits& limits) {
+  const int own = request_->options_.timeoutSeconds;
+  const int whole = own > 0 ? std::min(own, limits.longestSeconds) : limits.longestSeconds;
   Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectSeconds));
-  Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-  Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.silenceSeconds));
-  Set(CURLOPT_TIMEOUT, static_cast<long>(std::max(0, request_->options_.timeoutSeconds)));
+  Set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(std::max(1, limits.lowestBytesPerSecond)));
+  Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1, limits.silenceSeconds)));
+  Set(CURLOPT_TIMEOUT, static_cast<long>(std::max(1, whole)));
   Set(CURLOPT_NOSIGNAL, 1L);
   Set(CURLOPT_QUICK_EXIT, 1L);  // Giving up on a name look-up must not wait for it.
 }
@@ -106,6 +108,7 @@ void Transfer::Finish(CURLcode code) {
   if (code == CURLE_WRITE_ERROR) {
     request_->Finish(WebResult::DataProcessingError, "the answer is too large");
   } else if (code != CURLE_OK) {
+    request_->timedOut_ = code == CURLE_OPERATION_TIMEDOUT;
     request_->Finish(WebResult::ConnectionError, error_[0] ? error_.data() : curl_easy_strerror(code));
   } else if (status >= FirstFailureStatus) {
     request_->Finish(WebResult::ProtocolError, fmt::format("HTTP {}", status));

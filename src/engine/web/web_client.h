@@ -9,10 +9,16 @@
 
 namespace engine {
 
-// What ends any request, with or without a time-out of its own, so that nobody waits for ever.
+// What ends any request, with or without a time-out of its own, so that nobody waits for ever: neither on a server
+// that never answers nor on one that answers a few bytes at a time. A request so ended has timed out.
 struct WebLimits {
   int connectSeconds = 5;
-  int silenceSeconds = 30;
+  // Moving fewer bytes a second than this, for `silenceSeconds` on end, counts as silence. The wait for the first byte
+  // counts too, so a server may think for that long. A weak mobile link still moves several times as much.
+  int lowestBytesPerSecond = 1024;
+  int silenceSeconds = 15;
+  // Of the whole request, from the first try to connect to the last byte. A request's own time-out may only be shorter.
+  int longestSeconds = 120;
   std::size_t maxBodyBytes = std::size_t{256} << 20;
 };
 

@@ -24,7 +24,7 @@ using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 enum class WebResult {
   InProgress,
   Success,
-  ConnectionError,      // No answer: a bad address, a missing file, a refused connection, a time-out.
+  ConnectionError,      // No whole answer: a bad address, a missing file, a refused connection, a time-out.
   ProtocolError,        // The server answered with a status of 400 or more. The body is kept.
   DataProcessingError,  // The body is not what was expected.
 };
@@ -35,7 +35,8 @@ enum class WebBody { Bytes, Texture, Bundle };
 
 struct WebOptions {
   WebHeaders headers;
-  int timeoutSeconds = 0;  // Of real time, for the whole request. With 0, only the limits of WebClient apply.
+  // Of real time, for the whole request. With 0, or with more, the limits of WebClient apply.
+  int timeoutSeconds = 0;
   WebBody expect = WebBody::Bytes;
 };
 
@@ -64,6 +65,8 @@ class WebRequest : public WaitObject {
   bool Succeeded() const { return result_ == WebResult::Success; }
   const std::string& Error() const { return error_; }  // Empty unless it failed.
   int Status() const { return status_; }               // 0 where no server answered.
+  // A connection error because the server took too long, or sent too little for too long.
+  bool TimedOut() const { return timedOut_; }
 
   const WebHeaders& ResponseHeaders() const { return responseHeaders_; }
   std::optional<std::string> ResponseHeader(std::string_view name) const;  // The name's case does not matter.
@@ -94,6 +97,7 @@ class WebRequest : public WaitObject {
 
   WebResult result_ = WebResult::InProgress;
   std::string error_;
+  bool timedOut_ = false;
   int status_ = 0;
   float progress_ = 0;
   WebHeaders responseHeaders_;

@@ -21,6 +21,10 @@ namespace {
 
 constexpr int LowestNonce = 1000;
 constexpr int HighestNonce = 99998;
+// The player waits behind a mask meanwhile, and may try again.
+constexpr int AnswerSeconds = 15;
+constexpr char FailedTip[] = "礼包码兑换失败，请检查网络后再试";
+constexpr char TimedOutTip[] = "礼包码查询超时，请检查网络后再试";
 
 std::string Address(std::string base) {
   while (base.ends_with('/')) base.pop_back();
@@ -77,7 +81,7 @@ std::string GetSign(int timestamp, const std::string& nonceStr, const std::strin
 Job Redeem(DataController& controller, std::string giftCode, Callback callBack) {
   const WebRequestPtr request =
       WebRequest::Post(Address(controller.Settings().GiftCodeUrl), RequestBody(controller, giftCode),
-                       {.headers = {{"Content-Type", "application/json"}}});
+                       {.headers = {{"Content-Type", "application/json"}}, .timeoutSeconds = AnswerSeconds});
   co_await request;
 
   const std::string text = request->Text();
@@ -85,7 +89,11 @@ Job Redeem(DataController& controller, std::string giftCode, Callback callBack) 
           text);
   if (const auto awards = request->Succeeded() ? ReadAwards(text) : std::nullopt) co_return callBack(*awards, true);
   callBack({}, false);
-  controller.Screens().ShowServerTip(ReadRefusal(text).value_or("礼包码兑换失败，请检查网络后再试"));
+  if (request->TimedOut()) {
+    controller.Screens().ShowTip(TimedOutTip);
+  } else {
+    controller.Screens().ShowServerTip(ReadRefusal(text).value_or(FailedTip));
+  }
 }
 
 }  // namespace GiftCodes
