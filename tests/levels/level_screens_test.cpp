@@ -325,6 +325,8 @@ TEST_F(LevelBrowserTest, PagesThroughTheServersListAndStepsBackFromItsEnd) {
   EXPECT_EQ(Page(), "1-10>");
   EXPECT_EQ(Rows()[8]->LikeText->GetText(), "999");
   EXPECT_EQ(Rows()[9]->LikeText->GetText(), "999+");
+  EXPECT_TRUE(Rows()[0]->EditorButton->GetNode().IsActive());
+  EXPECT_FALSE(Rows()[0]->EditorButton->IsInteractable() || Rows()[0]->DeleteButton->GetNode().IsActive());
   EXPECT_EQ(PageAfter(*browser->NextButton), "<11-20>");
   EXPECT_EQ(PageAfter(*browser->NextButton), "<11-20");
   EXPECT_EQ(PageAfter(*browser->LastButton), "1-10>");
@@ -412,6 +414,7 @@ TEST_F(LevelBrowserTest, AnEmptyLevelIsNotSavedAndTenAreTheMost) {
   Client().SelfCreateCustomEvents = {99, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   EXPECT_EQ(PageAfter(*browser->SelfCreateEventButton), "2-10");
   Snapshot("browser_own");
+  EXPECT_TRUE(Rows()[0]->EditorButton->IsInteractable() && Rows()[0]->DeleteButton->GetNode().IsActive());
   EXPECT_FALSE(browser->CreateButton->IsInteractable());
 }
 
