@@ -120,6 +120,21 @@ TEST_F(TablesTest, ABrokenTableCostsOneErrorLineAndNoOtherTable) {
   EXPECT_NE(tables.GetData<Successor>(5), nullptr);
 }
 
+TEST_F(TablesTest, ATextKeyThatARowLeavesOutOrGivesAsNullLeavesTheTableWithoutIndex) {
+  Load({{"Item", "Name", R"([{"ID": 1, "Name": "a"}, {"ID": 2}])"},
+        {"Words", "Key", R"([{"Key": "k", "Chinese": "字"}, {"Key": null}])"},
+        {"Amounts", "Rate", R"([{"Rate": 1}])"}});
+  const JsonToDatas& tables = JsonToDatas::Instance();
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("T0\r\n"), StartsWith("T1\r\n")));
+  EXPECT_THAT(Names(), ElementsAre("a", ""));
+  EXPECT_EQ(tables.GetDatas<Words>()->size(), 2u);
+  for (const char* key : {"a", "", "k"}) {
+    EXPECT_EQ(tables.GetData<Item>(key), nullptr) << key;
+    EXPECT_EQ(tables.GetData<Words>(key), nullptr) << key;
+  }
+  EXPECT_NE(tables.GetData<Amounts>(1), nullptr);
+}
+
 TEST_F(TablesTest, TablesMayComeFromTheBuiltInResources) {
   Configure(R"("JsonUseResource": true, "JsonResourceDir": "Tables",
                "JsonConfigs": [{"ScriptName": "Item", "JsonName": "Items", "Key": "ID"}])",

@@ -34,6 +34,8 @@ TEST(BooleanFormula, MalformedTextIsRefusedWithItsReason) {
       {")", "Unexpected Closed Parenthesis"},
       {"True & 1", "Unknown grammar found at position 7 : '1'"},
       {"True & Yes", "Expected keyword (True, False, And, Or) but found yes"},
+      {"True & ×", "Unknown grammar found at position 7 : '×'"},
+      {"True & 真的", "Expected keyword (True, False, And, Or) but found 真的"},
       {"true & | true", "Missing expression before operand"},
       {std::string(100'000, '('), "Expression nested too deeply"},
   };

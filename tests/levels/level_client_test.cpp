@@ -91,6 +91,17 @@ class ScriptedLevelServerTest : public LevelClientTest {
   test::HttpServer server;
 };
 
+TEST_F(ScriptedLevelServerTest, APageHoldsEveryLevelTheServerListsInItsOrder) {
+  server.Reply("/GetCustomEventItemList", {R"({"code":0,"eventitems":[{"id":3,"eventname":"","updatetime":1,
+      "likecount":0},{"id":1,"eventname":"","updatetime":1,"likecount":0},{"id":2,"eventname":"","updatetime":1,
+      "likecount":0}]})"});
+  Enter(server.Url());
+  std::vector<std::int64_t> ids;
+  for (const LevelRecord& level : Await(Client().GetCustomEventItemList(0, 2))) ids.push_back(level->ID);
+  EXPECT_THAT(ids, ElementsAre(3, 1, 2));
+  EXPECT_EQ(Client().CustomEventCacheDic().size(), 3U);
+}
+
 TEST_F(ScriptedLevelServerTest, SendsItsFieldsInOrder) {
   server.Reply("/*", {R"({"code":4294967296,"customid":20,"updatetime":5,"likecount":3,"eventitems":[],
                           "eventname":"","eventjson":""})"});

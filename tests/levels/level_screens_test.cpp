@@ -263,7 +263,8 @@ TEST_F(LevelEditorTest, ALineIsDraggedWithinItsOwnEventOnly) {
   EXPECT_EQ(Saved()[0].Question, "2丙=0乙=1甲");
 }
 
-// The server has the levels 1 to 20, each with 990 likes more than its id. Those above do not exist.
+// The server has the levels 1 to 20, each with 990 likes more than its id, and sends as many as asked for. Those above
+// do not exist.
 class LevelBrowserTest : public LevelScreensTest {
  protected:
   LevelBrowserTest() {
@@ -274,8 +275,8 @@ class LevelBrowserTest : public LevelScreensTest {
     };
     server.On("/GetCustomEventItemList", [=](const HttpRequest& request) {
       std::vector<std::string> items;
-      const int start = std::stoi(request.fields.at("start"));
-      for (int id = start + 1; id <= std::min(start + 10, 20); ++id) items.push_back("{" + members(id) + "}");
+      const int start = std::stoi(request.fields.at("start")), count = std::stoi(request.fields.at("count"));
+      for (int id = start + 1; id <= std::min(start + count, 20); ++id) items.push_back("{" + members(id) + "}");
       return HttpReply{fmt::format(R"({{"code":0,"eventitems":[{}]}})", fmt::join(items, ","))};
     });
     server.On("/GetCustomEvent", [=](const HttpRequest& request) {
@@ -324,6 +325,8 @@ TEST_F(LevelBrowserTest, PagesThroughTheServersListAndStepsBackFromItsEnd) {
   EXPECT_EQ(Page(), "1-10>");
   EXPECT_EQ(Rows()[8]->LikeText->GetText(), "999");
   EXPECT_EQ(Rows()[9]->LikeText->GetText(), "999+");
+  EXPECT_TRUE(Rows()[0]->EditorButton->GetNode().IsActive());
+  EXPECT_FALSE(Rows()[0]->EditorButton->IsInteractable() || Rows()[0]->DeleteButton->GetNode().IsActive());
   EXPECT_EQ(PageAfter(*browser->NextButton), "<11-20>");
   EXPECT_EQ(PageAfter(*browser->NextButton), "<11-20");
   EXPECT_EQ(PageAfter(*browser->LastButton), "1-10>");
@@ -411,6 +414,7 @@ TEST_F(LevelBrowserTest, AnEmptyLevelIsNotSavedAndTenAreTheMost) {
   Client().SelfCreateCustomEvents = {99, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   EXPECT_EQ(PageAfter(*browser->SelfCreateEventButton), "2-10");
   Snapshot("browser_own");
+  EXPECT_TRUE(Rows()[0]->EditorButton->IsInteractable() && Rows()[0]->DeleteButton->GetNode().IsActive());
   EXPECT_FALSE(browser->CreateButton->IsInteractable());
 }
 

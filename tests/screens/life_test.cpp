@@ -338,7 +338,11 @@ TEST_F(LifeTest, ARedFlowerMovesTheGaugeAsItLandsAndAnAdEarnsAnother) {
 
   Pick("压");
   EXPECT_THAT(Hearts(), ElementsAre(0, 0, 0, 0, 0));
-  EXPECT_TRUE(GamePanel().stage->portrait->LiHuiAnim->IsPlaying("TemplateShakeAnim"));
+  // The fall empties the hearts; the relative starts only when poked.
+  RelativeTemplateUI& portrait = *GamePanel().stage->portrait;
+  EXPECT_FALSE(portrait.LiHuiAnim->IsPlaying("TemplateShakeAnim"));
+  Click(*portrait.LiHuiHertTransfrom);
+  EXPECT_TRUE(portrait.LiHuiAnim->IsPlaying("TemplateShakeAnim"));
 
   // A flower that is still in the air belongs to the life that threw it.
   AwaitChoices();

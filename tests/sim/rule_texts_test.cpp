@@ -121,6 +121,8 @@ TEST_F(RuleTexts, AnEventRowBecomesLinesAndChoices) {
                                     .Next = ";next"});
   EXPECT_THAT(event.Questions(), ElementsAre(TalkLine{1, "吃了吗"}, TalkLine{0, ""}, TalkLine{2, "旁白"}));
   EXPECT_TRUE(Logged("解析Event[e]出错:\r\noops"));
+  EXPECT_THAT(EventData(EventStruct{.ID = "silent"}).Questions(), IsEmpty());
+  EXPECT_TRUE(Logged("解析Event[silent]出错:\r\n"));
 
   const auto asks = event.AskCollection();
   ASSERT_EQ(asks.size(), 3U);
@@ -160,12 +162,18 @@ TEST_F(RuleTexts, SpecialSelectsCountTheComingHalfAndTheChosenTalents) {
   EXPECT_FALSE(EventData(EventStruct{.SpecialSelect = "3"}).CheckSpeicalSelect(&Life(), nullptr));
 }
 
-TEST_F(RuleTexts, ARateFollowsTheTalentCountsAfterItIsCompiled) {
-  const EventData event(EventStruct{.SelectRateParam = "[RecordTagCount]/2+[SelectTagCount]*10"});
-  EXPECT_EQ(event.GetEventRate(Life()), 1.5F);
+TEST_F(RuleTexts, ARateFollowsTheTalentCountsWrittenIntoItsText) {
+  const EventData sum(EventStruct{.SelectRateParam = "[RecordTagCount]/2+[SelectTagCount]*10"});
+  const EventData digits(EventStruct{.SelectRateParam = "2[RecordTagCount]"});
+  const EventData joined(EventStruct{.SelectRateParam = "[RecordTagCount][SelectTagCount]"});
+  EXPECT_EQ(sum.GetEventRate(Life()), 1.5F);
+  EXPECT_EQ(digits.GetEventRate(Life()), 23);
+  EXPECT_EQ(joined.GetEventRate(Life()), 30);
   Life().ResetSelectNaturalGift({301, 302});
   Save().NaturalGiftIds.pop_back();
-  EXPECT_EQ(event.GetEventRate(Life()), 21);
+  EXPECT_EQ(sum.GetEventRate(Life()), 21);
+  EXPECT_EQ(digits.GetEventRate(Life()), 22);
+  EXPECT_EQ(joined.GetEventRate(Life()), 22);
 
   for (const char* broken : {"2+", "1/0", "1e300"}) {
     const EventData other(EventStruct{.SelectRateParam = broken});

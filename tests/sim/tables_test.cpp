@@ -80,6 +80,15 @@ TEST_F(TablesTest, ValuesAreReadLeniently) {
   EXPECT_EQ(config.LevelPropertyToHpSetDic.at(28).color.ToHex(), "FF000080");
   EXPECT_EQ(config.LevelPropertyToHpSetDic.at(28).backColor, Color::White());
 
+  const std::pair<const char*, const char*> colors[] = {
+      {"#ff2b2b", "FF2B2BFF"}, {"#FF2B2B40", "FF2B2B40"}, {"red", "FFFFFFFF"},     {"#f00", "FFFFFFFF"},
+      {"#f008", "FFFFFFFF"},   {"#ff2b2", "FFFFFFFF"},    {"#ff2b2g", "FFFFFFFF"}, {"#ff2b2b4", "FFFFFFFF"},
+  };
+  for (const auto& [text, hex] : colors) {
+    Start({.config = {{"HPSet", fmt::format("28,pink,{},#000000,加", text)}}});
+    EXPECT_EQ(Game().Config().LevelPropertyToHpSetDic.at(28).color.ToHex(), hex) << text;
+  }
+
   Start({.config = {{"NaturalGiftRate", "1,-1"}}});
   EXPECT_THAT(Game().Config().NaturalGiftQualityRates, IsEmpty());
 }

@@ -189,6 +189,18 @@ TEST_F(TweenTest, InsertedTweensRunOnTheSequencesClock) {
   EXPECT_EQ(Run(3), "2 complete start 7 complete | | done | ");
 }
 
+TEST_F(TweenTest, AChildClosedBeforeItsTurnIsStartedAfreshAndRuns) {
+  Tweener<float>& queued = Traced(0, 2, 0.2F);
+  Tweener<>::Sequence().AppendInterval(0.1F).Append(queued).ListenComplete([this] { trace += "done "; }).Start();
+  queued.Close();
+  EXPECT_EQ(Run(6, 0.1F), "close | | | start 1 | 2 complete | done | ");
+
+  Tweener<float>& inserted = Traced(5, 7, 0.2F);
+  Tweener<>::Sequence().Insert(0.1F, inserted).ListenComplete([this] { trace += "done "; }).Start();
+  inserted.Close();
+  EXPECT_EQ(Run(4, 0.1F), "close | start 6 | 7 complete | done | ");
+}
+
 TEST_F(TweenTest, ATweenHandedOverLateIsStillSteppedOnceAFrame) {
   Tweener<float>& late = Traced(0, 8, 2);
   auto& sequence = Tweener<>::Sequence().AppendInterval(5);

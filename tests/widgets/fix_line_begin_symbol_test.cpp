@@ -44,6 +44,26 @@ TEST_F(FixLineBeginSymbolTest, FixesEveryLayoutAndSettles) {
   EXPECT_EQ(text.GetText(), "mm\nm，");
 }
 
+TEST_F(FixLineBeginSymbolTest, OnlyATypedTextIsFixedAsItStandsWhenTheFixerComes) {
+  text.SetText("mmmm，");
+  Step();
+  text.GetNode().Add<FixLineBeginSymbol>();
+  Step(2);
+  EXPECT_EQ(text.GetText(), "mmmm，");
+  text.GetNode().SetSize({161, 400});
+  Step(2);
+  EXPECT_EQ(text.GetText(), "mmm\nm，");
+
+  Text& typed = test::MakeCanvas().AddChild().Add<Text>();
+  typed.GetNode().SetSize({160, 400});
+  typed.SetStyle({.size = 40});
+  typed.SetText("mmmm，");
+  Step();
+  typed.GetNode().Add<FixLineBeginSymbol>([](auto& added) { added.isType = true; });
+  Step(2);
+  EXPECT_EQ(typed.GetText(), "mmm\nm，");
+}
+
 TEST_F(FixLineBeginSymbolTest, InTypingModeWaitsToBeTold) {
   auto& fixer = text.GetNode().Add<FixLineBeginSymbol>([](auto& added) { added.isType = true; });
   Step();

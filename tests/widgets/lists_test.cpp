@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/assets/resources.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout_element.h"
@@ -200,6 +201,15 @@ TEST_F(GridListTest, ADragThatBeginsOnAButtonCoastsOnAndStopsAtTheEnd) {
   grid.MoveContentTo(500, 1, true);
   Step(3);
   EXPECT_EQ(Offset(), 500) << "the inertia outlived the end of the content";
+}
+
+TEST_F(GridListTest, OnAWindowOfTwoPixelsToTheUnitItStillKeepsUnderTheFinger) {
+  Screen::Instance().Resize(1440, 2560);
+  Fill();
+  StepSeconds(1);
+  DragBetween({720, 1280}, {720, 1400}, 3);  // 60 units, as the drag at the usual size above.
+  StepSeconds(3);
+  EXPECT_NEAR(Offset(), 60 + 20 / 0.09, 0.5);
 }
 
 TEST_F(GridListTest, ASecondMovementInOneFrameScrollsButLeavesTheSpeed) {

@@ -22,6 +22,17 @@ std::unordered_map<std::string, std::size_t> PositionsByKey(RowList& list, const
   return positions;
 }
 
+// A number or an optional text tells by its own value that a row has no key. A plain text field cannot: it reads as
+// empty whether the row gives "" or nothing, so the table's own rows are asked.
+void RequireTextKeys(const Json::Value& table, const RowField& keyField) {
+  if (!keyField.setText || !table.IsArray()) return;
+  const Json::Value::Array& rows = table.AsArray();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Json::Value* key = rows[i].Find(keyField.name);
+    if (!key || key->IsNull()) throw std::runtime_error(fmt::format("row {} has no {}", i, keyField.name));
+  }
+}
+
 // Only a row that stands for its key can be hidden, and it takes the key with it.
 std::unordered_map<std::string, void*> IndexAndHide(RowList& list, const RowField& keyField, const RowField* hidden) {
   const auto positions = PositionsByKey(list, keyField);
@@ -57,17 +68,19 @@ void TableRegistry::Read(const Entry& entry, const RowTypes& types, const Json::
   }
   try {
     const Json::Value table = Json::Value::Parse(asset->text);
-    if (!table.IsNull()) Store(entry, *type, type->read(table, mapper));
+    if (!table.IsNull()) Store(entry, *type, table, type->read(table, mapper));
   } catch (const std::exception& failure) {
     engine::LogError("{}\r\n{}", entry.jsonName, failure.what());
     OnFailed(asset->text);
   }
 }
 
-void TableRegistry::Store(const Entry& entry, const RowType& type, std::shared_ptr<RowList> list) {
+void TableRegistry::Store(const Entry& entry, const RowType& type, const Json::Value& table,
+                          std::shared_ptr<RowList> list) {
   dataDic_[entry.scriptName] = list;
   const RowField* keyField = type.Field(entry.key);
   if (!keyField) return;
+  RequireTextKeys(table, *keyField);
   Index index{list, IndexAndHide(*list, *keyField, type.Field(HiddenField))};
   OnIndexed(entry, type, dataKeyDic_[entry.scriptName] = std::move(index));
 }

@@ -81,7 +81,7 @@ class TableRegistry {
   virtual void OnMiss(Lookup, Miss, const std::string& /*typeName*/, const std::string& /*key*/) const {}
 
   void Read(const Entry& entry, const RowTypes& types, const Json::Mapper& mapper);
-  void Store(const Entry& entry, const RowType& type, std::shared_ptr<RowList> list);
+  void Store(const Entry& entry, const RowType& type, const Json::Value& table, std::shared_ptr<RowList> list);
   RowList* FindRows(Lookup lookup, const std::string& name) const;
   void* FindRow(const std::string& name, const std::optional<std::string>& key, const std::type_info* listType) const;
 

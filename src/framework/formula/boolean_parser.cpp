@@ -13,12 +13,6 @@ using namespace Tools;
 
 constexpr int MaxDepth = 500;
 
-// Only chooses between two error messages outside ASCII, so whole blocks of alphabets and ideographs are exact enough.
-bool IsLetter(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c < 0x2000) ||
-         (c >= 0x3041 && c < 0xD800);
-}
-
 bool IsSpace(char16_t c) { return StringTools::Trim(engine::ToUtf8({&c, 1})).empty(); }
 
 std::optional<Token> SymbolToken(char16_t c) {
@@ -35,6 +29,14 @@ bool IsOperandToken(std::optional<Token> token) { return token == AndToken || to
 }  // namespace
 
 Tokenizer::Tokenizer(std::string_view text) : text_(engine::ToUtf16(text)) {}
+
+// Any letter of any script starts a keyword, so that a word in another alphabet is reported as a wrong keyword, while
+// a sign such as "×" is unknown grammar. The pattern is compiled only when a character outside ASCII comes up.
+bool Tokenizer::IsLetter(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  if (!letters_) letters_.emplace(u"\\p{L}");
+  return letters_->Matches(c);
+}
 
 std::vector<Token> Tokenizer::Tokenize() {
   std::vector<Token> tokens;

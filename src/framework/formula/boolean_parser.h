@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/text/regex.h"
+
 // Evaluates a text of True, False, and, or, "&", "|", "!" and parentheses.
 namespace Corvane::BooleanLogicExpressionParser {
 
@@ -31,9 +33,11 @@ class Tokenizer {
 
  private:
   Token ParseKeyword();
+  bool IsLetter(char16_t c);
 
   std::u16string text_;
   std::size_t position_ = 0;
+  std::optional<Regex> letters_;
 };
 
 // "And" and "or" have the same rank and combine from left to right. A "!" at the start negates one operand; after an

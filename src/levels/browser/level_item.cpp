@@ -31,7 +31,7 @@ void CustomEventItemUI::Load(std::int64_t id, std::string name, std::int64_t lik
   CustomEvent = kind;
 
   const bool isOwn = kind == CustomEventType::Self;
-  EditorButton->GetNode().SetActive(isOwn);
+  EditorButton->SetInteractable(isOwn);  // Keeps its place in every row, so that the rows line up.
   DeleteButton->GetNode().SetActive(isOwn);
   SaveButton->GetNode().SetActive(!isOwn);
 

@@ -123,9 +123,8 @@ Task<std::vector<LevelRecord>> LevelClient::GetCustomEventItemList(int start, in
   const LevelRequest request = Request(
       "GetCustomEventItemList", {{"start", std::to_string(start)}, {"count", std::to_string(count)}, {"orderBy", "1"}});
   const Outcome outcome = co_await request.Send([&](const Value& answer) {
-    for (const Value& item : answer.At("eventitems").AsArray()) {
-      if (std::ssize(page) < count) page.push_back(Listed(item));
-    }
+    // The server decides how many it sends; every one it lists is shown and cached.
+    for (const Value& item : answer.At("eventitems").AsArray()) page.push_back(Listed(item));
   });
   if (outcome != Outcome::Done) page.clear();
   co_return page;

@@ -17,6 +17,7 @@ struct TalkLine {
   bool operator==(const TalkLine&) const = default;
 };
 
-// Reads "1Are you married yet?=0Well...". An item that does not begin with a digit goes to `onMalformed`, if given.
+// Reads "1Are you married yet?=0Well...". An item that does not begin with a digit, the one item of an empty text too,
+// goes to `onMalformed`, if given.
 std::vector<TalkLine> ParseTalkLines(std::string_view text,
                                      const std::function<void(const std::string& item)>& onMalformed = {});

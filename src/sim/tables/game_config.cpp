@@ -51,7 +51,12 @@ std::vector<float> QualityRates() {
 OrderedMap<int, HpSet> Gauges(const GameTables& tables) {
   constexpr const char* Key = "HPSet";
   enum Field : std::size_t { Id, Name, GaugeColor, BackColor, Label, FieldCount };
-  const auto color = [](const std::string& text) { return Color::Parse(text).value_or(Color::White()); };
+  // Only "#RRGGBB" and "#RRGGBBAA" are gauge colours; the short forms and the colour names are white like any text.
+  const auto color = [](const std::string& text) {
+    constexpr std::size_t Opaque = 7, WithAlpha = 9;
+    const bool full = text.starts_with('#') && (text.size() == Opaque || text.size() == WithAlpha);
+    return (full ? Color::Parse(text) : std::nullopt).value_or(Color::White());
+  };
 
   OrderedMap<int, HpSet> gauges;
   const std::string text = Text(Key, "7,qiyan,#ff2b2b,#6a0404,灭嚣张;28,haogan,#ff54a4,#9c255d,加好感");

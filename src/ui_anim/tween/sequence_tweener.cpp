@@ -13,6 +13,8 @@ void StepChild(SequenceTweener::Child child, float step) {
   if (!child->Closed()) child->Update(step);
 }
 
+bool HasEnded(const Tweener<>& child) { return child.Started() && child.Closed(); }
+
 }  // namespace
 
 SequenceTweener& Tweener<>::Sequence() {
@@ -76,7 +78,8 @@ bool SequenceTweener::CheckContains(const Child& child) const {
 
 void SequenceTweener::StepQueue(float step) {
   if (mainSequences_.empty()) return;
-  if (!mainSequences_.front()->Closed()) return StepChild(mainSequences_.front(), step);
+  // A child closed before its turn has never run: its start reopens it.
+  if (!HasEnded(*mainSequences_.front())) return StepChild(mainSequences_.front(), step);
   closedTweeners_.push_back(std::move(mainSequences_.front()));
   mainSequences_.pop_front();
 }
@@ -101,7 +104,7 @@ bool SequenceTweener::StepInsertedAt(float time, float step) {
     if (found == insertSequences_.end()) return false;
     std::vector<Child>& children = found->second;
     if (i >= children.size()) return children.empty();
-    if (children[i]->Closed()) {
+    if (HasEnded(*children[i])) {
       closedTweeners_.push_back(std::move(children[i]));
       children.erase(children.begin() + static_cast<std::ptrdiff_t>(i));
     } else {

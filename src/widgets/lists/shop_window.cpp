@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
 
 using namespace engine;
 
@@ -32,8 +34,16 @@ bool KControl_ShopWindow::Takes(const PointerEvent& event) const {
 
 void KControl_ShopWindow::OnPointer(const PointerEvent& event) {
   if (event.kind == PointerEvent::Kind::Grab) Press();
-  if (event.kind == PointerEvent::Kind::Drag) Drag(event.delta);
+  if (event.kind == PointerEvent::Kind::Drag) Drag(ContentMovement(event));
   if (event.kind == PointerEvent::Kind::EndDrag) Release();
+}
+
+// The pointer moves in screen pixels, and the content in the units of the rectangle that holds it, where its offset is
+// measured: so it keeps under the finger on a window of any size.
+Vec2 KControl_ShopWindow::ContentMovement(const PointerEvent& event) const {
+  const Node& space = Content->Parent() ? *Content->Parent() : *Content;
+  const Camera* camera = Canvas::CameraOf(space);
+  return ScreenToLocal(space, camera, event.position) - ScreenToLocal(space, camera, event.position - event.delta);
 }
 
 void KControl_ShopWindow::OnCreate() {

@@ -59,6 +59,7 @@ class KControl_ShopWindow : public engine::Component, public engine::PointerHand
   // False when the content did not move the whole way.
   bool MoveContent(float delta, bool updateScroll);
 
+  engine::Vec2 ContentMovement(const engine::PointerEvent& event) const;
   void Press();
   void Drag(engine::Vec2 movement);
   void Release();

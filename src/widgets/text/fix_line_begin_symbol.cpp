@@ -14,8 +14,9 @@ FixLineBeginSymbol::FixLineBeginSymbol() : strRegex(Regex::AnyOf(u"！？，。�
 
 void FixLineBeginSymbol::OnCreate() {
   txt_ = GetNode().Get<Text>();
-  if (!isType) txt_->OnLayoutChanged.Subscribe(*this, &FixLineBeginSymbol::OnTextChangeDefault);
-  OnTextChange(true);
+  // A typed text is fixed once as it stands; any other waits for its next layout.
+  if (isType) return OnTextChange(true);
+  txt_->OnLayoutChanged.Subscribe(*this, &FixLineBeginSymbol::OnTextChangeDefault);
 }
 
 void FixLineBeginSymbol::OnTextChange(bool isEnd) {

@@ -81,10 +81,10 @@ void RelativeTemplateUI::FadeIn() {
   }
 }
 
-void RelativeTemplateUI::OnPropertyChanged(ITransfer& /*transfer*/, int propertyId, int oldValue, int newValue) {
+void RelativeTemplateUI::OnPropertyChanged(ITransfer& /*transfer*/, int propertyId, int /*oldValue*/,
+                                           int /*newValue*/) {
   if (propertyId != PropertyId()) return;
   for (std::size_t i = 0; i < HeartUIList.size(); ++i) HeartUIList[i]->UpdateValue(HalvesAt(i), false);
-  if (newValue < oldValue) Shake();
 }
 
 void RelativeTemplateUI::RedFlowerFixProperty(int fixPropertyValue, const Image& redFlowerIconImage) {
@@ -116,7 +116,7 @@ void RelativeTemplateUI::AddToProperty(int amount) {
   }
 }
 
-void RelativeTemplateUI::Shake() {
+void RelativeTemplateUI::Shake(const std::string& /*showCiTiao*/) {
   if (LiHuiAnim && IsRunning()) StartJob("Shake", ShakeTask());
 }
 

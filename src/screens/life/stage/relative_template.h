@@ -12,8 +12,9 @@ namespace engine {
 class ObjectTemplate;
 }
 
-// The relative's portrait, with a gauge that follows one property of the life. The relative starts when they are
-// poked, and when the gauge falls. A portrait that is destroyed stops listening.
+// The relative's portrait, with a gauge that follows one property of the life. The relative starts only where the
+// view binds `Shake`, when they are poked; a falling gauge only empties hearts. A portrait that is destroyed stops
+// listening.
 class RelativeTemplateUI : public engine::Component {
  public:
   using RelativeValueType = ::RelativeValueType;
@@ -34,7 +35,8 @@ class RelativeTemplateUI : public engine::Component {
   void Load(RelativeValueType relativeValueType, std::shared_ptr<ITransfer> transfer);
   // A copy of the icon flies to the gauge, and adds the value when it lands.
   void RedFlowerFixProperty(int fixPropertyValue, const engine::Image& redFlowerIconImage);
-  void Shake();
+  // The text is what the binding passes along; the shake is the same for any.
+  void Shake(const std::string& showCiTiao);
 
  private:
   int PropertyId() const { return static_cast<int>(ValueType); }

@@ -33,7 +33,7 @@ View Gauge(RelativeTemplateUI& portrait) {
 View PokeArea(RelativeTemplateUI& portrait) {
   constexpr Vec2 Size{260, 360};
   const View area = View().Blocking().Size(Size).Pin(Align::Bottom).As(portrait.LiHuiHertTransfrom);
-  area.Component<Button>().OnClick.Wire(portrait, &RelativeTemplateUI::Shake);
+  area.Component<Button>().OnClick.Wire(portrait, [portrait = Ref(portrait)] { portrait->Shake({}); });
   return area;
 }
 
