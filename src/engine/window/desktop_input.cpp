@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -38,6 +40,13 @@ std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
   return std::nullopt;
 }
 
+// SDL marks a part of the composition, from `start` on and `length` long (-1 when it does not know); an input method
+// that marks nothing has it start at its cursor. Fcitx marks what lies before its cursor, so that SDL reports start 0
+// and the cursor in `length`. Either way the cursor is at the end of the mark. Both count characters.
+CompositionInput TranslateComposition(const char* text, Sint32 start, Sint32 length) {
+  return {text, std::max(start, 0) + std::max(length, 0)};
+}
+
 PointerInput TranslateFinger(Kind kind, const SDL_TouchFingerEvent& finger, Vec2 screen) {
   return {kind, Vec2(finger.x, 1 - finger.y) * screen, static_cast<int>(finger.fingerId & INT_MAX)};
 }
@@ -66,8 +75,9 @@ std::optional<InputEvent> TranslateEvent(const SDL_Event& event, Vec2 screen, fl
     case SDL_FINGERUP: return TranslateFinger(Kind::Up, event.tfinger, screen);
     case SDL_KEYDOWN: return TranslateKey(event.key);
     case SDL_TEXTINPUT: return TextInput{event.text.text};
-    case SDL_TEXTEDITING: return CompositionInput{event.edit.text, event.edit.start};
-    case SDL_TEXTEDITING_EXT: return CompositionInput{event.editExt.text, event.editExt.start};
+    case SDL_TEXTEDITING: return TranslateComposition(event.edit.text, event.edit.start, event.edit.length);
+    case SDL_TEXTEDITING_EXT:
+      return TranslateComposition(event.editExt.text, event.editExt.start, event.editExt.length);
     default: return std::nullopt;
   }
 }

@@ -44,10 +44,20 @@ void FieldView::ShowMarks(const Marks& marks) {
   if (std::exchange(marks_, marks) != marks) MarkMeshDirty();
 }
 
-void FieldView::ScrollTo(std::size_t index) {
+void FieldView::ScrollTo(Place caret) {
+  const Rect line = label_->Layout().CaretAt(caret.index, caret.trailing);
+  ScrollToSee({CaretRect(caret).x, line.y, StrokeWidth, line.height});
+}
+
+void FieldView::Reveal(Span span, Place caret) {
+  // By its characters: the place after the last one may already be on the next line.
+  if (const std::optional<Rect> area = AreaOf(span)) ScrollToSee(*area);
+  ScrollTo(caret);
+}
+
+// Where `wanted` is larger than the box, its lower left corner wins.
+void FieldView::ScrollToSee(const Rect& wanted) {
   const Rect box = label_->Layout().Box();
-  const Rect line = label_->Layout().LineAt(index).area;
-  const Rect wanted{CaretRect(index).x, line.y, StrokeWidth, line.height};
   const Vec2 now = -GetNode().AnchoredPosition();
   ScrollBy(glm::min(glm::max(now, wanted.Max() - box.Max()), wanted.Min() - box.Min()) - now);
 }
@@ -68,14 +78,14 @@ void FieldView::ScrollBy(Vec2 distance) {
   if (position != GetNode().AnchoredPosition()) GetNode().SetAnchoredPosition(position);
 }
 
-Rect FieldView::CaretOnScreen(std::size_t index) const {
+Rect FieldView::CaretOnScreen(Place caret) const {
   const Camera* camera = Canvas::CameraOf(GetNode());
   return TransformedBounds((camera ? camera->WorldToScreenMatrix() : Mat4(1)) * GetNode().WorldMatrix(),
-                           CaretRect(index));
+                           CaretRect(caret));
 }
 
-Rect FieldView::CaretRect(std::size_t index) const {
-  Rect caret = label_->Layout().CaretAt(index);
+Rect FieldView::CaretRect(Place place) const {
+  Rect caret = label_->Layout().CaretAt(place.index, place.trailing);
   // Spaces hang over the end of a wrapped line, where the caret would be cut off.
   if (label_->Style().wraps) caret.x = std::min(caret.x, label_->Layout().Box().Max().x - StrokeWidth);
   return {caret.x, caret.y + caret.height * CaretInset, StrokeWidth, caret.height * (1 - 2 * CaretInset)};
@@ -94,6 +104,14 @@ std::vector<Rect> FieldView::RectsOf(Span span) const {
     if (rect) rects.push_back(*rect);
   }
   return rects;
+}
+
+std::optional<Rect> FieldView::AreaOf(Span span) const {
+  std::optional<Rect> area;
+  for (const Rect& rect : RectsOf(span)) {
+    area = area ? Rect::FromCorners(glm::min(area->Min(), rect.Min()), glm::max(area->Max(), rect.Max())) : rect;
+  }
+  return area;
 }
 
 void FieldView::BuildMesh(Mesh& mesh) {

@@ -72,13 +72,14 @@ void InputField::Show() {
 void InputField::OnLateFrame() {
   if (!HasFocus()) return;
   const std::size_t start = buffer_.Caret();
-  const std::size_t caret = start + std::min(compositionCaret_, composition_.size());
-  FieldView::Marks marks{.selection = {buffer_.SelectionBegin(), buffer_.SelectionEnd()},
-                         .underline = {start, start + composition_.size()}};
+  // Inside a composition the caret goes with what the input method put before it.
+  const FieldView::Place caret{start + std::min(compositionCaret_, composition_.size()), compositionCaret_ > 0};
+  const FieldView::Span composed{start, start + composition_.size()};
+  FieldView::Marks marks{.selection = {buffer_.SelectionBegin(), buffer_.SelectionEnd()}, .underline = composed};
   const bool lit = std::fmod(Time::UnscaledElapsed() - lastAction_, BlinkSeconds) < BlinkSeconds / 2;
   if (lit && !buffer_.HasSelection()) marks.caret = caret;
   View().ShowMarks(marks);
-  if (followsCaret_) View().ScrollTo(caret);
+  if (followsCaret_) View().Reveal(composed, caret);
   Input::Instance().SetTextEntry(View().CaretOnScreen(caret));
 }
 
@@ -88,7 +89,7 @@ void InputField::OnFocusChanged(bool focused) {
   buffer_.MoveCaret(buffer_.Units().size());
   if (focused) {
     Show();
-    Input::Instance().SetTextEntry(View().CaretOnScreen(buffer_.Caret()));
+    Input::Instance().SetTextEntry(View().CaretOnScreen({buffer_.Caret()}));
     return;
   }
   Input::Instance().SetTextEntry(std::nullopt);
