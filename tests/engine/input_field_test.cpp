@@ -194,6 +194,28 @@ TEST_F(InputFieldTest, KeepsTheWholeCompositionAndTheInputMethodsCursorInView) {
   }
 }
 
+// What the field showed stays in it when the player clicks elsewhere in the middle of a word, as much of it as the
+// limit lets in, and the field tells of it as of anything typed.
+TEST_F(InputFieldTest, KeepsWhatItShowsWhenTheKeyboardGoesElsewhere) {
+  InputField& other = AddField(150);
+  field.SetCharacterLimit(4);
+  Click(field);
+  Type("一二");
+  Compose("茶几对面");
+  Click(other);
+  EXPECT_EQ(field.GetText(), "一二茶几");
+  EXPECT_EQ(field.Label().GetText(), "一二茶几");
+  EXPECT_TRUE(other.HasFocus());
+  EXPECT_EQ(other.GetText(), "");
+
+  // A pair of surrogates goes in whole or not at all.
+  TypeInto(field, "一二三");
+  Compose("𠮷");
+  ClickAt({1, 1});
+  EXPECT_EQ(field.GetText(), "一二三");
+  EXPECT_THAT(heard, ElementsAre("一二", "一二茶几", "end 一二茶几", "一二三", "end 一二三"));
+}
+
 TEST_F(InputFieldTest, ScrollsToKeepTheCaretInView) {
   for (const auto lines : {InputField::Lines::Single, InputField::Lines::Wrapped}) {
     field.SetLines(lines);

@@ -84,19 +84,25 @@ void InputField::OnLateFrame() {
 }
 
 void InputField::OnFocusChanged(bool focused) {
-  composition_.clear();
   selecting_ = false;
-  buffer_.MoveCaret(buffer_.Units().size());
   if (focused) {
+    composition_.clear();
+    buffer_.MoveCaret(buffer_.Units().size());
     Show();
     Input::Instance().SetTextEntry(View().CaretOnScreen({buffer_.Caret()}));
     return;
   }
+  // What the field showed stays in it, as far as the limit lets it in: a click elsewhere in the middle of a word
+  // must not take the word away. The input method is told to forget it below.
+  const std::u16string before = buffer_.Units();
+  buffer_.Insert(std::exchange(composition_, {}));
+  buffer_.MoveCaret(buffer_.Units().size());
   Input::Instance().SetTextEntry(std::nullopt);
   if (view_) {
     Show();
     view_->ShowMarks({});
   }
+  if (buffer_.Units() != before) OnChanged(GetText());
   OnEndEdit(GetText());
 }
 
