@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/utf.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -214,6 +215,28 @@ TEST_F(InputFieldTest, KeepsWhatItShowsWhenTheKeyboardGoesElsewhere) {
   ClickAt({1, 1});
   EXPECT_EQ(field.GetText(), "一二三");
   EXPECT_THAT(heard, ElementsAre("一二", "一二茶几", "end 一二茶几", "一二三", "end 一二三"));
+}
+
+// The input method opens its candidates below the area that it is given: that is the whole lines of the composition,
+// underline and all, in pixels of a screen twice the size of the canvas.
+TEST_F(InputFieldTest, HandsTheInputMethodTheLinesOfTheComposition) {
+  Screen::Instance().Resize(1440, 2560);
+  field.SetLines(InputField::Lines::Wrapped);
+  for (const auto& [typed, lines] : {std::pair("一", 1), {"一二三四", 2}}) {
+    SCOPED_TRACE(typed);
+    TypeInto(field, typed);
+    Compose("茶几");
+    const std::size_t start = Utf16Length(typed);
+    const Rect first = PlaceOnScreen(start), last = PlaceOnScreen(start + 2);
+    const Rect entry = Input::Instance().TextEntry().value();
+    EXPECT_NEAR(entry.Max().y, first.Max().y, 1);
+    EXPECT_NEAR(entry.y, last.y, 1);
+    EXPECT_NEAR(entry.height, 2 * Size * TextStyle::LineHeight * static_cast<float>(lines), 1);
+    EXPECT_LE(entry.x, first.x + 1);
+    EXPECT_GE(entry.Max().x, last.x);
+    EXPECT_TRUE(WindowOnScreen().Contains(entry.Center()));
+    Type("茶几");
+  }
 }
 
 TEST_F(InputFieldTest, ScrollsToKeepTheCaretInView) {

@@ -82,4 +82,11 @@ std::optional<InputEvent> TranslateEvent(const SDL_Event& event, Vec2 screen, fl
   }
 }
 
+SDL_Rect ToWindowArea(const Rect& area, Vec2 screen, float pixelsPerPoint) {
+  const Vec2 topLeft = glm::floor(Vec2(area.x, screen.y - area.Max().y) / pixelsPerPoint);
+  const Vec2 bottomRight = glm::ceil(Vec2(area.Max().x, screen.y - area.y) / pixelsPerPoint);
+  const glm::ivec2 corner{TruncateToInt(topLeft.x), TruncateToInt(topLeft.y)};
+  return {corner.x, corner.y, TruncateToInt(bottomRight.x) - corner.x, TruncateToInt(bottomRight.y) - corner.y};
+}
+
 }  // namespace engine

@@ -12,6 +12,10 @@ constexpr Edges Padding{16, 4};
 constexpr Color SelectionColor = Color::Rgb(0x3A86E8, 0.35F);
 constexpr Color PlaceholderColor = Color::Black().WithAlpha(0.5F);
 
+Rect Around(const Rect& one, const Rect& other) {
+  return Rect::FromCorners(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
 Node& AddFilling(Node& parent, std::string name) {
   Node& child = parent.AddChild(std::move(name));
   child.Stretch();
@@ -78,10 +82,17 @@ void FieldView::ScrollBy(Vec2 distance) {
   if (position != GetNode().AnchoredPosition()) GetNode().SetAnchoredPosition(position);
 }
 
-Rect FieldView::CaretOnScreen(Place caret) const {
+Rect FieldView::EntryOnScreen(Span composition, Place caret) const {
+  const Rect line = label_->Layout().CaretAt(caret.index, caret.trailing);
+  Rect area{CaretRect(caret).x, line.y, StrokeWidth, line.height};
+  if (const std::optional<Rect> composed = AreaOf(composition)) area = Around(area, *composed);
   const Camera* camera = Canvas::CameraOf(GetNode());
-  return TransformedBounds((camera ? camera->WorldToScreenMatrix() : Mat4(1)) * GetNode().WorldMatrix(),
-                           CaretRect(caret));
+  const Rect onScreen =
+      TransformedBounds((camera ? camera->WorldToScreenMatrix() : Mat4(1)) * GetNode().WorldMatrix(), area);
+  const Rect window = Screen::AreaOf(Window());
+  const float left = std::clamp(onScreen.x, window.x, std::max(window.x, window.Max().x));
+  const float right = std::clamp(onScreen.Max().x, left, std::max(left, window.Max().x));
+  return {left, onScreen.y, right - left, onScreen.height};
 }
 
 Rect FieldView::CaretRect(Place place) const {
@@ -108,9 +119,7 @@ std::vector<Rect> FieldView::RectsOf(Span span) const {
 
 std::optional<Rect> FieldView::AreaOf(Span span) const {
   std::optional<Rect> area;
-  for (const Rect& rect : RectsOf(span)) {
-    area = area ? Rect::FromCorners(glm::min(area->Min(), rect.Min()), glm::max(area->Max(), rect.Max())) : rect;
-  }
+  for (const Rect& rect : RectsOf(span)) area = area ? Around(*area, rect) : rect;
   return area;
 }
 

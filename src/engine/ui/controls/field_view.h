@@ -46,7 +46,9 @@ class FieldView : public Graphic {
   void ScrollBy(Vec2 distance);
   void ResetScroll() { GetNode().SetAnchoredPosition({}); }
   bool CanScroll() const { return !label_->Layout().FitsBox(); }
-  Rect CaretOnScreen(Place caret) const;
+  // What the input method must leave clear, in screen pixels: the whole lines of the composition and the caret, cut
+  // sideways to the window. Its candidates then open below the underline.
+  Rect EntryOnScreen(Span composition, Place caret) const;
 
   bool SnapsToPixels() const override { return true; }
   bool StaysInRect() const override { return false; }

@@ -80,7 +80,7 @@ void InputField::OnLateFrame() {
   if (lit && !buffer_.HasSelection()) marks.caret = caret;
   View().ShowMarks(marks);
   if (followsCaret_) View().Reveal(composed, caret);
-  Input::Instance().SetTextEntry(View().CaretOnScreen(caret));
+  Input::Instance().SetTextEntry(View().EntryOnScreen(composed, caret));
 }
 
 void InputField::OnFocusChanged(bool focused) {
@@ -89,7 +89,7 @@ void InputField::OnFocusChanged(bool focused) {
     composition_.clear();
     buffer_.MoveCaret(buffer_.Units().size());
     Show();
-    Input::Instance().SetTextEntry(View().CaretOnScreen({buffer_.Caret()}));
+    Input::Instance().SetTextEntry(View().EntryOnScreen({buffer_.Caret(), buffer_.Caret()}, {buffer_.Caret()}));
     return;
   }
   // What the field showed stays in it, as far as the limit lets it in: a click elsewhere in the middle of a word
