@@ -40,9 +40,9 @@ std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
   return std::nullopt;
 }
 
-// SDL marks a part of the composition, from `start` on and `length` long (-1 when it does not know); an input method
-// that marks nothing has it start at its cursor. Fcitx marks what lies before its cursor, so that SDL reports start 0
-// and the cursor in `length`. Either way the cursor is at the end of the mark. Both count characters.
+// SDL gives a part of the composition, from `start` on and `length` long (0 or -1 for none), in characters. Most input
+// methods have it start at their cursor; with fcitx it starts at 0 and ends at the cursor, as if what lies before the
+// cursor were marked. Either way the cursor is where that part ends.
 CompositionInput TranslateComposition(const char* text, Sint32 start, Sint32 length) {
   return {text, std::max(start, 0) + std::max(length, 0)};
 }
