@@ -1,8 +1,11 @@
 #include "engine/ui/controls/input_field.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/utf.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/keyboard.h"
 #include "support/pictures.h"
@@ -44,6 +47,33 @@ class InputFieldTest : public EngineTest {
   Vec2 AfterCharacters(float count) const {
     const Rect area = Screen::AreaOf(field.GetNode());
     return {area.x + 10 + count * Size, area.Center().y};
+  }
+
+  // The place before the label's unit at `index`, as high as its line, on screen.
+  Rect PlaceOnScreen(std::size_t index) const {
+    const Node& label = field.Label().GetNode();
+    return TransformedBounds(Canvas::CameraOf(label)->WorldToScreenMatrix() * label.WorldMatrix(),
+                             field.Label().Layout().CaretAt(index));
+  }
+
+  // What the field lets be seen of its text.
+  Rect WindowOnScreen() const { return Screen::AreaOf(*field.GetNode().FindChild("Window")); }
+
+  // Where the blinking caret is drawn: what changes on screen between its lit and its dark half.
+  std::optional<float> DrawnCaretX() {
+    const Picture lit = Screen::Instance().Capture();
+    StepSeconds(0.6F);
+    const Picture dark = Screen::Instance().Capture();
+    std::optional<float> left, right;
+    for (int y = 0; y < lit.Height(); ++y) {
+      for (int x = 0; x < lit.Width(); ++x) {
+        if (lit.At(x, y) == dark.At(x, y)) continue;
+        left = std::min(left.value_or(x), static_cast<float>(x));
+        right = std::max(right.value_or(x), static_cast<float>(x + 1));
+      }
+    }
+    if (!left) return std::nullopt;
+    return (*left + *right) / 2;
   }
 
   Node& canvas = MakeCanvas();
@@ -124,14 +154,89 @@ TEST_F(InputFieldTest, ShowsACompositionAtTheCaretWithoutTakingIt) {
   Compose("cha");
   PressKey(Key::Enter);
   EXPECT_EQ(field.Label().GetText(), "一cha二");
-  EXPECT_GT(Input::Instance().TextEntry().value().x, AfterCharacters(2).x);
+  EXPECT_GT(Input::Instance().TextEntry().value().Max().x, AfterCharacters(2).x);
   AddField(150).Placeholder().SetStyle(&TextStyle::size, Size);
   Snapshot("field_composition");
   Type("茶");
-  Compose("ji");
-  ClickAt({1, 1});
-  EXPECT_THAT(heard, ElementsAre("一茶二", "end 一茶二"));
+  EXPECT_THAT(heard, ElementsAre("一茶二"));
   EXPECT_EQ(field.Label().GetText(), "一茶二");
+}
+
+// The input method may move its cursor anywhere in what it composes; the caret is drawn there, and the field scrolls
+// so that all of the composition can be seen, however full it is and however it breaks its lines.
+TEST_F(InputFieldTest, KeepsTheWholeCompositionAndTheInputMethodsCursorInView) {
+  constexpr std::string_view Composition = "chaji";
+  for (const auto lines : {InputField::Lines::Single, InputField::Lines::Wrapped, InputField::Lines::Multiple}) {
+    for (const int cursor : {0, 2, 5}) {
+      SCOPED_TRACE(fmt::format("lines {} cursor {}", static_cast<int>(lines), cursor));
+      field.SetLines(lines);
+      TypeInto(field, "一二三四五六七八九十一二三");
+      PressKey(Key::Left);
+      Compose(std::string(Composition), cursor);
+      const std::size_t start = 12;
+      const Rect window = WindowOnScreen();
+      std::vector<Rect> composed;
+      for (const Character& character : field.Label().Layout().Characters()) {
+        if (character.index < start || character.index >= start + Composition.size()) continue;
+        Rect& place = composed.emplace_back(PlaceOnScreen(character.index));
+        place.width = character.Advance();
+        EXPECT_GE(place.x, window.x - 1) << character.index;
+        EXPECT_LE(place.Max().x, window.Max().x + 1) << character.index;
+        EXPECT_GE(place.y, window.y - 1) << character.index;
+        EXPECT_LE(place.Max().y, window.Max().y + 1) << character.index;
+      }
+      Snapshot(fmt::format("field_composition_{}_{}", static_cast<int>(lines), cursor));
+      const std::optional<float> caret = DrawnCaretX();
+      ASSERT_TRUE(caret);
+      ASSERT_EQ(composed.size(), Composition.size());
+      EXPECT_NEAR(*caret, cursor == 0 ? composed.front().x : composed[cursor - 1].Max().x, 2);
+      Type("茶几");
+    }
+  }
+}
+
+// What the field showed stays in it when the player clicks elsewhere in the middle of a word, as much of it as the
+// limit lets in, and the field tells of it as of anything typed.
+TEST_F(InputFieldTest, KeepsWhatItShowsWhenTheKeyboardGoesElsewhere) {
+  InputField& other = AddField(150);
+  field.SetCharacterLimit(4);
+  Click(field);
+  Type("一二");
+  Compose("茶几对面");
+  Click(other);
+  EXPECT_EQ(field.GetText(), "一二茶几");
+  EXPECT_EQ(field.Label().GetText(), "一二茶几");
+  EXPECT_TRUE(other.HasFocus());
+  EXPECT_EQ(other.GetText(), "");
+
+  // A pair of surrogates goes in whole or not at all.
+  TypeInto(field, "一二三");
+  Compose("𠮷");
+  ClickAt({1, 1});
+  EXPECT_EQ(field.GetText(), "一二三");
+  EXPECT_THAT(heard, ElementsAre("一二", "一二茶几", "end 一二茶几", "一二三", "end 一二三"));
+}
+
+// The input method opens its candidates below the area that it is given: that is the whole lines of the composition,
+// underline and all, in pixels of a screen twice the size of the canvas.
+TEST_F(InputFieldTest, HandsTheInputMethodTheLinesOfTheComposition) {
+  Screen::Instance().Resize(1440, 2560);
+  field.SetLines(InputField::Lines::Wrapped);
+  for (const auto& [typed, lines] : {std::pair("一", 1), {"一二三四", 2}}) {
+    SCOPED_TRACE(typed);
+    TypeInto(field, typed);
+    Compose("茶几");
+    const std::size_t start = Utf16Length(typed);
+    const Rect first = PlaceOnScreen(start), last = PlaceOnScreen(start + 2);
+    const Rect entry = Input::Instance().TextEntry().value();
+    EXPECT_NEAR(entry.Max().y, first.Max().y, 1);
+    EXPECT_NEAR(entry.y, last.y, 1);
+    EXPECT_NEAR(entry.height, 2 * Size * TextStyle::LineHeight * static_cast<float>(lines), 1);
+    EXPECT_LE(entry.x, first.x + 1);
+    EXPECT_GE(entry.Max().x, last.x);
+    EXPECT_TRUE(WindowOnScreen().Contains(entry.Center()));
+    Type("茶几");
+  }
 }
 
 TEST_F(InputFieldTest, ScrollsToKeepTheCaretInView) {

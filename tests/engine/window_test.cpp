@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/input/input.h"
+#include "engine/window/desktop_input.h"
 #include "support/shell.h"
 
 namespace {
@@ -58,6 +59,29 @@ TEST_F(WindowTest, OpensUprightOnASmallDisplayAndCarriesTheDesktopsEvents) {
   EXPECT_TRUE(SDL_IsTextInputActive());
   Input::Instance().SetTextEntry(std::nullopt);
   EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+// Input methods mark a part of what they compose in different ways, and the cursor ends up at the end of the mark.
+TEST(DesktopInputTest, FindsTheInputMethodsCursorInEitherFormOfComposition) {
+  for (const auto& [start, length] : {std::pair(0, 3), {3, 0}, {3, -1}, {1, 2}}) {
+    SDL_Event event{.edit = {.type = SDL_TEXTEDITING, .start = start, .length = length}};
+    SDL_strlcpy(event.edit.text, "chaji", sizeof event.edit.text);
+    const std::optional<InputEvent> input = TranslateEvent(event, {720, 1280}, 1);
+    ASSERT_TRUE(input && std::holds_alternative<CompositionInput>(*input));
+    EXPECT_EQ(std::get<CompositionInput>(*input).cursor, 3) << start << " " << length;
+  }
+}
+
+// The window is given its area in its own points, counted from the top, without losing a pixel, on a window larger
+// than the canvas and on a display where a point is two pixels.
+TEST(DesktopInputTest, GivesTheInputMethodItsAreaInWindowPoints) {
+  const Vec2 screen{1440, 2560};
+  for (const auto& [area, pixelsPerPoint, expected] :
+       {std::tuple(Rect{100.5F, 200.25F, 60, 84}, 1.0F, SDL_Rect{100, 2275, 61, 85}),
+        {Rect{100, 200, 60, 84}, 2.0F, SDL_Rect{50, 1138, 30, 42}}}) {
+    const SDL_Rect got = ToWindowArea(area, screen, pixelsPerPoint);
+    EXPECT_EQ(std::tie(got.x, got.y, got.w, got.h), std::tie(expected.x, expected.y, expected.w, expected.h));
+  }
 }
 
 }  // namespace

@@ -218,8 +218,10 @@ class AwardCentreTest : public PanelsTest {
 
   static void LetADayPass() { WallClock::Set(WallClock::Now() + std::chrono::days(1)); }
 
-  void Redeem(const std::string& code) {
-    TypeInto(CodeField(), code);
+  // `composed`: still in the input method when the button is pressed.
+  void Redeem(const std::string& code, bool composed = false) {
+    TypeInto(CodeField(), composed ? "" : code);
+    if (composed) Compose(code);
     Press("兑换");
     ASSERT_TRUE(StepUntil([] { return !Shows("查询中"); }));
   }
@@ -313,7 +315,7 @@ TEST_F(AwardCentreTest, AGiftCodeGivesItsAwardsOnceAndShowsThemInTurn) {
   EXPECT_EQ(UI().UIState(), UIStateType::DayFirstShareAward);
   EXPECT_EQ(Balance(), "66");
 
-  Redeem("JINLI");
+  Redeem("JINLI", /*composed=*/true);
   EXPECT_THAT(ClosePopUps(), ElementsAre(UIStateType::SpecialNaturalGiftAward));
 
   for (const char* refused : {"DALIBAO", "NOSUCHCODE"}) {

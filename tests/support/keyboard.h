@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/controls/input_field.h"
@@ -8,8 +9,9 @@
 namespace test {
 
 void Type(std::string text);
-// What an input method shows before the player chooses; Type then commits.
-void Compose(std::string text);
+// What an input method shows before the player chooses, with its cursor after `cursor` characters (at the end when
+// none is given). It comes as the desktop sends it, through the window's translation. Type then commits.
+void Compose(std::string text, std::optional<int> cursor = std::nullopt);
 void PressWithShift(engine::Key key);
 void PressWithControl(engine::Key key);
 

@@ -17,8 +17,8 @@ class Display {
   virtual ~Display() = default;
 
   virtual void Present(const DrawList& frame) = 0;
-  // Turns the input method on with its candidate window at `caret` (in screen pixels), or off.
-  virtual void SetTextEntry(std::optional<Rect> caret) = 0;
+  // Turns the input method on, with its candidate window below `area` (in screen pixels), or off.
+  virtual void SetTextEntry(std::optional<Rect> area) = 0;
   virtual std::string Clipboard() const = 0;
   virtual void SetClipboard(const std::string& text) = 0;
 };

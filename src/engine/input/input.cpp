@@ -17,10 +17,10 @@ void Input::Push(InputEvent event) { queue_.push_back(std::move(event)); }
 
 bool Input::WasPressed(Key key) const { return std::ranges::find(pressed_, key) != pressed_.end(); }
 
-void Input::SetTextEntry(std::optional<Rect> caret) {
-  if (std::exchange(caret_, caret) == caret) return;
-  if (!caret) composing_ = false;
-  if (Display* display = Screen::Instance().AttachedDisplay()) display->SetTextEntry(caret);
+void Input::SetTextEntry(std::optional<Rect> area) {
+  if (std::exchange(entry_, area) == area) return;
+  if (!area) composing_ = false;
+  if (Display* display = Screen::Instance().AttachedDisplay()) display->SetTextEntry(area);
 }
 
 std::string Input::Clipboard() const {
@@ -53,7 +53,7 @@ void Input::Take(const InputEvent& event) {
   } else if (const auto* key = std::get_if<KeyInput>(&event)) {
     if (!key->repeat) pressed_.push_back(key->key);
   } else if (const auto* composition = std::get_if<CompositionInput>(&event)) {
-    composing_ = caret_ && !composition->text.empty();
+    composing_ = entry_ && !composition->text.empty();
   } else if (std::holds_alternative<TextInput>(event)) {
     composing_ = false;
   }

@@ -71,9 +71,10 @@ class Input {
   bool IsPointerDown() const { return mouseDown_ || !touches_.empty(); }
   const std::vector<Touch>& Touches() const { return touches_; }  // Oldest first.
 
-  // A text field takes the keyboard by giving its caret in screen pixels, and gives it back with nothing.
-  void SetTextEntry(std::optional<Rect> caret);
-  std::optional<Rect> TextEntry() const { return caret_; }
+  // A text field takes the keyboard by giving, in screen pixels, the area that the input method's candidates must
+  // leave clear: the line of its caret, and of what is being composed. It gives the keyboard back with nothing.
+  void SetTextEntry(std::optional<Rect> area);
+  std::optional<Rect> TextEntry() const { return entry_; }
 
   std::string Clipboard() const;
   void SetClipboard(std::string text);
@@ -87,7 +88,7 @@ class Input {
   std::vector<Key> pressed_;
   std::vector<Touch> touches_;
   Vec2 pointerPosition_{};
-  std::optional<Rect> caret_;
+  std::optional<Rect> entry_;
   std::string clipboard_;  // Used when there is no display.
   bool mouseDown_ = false;
   bool composing_ = false;

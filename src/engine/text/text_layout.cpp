@@ -146,13 +146,14 @@ const TextLayout::Line& TextLayout::LineAt(std::size_t index) const {
            1);
 }
 
-Rect TextLayout::CaretAt(std::size_t index) const {
-  const Line& line = LineAt(index);
-  float x = line.area.x;
-  for (const Character& character : CharactersOf(line)) {
+Rect TextLayout::CaretAt(std::size_t index, bool trailing) const {
+  const Line* line = &LineAt(index);
+  if (trailing && line != lines_.data() && line->start == index) --line;
+  float x = line->area.x;
+  for (const Character& character : CharactersOf(*line)) {
     if (character.index < index) x = character.x + character.Advance();
   }
-  return {x, line.area.y, 0, line.area.height};
+  return {x, line->area.y, 0, line->area.height};
 }
 
 std::size_t TextLayout::IndexAt(Vec2 point) const {

@@ -38,8 +38,9 @@ class TextLayout {
   // How many units from the start are shown: all of them, unless lines were truncated.
   std::size_t VisibleCount() const { return visibleCount_; }
 
-  // For editing: the place before the character at `index`, as high as its line and without width,
-  Rect CaretAt(std::size_t index) const;
+  // For editing: the place before the character at `index`, as high as its line and without width (`trailing`: after
+  // the character before it, which differs where a line was broken in between),
+  Rect CaretAt(std::size_t index, bool trailing = false) const;
   // the line that it is on,
   const Line& LineAt(std::size_t index) const;
   // and the place nearest to a point.

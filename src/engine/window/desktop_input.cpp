@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -38,6 +40,13 @@ std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
   return std::nullopt;
 }
 
+// SDL gives a part of the composition, from `start` on and `length` long (0 or -1 for none), in characters. Most input
+// methods have it start at their cursor; with fcitx it starts at 0 and ends at the cursor, as if what lies before the
+// cursor were marked. Either way the cursor is where that part ends.
+CompositionInput TranslateComposition(const char* text, Sint32 start, Sint32 length) {
+  return {text, std::max(start, 0) + std::max(length, 0)};
+}
+
 PointerInput TranslateFinger(Kind kind, const SDL_TouchFingerEvent& finger, Vec2 screen) {
   return {kind, Vec2(finger.x, 1 - finger.y) * screen, static_cast<int>(finger.fingerId & INT_MAX)};
 }
@@ -66,10 +75,18 @@ std::optional<InputEvent> TranslateEvent(const SDL_Event& event, Vec2 screen, fl
     case SDL_FINGERUP: return TranslateFinger(Kind::Up, event.tfinger, screen);
     case SDL_KEYDOWN: return TranslateKey(event.key);
     case SDL_TEXTINPUT: return TextInput{event.text.text};
-    case SDL_TEXTEDITING: return CompositionInput{event.edit.text, event.edit.start};
-    case SDL_TEXTEDITING_EXT: return CompositionInput{event.editExt.text, event.editExt.start};
+    case SDL_TEXTEDITING: return TranslateComposition(event.edit.text, event.edit.start, event.edit.length);
+    case SDL_TEXTEDITING_EXT:
+      return TranslateComposition(event.editExt.text, event.editExt.start, event.editExt.length);
     default: return std::nullopt;
   }
+}
+
+SDL_Rect ToWindowArea(const Rect& area, Vec2 screen, float pixelsPerPoint) {
+  const Vec2 topLeft = glm::floor(Vec2(area.x, screen.y - area.Max().y) / pixelsPerPoint);
+  const Vec2 bottomRight = glm::ceil(Vec2(area.Max().x, screen.y - area.y) / pixelsPerPoint);
+  const glm::ivec2 corner{TruncateToInt(topLeft.x), TruncateToInt(topLeft.y)};
+  return {corner.x, corner.y, TruncateToInt(bottomRight.x) - corner.x, TruncateToInt(bottomRight.y) - corner.y};
 }
 
 }  // namespace engine

@@ -96,13 +96,11 @@ void Window::ShowFailure(const std::string& title, const std::string& text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
-void Window::SetTextEntry(std::optional<Rect> caret) {
-  if (!caret) return SDL_StopTextInput();
-  const auto points = [this](float pixels) { return TruncateToInt(pixels / pixelsPerPoint_); };
-  const SDL_Rect area{points(caret->x), points(Screen::Instance().Size().y - caret->Max().y), points(caret->width),
-                      points(caret->height)};
+void Window::SetTextEntry(std::optional<Rect> area) {
+  if (!area) return SDL_StopTextInput();
+  const SDL_Rect inWindow = ToWindowArea(*area, Screen::Instance().Size(), pixelsPerPoint_);
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
-  SDL_SetTextInputRect(&area);
+  SDL_SetTextInputRect(&inWindow);
 }
 
 std::string Window::Clipboard() const {

@@ -39,7 +39,7 @@ class Window final : private Display {
   };
 
   void Present(const DrawList& frame) override { renderer_.Present(frame); }
-  void SetTextEntry(std::optional<Rect> caret) override;
+  void SetTextEntry(std::optional<Rect> area) override;
   std::string Clipboard() const override;
   void SetClipboard(const std::string& text) override;
 

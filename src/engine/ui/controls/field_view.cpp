@@ -12,6 +12,10 @@ constexpr Edges Padding{16, 4};
 constexpr Color SelectionColor = Color::Rgb(0x3A86E8, 0.35F);
 constexpr Color PlaceholderColor = Color::Black().WithAlpha(0.5F);
 
+Rect Around(const Rect& one, const Rect& other) {
+  return Rect::FromCorners(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
 Node& AddFilling(Node& parent, std::string name) {
   Node& child = parent.AddChild(std::move(name));
   child.Stretch();
@@ -44,10 +48,20 @@ void FieldView::ShowMarks(const Marks& marks) {
   if (std::exchange(marks_, marks) != marks) MarkMeshDirty();
 }
 
-void FieldView::ScrollTo(std::size_t index) {
+void FieldView::ScrollTo(Place caret) {
+  const Rect line = label_->Layout().CaretAt(caret.index, caret.trailing);
+  ScrollToSee({CaretRect(caret).x, line.y, StrokeWidth, line.height});
+}
+
+void FieldView::Reveal(Span span, Place caret) {
+  // By its characters: the place after the last one may already be on the next line.
+  if (const std::optional<Rect> area = AreaOf(span)) ScrollToSee(*area);
+  ScrollTo(caret);
+}
+
+// Where `wanted` is larger than the box, its lower left corner wins.
+void FieldView::ScrollToSee(const Rect& wanted) {
   const Rect box = label_->Layout().Box();
-  const Rect line = label_->Layout().LineAt(index).area;
-  const Rect wanted{CaretRect(index).x, line.y, StrokeWidth, line.height};
   const Vec2 now = -GetNode().AnchoredPosition();
   ScrollBy(glm::min(glm::max(now, wanted.Max() - box.Max()), wanted.Min() - box.Min()) - now);
 }
@@ -68,14 +82,21 @@ void FieldView::ScrollBy(Vec2 distance) {
   if (position != GetNode().AnchoredPosition()) GetNode().SetAnchoredPosition(position);
 }
 
-Rect FieldView::CaretOnScreen(std::size_t index) const {
+Rect FieldView::EntryOnScreen(Span composition, Place caret) const {
+  const Rect line = label_->Layout().CaretAt(caret.index, caret.trailing);
+  Rect area{CaretRect(caret).x, line.y, StrokeWidth, line.height};
+  if (const std::optional<Rect> composed = AreaOf(composition)) area = Around(area, *composed);
   const Camera* camera = Canvas::CameraOf(GetNode());
-  return TransformedBounds((camera ? camera->WorldToScreenMatrix() : Mat4(1)) * GetNode().WorldMatrix(),
-                           CaretRect(index));
+  const Rect onScreen =
+      TransformedBounds((camera ? camera->WorldToScreenMatrix() : Mat4(1)) * GetNode().WorldMatrix(), area);
+  const Rect window = Screen::AreaOf(Window());
+  const float left = std::clamp(onScreen.x, window.x, std::max(window.x, window.Max().x));
+  const float right = std::clamp(onScreen.Max().x, left, std::max(left, window.Max().x));
+  return {left, onScreen.y, right - left, onScreen.height};
 }
 
-Rect FieldView::CaretRect(std::size_t index) const {
-  Rect caret = label_->Layout().CaretAt(index);
+Rect FieldView::CaretRect(Place place) const {
+  Rect caret = label_->Layout().CaretAt(place.index, place.trailing);
   // Spaces hang over the end of a wrapped line, where the caret would be cut off.
   if (label_->Style().wraps) caret.x = std::min(caret.x, label_->Layout().Box().Max().x - StrokeWidth);
   return {caret.x, caret.y + caret.height * CaretInset, StrokeWidth, caret.height * (1 - 2 * CaretInset)};
@@ -94,6 +115,12 @@ std::vector<Rect> FieldView::RectsOf(Span span) const {
     if (rect) rects.push_back(*rect);
   }
   return rects;
+}
+
+std::optional<Rect> FieldView::AreaOf(Span span) const {
+  std::optional<Rect> area;
+  for (const Rect& rect : RectsOf(span)) area = area ? Around(*area, rect) : rect;
+  return area;
 }
 
 void FieldView::BuildMesh(Mesh& mesh) {

@@ -16,11 +16,19 @@ class FieldView : public Graphic {
     std::size_t begin = 0, end = 0;
   };
 
+  // Where a caret stands: before the unit at `index` or, `trailing`, after the character before it. The two differ
+  // where a line breaks between them.
+  struct Place {
+    bool operator==(const Place&) const = default;
+    std::size_t index = 0;
+    bool trailing = false;
+  };
+
   struct Marks {
     bool operator==(const Marks&) const = default;
     Span selection;
     Span underline;
-    std::optional<std::size_t> caret;
+    std::optional<Place> caret;
   };
 
   static FieldView& Build(Node& field);
@@ -32,11 +40,15 @@ class FieldView : public Graphic {
   void ShowText(std::string text);
   void ShowMarks(const Marks& marks);
 
-  void ScrollTo(std::size_t index);  // No further than it takes to see the caret there.
+  void ScrollTo(Place caret);  // No further than it takes to see the caret there.
+  // Brings all of `span` into view where it fits, and the caret in any case.
+  void Reveal(Span span, Place caret);
   void ScrollBy(Vec2 distance);
   void ResetScroll() { GetNode().SetAnchoredPosition({}); }
   bool CanScroll() const { return !label_->Layout().FitsBox(); }
-  Rect CaretOnScreen(std::size_t index) const;
+  // What the input method must leave clear, in screen pixels: the whole lines of the composition and the caret, cut
+  // sideways to the window. Its candidates then open below the underline.
+  Rect EntryOnScreen(Span composition, Place caret) const;
 
   bool SnapsToPixels() const override { return true; }
   bool StaysInRect() const override { return false; }
@@ -44,9 +56,12 @@ class FieldView : public Graphic {
  private:
   void OnCreate() override;
   void BuildMesh(Mesh& mesh) override;
-  Rect CaretRect(std::size_t index) const;
+  Rect CaretRect(Place caret) const;
   // One for each line that the span touches.
   std::vector<Rect> RectsOf(Span span) const;
+  // Around them all; nothing for an empty span.
+  std::optional<Rect> AreaOf(Span span) const;
+  void ScrollToSee(const Rect& wanted);
 
   Ref<Text> label_;
   Ref<Text> placeholder_;

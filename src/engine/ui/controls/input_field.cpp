@@ -72,30 +72,37 @@ void InputField::Show() {
 void InputField::OnLateFrame() {
   if (!HasFocus()) return;
   const std::size_t start = buffer_.Caret();
-  const std::size_t caret = start + std::min(compositionCaret_, composition_.size());
-  FieldView::Marks marks{.selection = {buffer_.SelectionBegin(), buffer_.SelectionEnd()},
-                         .underline = {start, start + composition_.size()}};
+  // Inside a composition the caret goes with what the input method put before it.
+  const FieldView::Place caret{start + std::min(compositionCaret_, composition_.size()), compositionCaret_ > 0};
+  const FieldView::Span composed{start, start + composition_.size()};
+  FieldView::Marks marks{.selection = {buffer_.SelectionBegin(), buffer_.SelectionEnd()}, .underline = composed};
   const bool lit = std::fmod(Time::UnscaledElapsed() - lastAction_, BlinkSeconds) < BlinkSeconds / 2;
   if (lit && !buffer_.HasSelection()) marks.caret = caret;
   View().ShowMarks(marks);
-  if (followsCaret_) View().ScrollTo(caret);
-  Input::Instance().SetTextEntry(View().CaretOnScreen(caret));
+  if (followsCaret_) View().Reveal(composed, caret);
+  Input::Instance().SetTextEntry(View().EntryOnScreen(composed, caret));
 }
 
 void InputField::OnFocusChanged(bool focused) {
-  composition_.clear();
   selecting_ = false;
-  buffer_.MoveCaret(buffer_.Units().size());
   if (focused) {
+    composition_.clear();
+    buffer_.MoveCaret(buffer_.Units().size());
     Show();
-    Input::Instance().SetTextEntry(View().CaretOnScreen(buffer_.Caret()));
+    Input::Instance().SetTextEntry(View().EntryOnScreen({buffer_.Caret(), buffer_.Caret()}, {buffer_.Caret()}));
     return;
   }
+  // What the field showed stays in it, as far as the limit lets it in: a click elsewhere in the middle of a word
+  // must not take the word away. The input method is told to forget it below.
+  const std::u16string before = buffer_.Units();
+  buffer_.Insert(std::exchange(composition_, {}));
+  buffer_.MoveCaret(buffer_.Units().size());
   Input::Instance().SetTextEntry(std::nullopt);
   if (view_) {
     Show();
     view_->ShowMarks({});
   }
+  if (buffer_.Units() != before) OnChanged(GetText());
   OnEndEdit(GetText());
 }
 

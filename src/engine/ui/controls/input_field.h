@@ -38,8 +38,10 @@ class InputField : public Control {
   void SetSelectionColor(Color color);
 
   Event<const std::string&> OnChanged;
-  Event<const std::string&> OnEndEdit;  // The keyboard was lost, in whatever way; the text stays, even after Escape.
-  Event<const std::string&> OnSubmit;   // After OnEndEdit, when it was Enter that ended the edit.
+  // The keyboard was lost, in whatever way; the text stays, even after Escape, and so does what the input method was
+  // composing, which is first taken in as if it had been typed.
+  Event<const std::string&> OnEndEdit;
+  Event<const std::string&> OnSubmit;  // After OnEndEdit, when it was Enter that ended the edit.
 
  private:
   void OnCreate() override;
