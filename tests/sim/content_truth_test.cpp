@@ -163,10 +163,9 @@ const std::vector<Claim>& Claims() {
       {{"老屋"}, Side, '=', Away},
       {{"茶台"}, Side, '=', Away},
       {{"家里的"}, Side, '=', Away},
-      {{"路由器"}, Side, '=', Away},
       {{"大姑家的"}, Side, '=', Away},
       {{"二舅家的"}, Side, '=', Away},
-      // Of the player's sex and job.
+      // Of the player's sex and job (by the ids of PlayerIdentity.json).
       {{"长房长孙"}, Sex, '=', Man},
       {{"你是姐姐"}, Sex, '=', Woman},
       {{"姐有钱"}, Sex, '=', Woman},
@@ -183,6 +182,99 @@ const std::vector<Claim>& Claims() {
 // the player has seen, so they are true only of a topic whose every choice leads to one.
 constexpr std::array ClaimsOfEveryChoice{"每一种", "每种", "每个选项", "每一个选项", "都试过", "都选过", "每个坑"};
 
+// Texts that the system itself prints as they stand, with their ASCII punctuation.
+constexpr std::array SystemTexts{
+    "加载AB失败[{0}],Path:{1},错误类型:{2},错误原因:{3}",
+    "加载屏蔽字库:{0},总词汇量:{1}",
+    "未找到屏蔽字库:",
+    "只读图操纵对象,禁用清除操作",
+    "只读图操纵对象,禁用初始化",
+    "只读图操纵对象,禁用追加节点",
+    "只读图操纵对象,禁用移除节点",
+    "只读图操纵对象,禁用追加关系",
+    "只读图操纵对象,禁用移除关系",
+    "字符串为空,无法将其转换为BigFloat类型",
+    "]无法转换为BigFloat类型,请检查格式是否错误",
+    "给定BigFloat类型数字{0}无法转换为Int类型,超出Int类型范围",
+    "给定BigFloat类型数字{0}无法转换为Long类型,超出Long类型范围",
+    "给定BigFloat类型数字{0}无法转换为Float类型,超出Float类型范围",
+    "给定BigFloat类型数字{0}无法转换为Double类型,超出Double类型范围",
+    "给定BigFloat类型数字{0}无法转换为Decimal类型,超出计算范围",
+    "],不能启动空携程",
+    "]携程,无法找到对应协程方法",
+    "]携程,该方法返回值不是IEnumerator类型",
+    "]携程,方法的参数数量不相符",
+    "]携程,传入参数与方法的参数类型不相符",
+    "JsonToDatas->GetDatas(Type):类型",
+    "JsonToDatas->GetDatas(Type):无法找到类型",
+    "JsonToDatas->GetData(Type,Key):类型",
+    "JsonToDatas->GetData(Type,Key):无法找到",
+    "JsonToDatas->GetData(Type,Key):类型{0}的数据中无法找到主键为{1}的数据",
+    ">:该类型已经过时",
+    ">:无法找到该类型的数据",
+    "JsonToDatas->GetData<{0}>:无法找到主键为{1}的数据",
+    "加密失败:",
+    "获取文件失败,文件已被移除",
+    "文件获取失败,网络故障",
+    "获取文件MD5失败,网络故障",
+    "获取文件失败,网络故障",
+    "加载清单文件失败!",
+    "沙盒贝文件:",
+    "拷贝文件{0}成功,长度:{1}",
+    R"(]出错:\r\n)",
+    "拉取广告失败,请稍后再试",
+    "7,qiyan,#ff2b2b,#6a0404,灭嚣张;28,haogan,#ff54a4,#9c255d,加好感",
+    "存档:",
+    "防沉迷回调,code:{0},errorMsg:{1}",
+    "退出账号,重置游戏",
+    "因为各种状态未通过防沉迷,退出登录,重置游戏",
+    "拉取网络成就失败,code:{0},msg:{1}",
+    "拉取网络成就成功,成就总数:{0}",
+    "成就更新失败,code:{0},msg:{1}",
+    "拉取本地成就失败,code:{0},msg:{1}",
+    "拉取本地成就成功,成就总数:{0}",
+    "成就[{0}]达成了一部分,{1}/{2}",
+    "拉取广告失败,code:{0},error:{1}",
+    "尚未加载好视频,无法播放",
+    "图片路径:",
+    "内嵌动态回调,code:{0},msg:{1}",
+    "分享结果:{0},msg:{1}",
+    R"(领取礼包返回结果:{0}\r\n{1}\r\n{2}\r\n{3})",
+    "分享!",
+    "查询中,请稍等.",
+    "是否删除自建关卡?",
+    "正在加载广告,请稍等.",
+    "暂时无法加载广告,请稍后再试!",
+    "我的结局!",
+    "提示!",
+    "解锁:{0}/{1}",
+    "达成:{0}/{1}",
+    "今日是否已经领奖:{0}  今日是否已经分享过了:{1}",
+    "当前存在奖励类型:",
+    ",参数:",
+    "奖励返回结果:{0},奖励数据长度:{1}",
+    "开始领取奖励:{0},数量:{1}",
+    "查询出奖励类型:",
+    ",奖励参数:",
+    "未查询出奖励类型:",
+    "因网络原因,删除失败请稍后再试",
+    "<color=red>因为天赋要求,玩家将可能无法正常进行游戏</color>",
+    "<color=red>因为天赋要求,移除该项后玩家将可能无法正常进行游戏</color>",
+    R"(链接事件:\r\n)",
+    "关卡下载失败,请稍后重试!",
+    "作战没有任何事件,保存失败!",
+    "当前行:",
+    "所有行:",
+    // The marks that a line of the typewriter must not begin with.
+    R"(【】,！？，。《》）：”’、；+-…\u00A0)",
+};
+
+// Chinese characters and the full-width marks that go with them.
+bool IsChinese(char32_t c) {
+  return (c >= 0x3000 && c <= 0x303F) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF) || c == U'…' ||
+         c == U'—' || c == U'“' || c == U'”';
+}
+
 std::u32string Wide(std::string_view text) {
   std::u32string wide;
   for (std::size_t i = 0; i < text.size();) {
@@ -194,6 +286,69 @@ std::u32string Wide(std::string_view text) {
     i += length;
   }
   return wide;
+}
+
+constexpr std::u32string_view AsciiMarks = U",?!:;()";
+
+// The pieces of a text that hold ASCII punctuation beside a Chinese character: the stretch between placeholders.
+std::vector<std::u32string> HalfWidthStretches(std::string_view text) {
+  std::vector<std::u32string> stretches;
+  for (const std::string& stretch :
+       Split(std::regex_replace(std::string(text), std::regex(R"(\{\d*\})"), "{}"), "{}")) {
+    const std::u32string wide = Wide(stretch);
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+      if (AsciiMarks.find(wide[i]) == std::u32string_view::npos) continue;
+      if ((i > 0 && IsChinese(wide[i - 1])) || (i + 1 < wide.size() && IsChinese(wide[i + 1]))) {
+        stretches.push_back(wide);
+        break;
+      }
+    }
+  }
+  return stretches;
+}
+
+// A text of ours: nothing in it but the system's own texts and their pieces has ASCII punctuation beside Chinese.
+bool IsFullWidth(std::string_view text) {
+  return std::ranges::all_of(HalfWidthStretches(text), [](const std::u32string& stretch) {
+    return std::ranges::any_of(SystemTexts, [&](const char* system) {
+      for (const std::string& piece : Split(std::regex_replace(system, std::regex(R"(\{\d*\})"), "{}"), "{}")) {
+        if (Wide(piece).find(stretch) != std::u32string::npos) return true;
+      }
+      return false;
+    });
+  });
+}
+
+// The texts that a JSON file of ours shows, cut where the rule texts of the tables cut them.
+void CollectTexts(const Value& value, std::string_view member, std::vector<std::string>& texts) {
+  if (value.IsArray()) {
+    for (const Value& element : value.AsArray()) CollectTexts(element, member, texts);
+  } else if (value.IsObject()) {
+    for (const auto& [name, element] : value.AsObject()) CollectTexts(element, name, texts);
+  } else if (value.IsString()) {
+    std::vector<std::string> pieces{value.AsString()};
+    const auto cut = [&](std::string_view separator) {
+      std::vector<std::string> smaller;
+      for (const std::string& piece : pieces) {
+        for (std::string& part : Split(piece, separator)) smaller.push_back(std::move(part));
+      }
+      pieces = std::move(smaller);
+    };
+    if (member == "Question" || member == "Show") cut("=");
+    if (member == "UpdateParamData") cut(";"), cut("^");
+    if (member == "Value") cut(";"), cut(",");
+    // A template's words stand apart, between its separators.
+    static const std::regex words(R"(\[\[(.*?)\]\])");
+    for (const std::string& piece : pieces) {
+      for (auto match = std::sregex_iterator(piece.begin(), piece.end(), words); match != std::sregex_iterator();
+           ++match) {
+        for (const std::string& choice : Split((*match)[1].str(), ",")) {
+          for (std::string& word : Split(choice, "^")) texts.push_back(std::move(word));
+        }
+      }
+      texts.push_back(std::regex_replace(piece, words, "{}"));
+    }
+  }
 }
 
 struct ExampleLevel {
@@ -453,6 +608,33 @@ TEST_F(ContentTruthTest, NoSceneLineComesUpInTwoPlaces) {
   }
   for (const auto& [run, where] : places) {
     EXPECT_EQ(where.size(), 1U) << testing::PrintToString(std::vector(where.begin(), where.end()));
+  }
+}
+
+TEST_F(ContentTruthTest, OurTextsUseFullWidthPunctuation) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceDir() / "content")) {
+    if (!entry.is_regular_file()) continue;
+    const std::string extension = entry.path().extension().string();
+    const std::string text = ReadText(entry.path());
+    std::vector<std::string> texts;
+    if (extension == ".json") {
+      CollectTexts(Value::Parse(text), "", texts);
+    } else if (extension == ".txt" || extension == ".svg" || extension == ".template") {
+      texts = Split(text, "\n");
+    }
+    for (const std::string& piece : texts) EXPECT_TRUE(IsFullWidth(piece)) << entry.path().filename() << ": " << piece;
+  }
+
+  // The code's texts: what a player reads and the log lines.
+  static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceDir() / "src")) {
+    const std::string extension = entry.path().extension().string();
+    if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+    const std::string text = ReadText(entry.path());
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), literal); match != std::sregex_iterator();
+         ++match) {
+      EXPECT_TRUE(IsFullWidth((*match)[1].str())) << entry.path().filename() << ": " << (*match)[1];
+    }
   }
 }
 
