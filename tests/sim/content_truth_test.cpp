@@ -36,7 +36,7 @@ constexpr int Identity = RunningData::PlayerIdentity;
 constexpr int Relative = RunningData::RelativeIdentity;
 constexpr int Side = RunningData::HomeAndAway;
 constexpr int Home = 0, Away = 1;
-constexpr int Man = 0, Woman = 1;
+constexpr int Man = RunningData::Man, Woman = RunningData::Woman;
 constexpr int Fullness = 40;  // How full grandmother has made the player.
 constexpr int LowLine = 11;   // A value that a text calls nearly gone is below this.
 constexpr int FullLine = 2;   // Fullness that a text calls bursting is above this.
