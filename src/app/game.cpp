@@ -98,7 +98,7 @@ void Game::StandInForMissingServers(Settings settings) {
     standIn_ =
         std::make_shared<services::Server>(services::ServerOptions{.dataDir = Application::DataDir() / "server"});
   } catch (const std::runtime_error& error) {
-    return LogError("本地服务器未能启动，自制关卡和礼包码不可用: {}", error.what());
+    return LogError("本地服务器未能启动，自制关卡和礼包码不可用：{}", error.what());
   }
   if (settings.LevelServerUrl.empty()) LevelClient::Instance().ServerURL = standIn_->LevelServerUrl();
   if (settings.GiftCodeUrl.empty()) settings.GiftCodeUrl = standIn_->GiftCodeUrl();

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   EngineOptions options{.dataDir = UserDataDir("teatable"), .assetsDir = ProgramDir() / "assets"};
   std::filesystem::path settingsFile;
 
-  CLI::App arguments("茶几对面: get through a visit to the relatives.", "teatable");
+  CLI::App arguments("茶几对面：get through a visit to the relatives.", "teatable");
   arguments.add_option("--data-dir", options.dataDir, "Where the player's progress is kept")->type_name("DIR");
   arguments.add_option("--settings", settingsFile, "Server addresses and credentials, as JSON")
       ->check(CLI::ExistingFile);

@@ -136,7 +136,7 @@ TEST_F(MainScreenTest, TheDiagnosticKeyLeaksNothingAndLeavesTypingAlone) {
   PressKey(Key::W);
   Press("取消");
   PressKey(Key::W);
-  ASSERT_TRUE(StepUntil([&] { return Logged("令牌检查: 成功"); }));
+  ASSERT_TRUE(StepUntil([&] { return Logged("令牌检查：成功"); }));
   ASSERT_EQ(server.Requests().size(), 1U);
   EXPECT_EQ(server.Requests()[0].fields.at("secret"), "hush&secret");
 

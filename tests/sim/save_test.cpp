@@ -258,7 +258,7 @@ TEST_F(SaveTest, ARefusedTalentEndsItsRowAndAnIncompleteItemIsSkipped) {
   EXPECT_THAT(steps, IsEmpty());
 
   Save().GetRedemptionCode({.ID = "b", .Value = "1;3,30;2;4,2000000000"}, 2, true, &steps);
-  EXPECT_TRUE(Logged("礼包[b]的奖励缺少参数:3,30"));
+  EXPECT_TRUE(Logged("礼包[b]的奖励缺少参数：3,30"));
   EXPECT_THAT(Save().HasGetRedemptionCodes, ElementsAre("a", "a", "b"));
   EXPECT_THAT(Screens().popUps, IsEmpty());
   ShowInTurn(steps);

@@ -155,7 +155,7 @@ class Update {
   bool Install(const std::string& name, std::string_view bytes) const {
     const auto installed = plan_.mayReplace ? PersistentFiles::ReadDataFromPersistent(PathOf(name)) : std::nullopt;
     if (installed && !plan_.mayReplace(*installed, bytes)) {
-      LogWarning("下载的文件已损坏,保留原有文件:{}", name);
+      LogWarning("下载的文件已损坏，保留原有文件：{}", name);
       return false;
     }
     return PersistentFiles::CreateOrWriteDataToPersistent(PathOf(name), bytes);

@@ -19,7 +19,7 @@ std::vector<std::string> LinesOf(std::string_view text) {
 
 bool IsAcceptable(const std::string& name) {
   const bool inside = engine::StaysInsideFolder(name);
-  if (!inside) engine::LogWarning("已跳过资源目录之外的文件:{}", name);
+  if (!inside) engine::LogWarning("已跳过资源目录之外的文件：{}", name);
   return inside;
 }
 
@@ -37,7 +37,7 @@ VersionMap ParseVersionList(std::string_view text) {
     const std::vector<std::string> pieces = Split(line, " ", EmptyPieces::Drop);
     const std::optional<int> version = pieces.size() == 2 ? TryParse<int>(pieces[1]) : std::nullopt;
     if (!version || versions.contains(pieces[0])) {
-      engine::LogWarning("已跳过版本列表中无法识别的行:{}", line);
+      engine::LogWarning("已跳过版本列表中无法识别的行：{}", line);
     } else if (IsAcceptable(pieces[0])) {
       versions[pieces[0]] = *version;
     }

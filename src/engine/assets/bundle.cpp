@@ -26,7 +26,7 @@ BundlePtr Bundle::FromBytes(std::string bytes) {
   try {
     return Open(std::move(bytes));
   } catch (const std::exception& failure) {
-    LogWarning("无法打开资源包: {}", failure.what());
+    LogWarning("无法打开资源包：{}", failure.what());
     return nullptr;
   }
 }
@@ -67,7 +67,7 @@ std::shared_ptr<Asset> Bundle::FetchOwn(const std::string& name, AssetKind kind,
       if (entry->second) entry->second->name = name;
     }
   } catch (const std::exception& failure) {
-    LogError("资源 {} 已损坏: {}", name, failure.what());
+    LogError("资源 {} 已损坏：{}", name, failure.what());
   }
   return entry->second;
 }

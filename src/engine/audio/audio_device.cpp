@@ -63,7 +63,7 @@ bool AudioDevice::Open() {
   if (mixer_) return true;
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!hasDriver || Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferFrames, nullptr, 0) != 0) {
-    LogWarning("没有声音设备,游戏将保持安静: {}", SDL_GetError());
+    LogWarning("没有声音设备，游戏将保持安静：{}", SDL_GetError());
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

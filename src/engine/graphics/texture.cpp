@@ -31,7 +31,7 @@ Picture Texture::ForDrawing(int halvings) const {
 
 Picture Texture::OrBlank(std::optional<Picture> unpacked) const {
   if (unpacked) return std::move(*unpacked);
-  LogError("图片已损坏: {}", name);
+  LogError("图片已损坏：{}", name);
   return Picture(width_, height_);
 }
 

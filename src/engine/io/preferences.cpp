@@ -89,7 +89,7 @@ bool Preferences::MoveAside() const {
 
   std::filesystem::rename(path_, aside, error);
   if (error) {
-    LogError("无法读取 {}，也无法将它移开: {}", path_.string(), error.message());
+    LogError("无法读取 {}，也无法将它移开：{}", path_.string(), error.message());
   } else {
     LogError("无法读取 {}，已将它保留为 {}", path_.string(), aside.string());
   }

@@ -159,7 +159,7 @@ Fonts::Typeface Fonts::Select(const Font& font, bool bold) {
   const Typeface typeface{selections.size()};
   selections.push_back({font.family, bold, face});
   if (!familySeen && (face == Glyph::NoFace || !HasFamily(*match, font.family))) {
-    LogError("字体\"{}\"缺失或已损坏,请安装软件包 {}", font.family, font.package);
+    LogError("字体\"{}\"缺失或已损坏，请安装软件包 {}", font.family, font.package);
   }
   return typeface;
 }

@@ -27,7 +27,7 @@ SDL_Window* Open(const WindowOptions& options) {
 
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                         size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
-  if (!window) throw std::runtime_error(fmt::format("无法打开窗口: {}", SDL_GetError()));
+  if (!window) throw std::runtime_error(fmt::format("无法打开窗口：{}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
   return window;
 }
@@ -45,12 +45,12 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("无法打开窗口: {}", SDL_GetError()));
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("无法打开窗口：{}", SDL_GetError()));
 
   // With no desktop SDL falls back on drawing into the void, and the game would seem to hang.
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("无法打开窗口: 没有找到图形桌面 (no X11 or Wayland display)");
+    throw std::runtime_error("无法打开窗口：没有找到图形桌面 (no X11 or Wayland display)");
   }
 }
 

@@ -39,7 +39,7 @@ class RedPointerNode {
     RedPointerNode* const parent = ConfiguredParent(initDic);
     const RedPointerNode* ancestor = parent;
     for (std::size_t steps = 0; ancestor && steps < initDic.size(); ++steps) {
-      if (ancestor == this) return engine::LogWarning("红点{}的父节点形成循环,按根节点处理", config_.ID);
+      if (ancestor == this) return engine::LogWarning("红点{}的父节点形成循环，按根节点处理", config_.ID);
       ancestor = ancestor->ConfiguredParent(initDic);
     }
     parent_ = parent;

@@ -175,7 +175,7 @@ View Icon(std::string_view name, Color color, float size) {
 
 SpritePtr ThemeSprite(std::string_view name) {
   SpritePtr sprite = Resources::Load<Sprite>(fmt::format("UI/{}", name));
-  if (!sprite) LogError("缺少界面图片: {}", name);
+  if (!sprite) LogError("缺少界面图片：{}", name);
   return sprite;
 }
 

@@ -44,8 +44,8 @@ Task<Outcome> AwaitAnswer(WebRequestPtr request, LevelRequest::Body body, LevelR
     co_return TakeAnswer(*request, body, read);
   } catch (const Json::Error&) {
     // The reason may quote the answer, and with it the token.
-    LogWarning("关卡服务器的回复无法识别:{}", request->Url());
-    DataController::Instance().Screens().ShowTip("服务器的回复无法识别,请稍后再试");
+    LogWarning("关卡服务器的回复无法识别：{}", request->Url());
+    DataController::Instance().Screens().ShowTip("服务器的回复无法识别，请稍后再试");
     co_return Outcome::Failed;
   }
 }

@@ -58,7 +58,7 @@ std::shared_ptr<EventData> CopyForPlay(const EventData& event) {
 
 std::shared_ptr<LevelModel> LevelModel::Read(std::string_view eventJson) {
   const auto refuse = [](std::string_view reason) {
-    engine::LogWarning("关卡无法读取:{}", reason);
+    engine::LogWarning("关卡无法读取：{}", reason);
     return nullptr;
   };
   if (eventJson.size() > MaxLevelBytes) return refuse("文本过长");

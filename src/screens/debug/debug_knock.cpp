@@ -18,16 +18,16 @@ void DebugKnock::DebugButton_OnClick() {
 Job DebugKnock::DebugStartTask() {
   clickDebug = 1;
   co_await WaitForPresses(Presses, SeriesSeconds);
-  if (clickDebug < Presses) co_return LogInfo("调试入口: 第一组点击太慢");
+  if (clickDebug < Presses) co_return LogInfo("调试入口：第一组点击太慢");
 
   clickDebug = 0;
   co_await WaitForPresses(1, PauseSeconds);
-  if (clickDebug > 0) co_return LogInfo("调试入口: 停顿时有点击");
+  if (clickDebug > 0) co_return LogInfo("调试入口：停顿时有点击");
 
   co_await WaitForPresses(Presses, SeriesSeconds);
-  if (clickDebug < Presses) co_return LogInfo("调试入口: 第二组点击太慢");
+  if (clickDebug < Presses) co_return LogInfo("调试入口：第二组点击太慢");
 
-  LogInfo("调试入口: 已打开");
+  LogInfo("调试入口：已打开");
   DebugPanel->SetActive(true);
   DebugButton->GetNode().SetActive(false);
 }

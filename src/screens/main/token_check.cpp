@@ -7,7 +7,7 @@ using namespace engine;
 
 Job CheckWXCanAdTask(ScreenSettings settings) {
   if (settings.TokenApiUrl.empty()) {
-    LogWarning("令牌检查: 未设置 TokenApiUrl");
+    LogWarning("令牌检查：未设置 TokenApiUrl");
     co_return;
   }
   if (settings.TokenApiUrl.ends_with('/')) settings.TokenApiUrl.pop_back();
@@ -18,10 +18,10 @@ Job CheckWXCanAdTask(ScreenSettings settings) {
 
   // An error text may quote the address and an answer holds the token, so the line is made of neither.
   if (!request->Succeeded()) {
-    LogWarning("令牌检查: 请求失败,{},状态码{}", NameOf(request->Result()), request->Status());
+    LogWarning("令牌检查：请求失败，{}，状态码{}", NameOf(request->Result()), request->Status());
   } else if (request->Bytes().find("\"access_token\"") == std::string::npos) {
-    LogWarning("令牌检查: 服务器未发放令牌");
+    LogWarning("令牌检查：服务器未发放令牌");
   } else {
-    LogWarning("令牌检查: 成功");
+    LogWarning("令牌检查：成功");
   }
 }

@@ -54,13 +54,13 @@ GiftEndpoint::GiftEndpoint(Database& database) : database_(database) {
 
 Reply GiftEndpoint::Answer(std::string_view body) {
   const std::optional<GiftRequest> request = Parse(body);
-  if (!request) return Refuse("请求有误,请稍后重试");
+  if (!request) return Refuse("请求有误，请稍后重试");
   if (!request->isSigned) return Refuse("签名校验失败");
   if (request->player.empty()) return Refuse("请先登录再兑换");
 
   const Json codes = Json::parse(GiftCodesJson());
   const auto awards = codes.find(request->code);
-  if (awards == codes.end()) return Refuse("没有这个礼包码,再对一对?");
+  if (awards == codes.end()) return Refuse("没有这个礼包码，再对一对？");
   const auto added =
       database_.Run("INSERT OR IGNORE INTO redemptions VALUES (?, ?) RETURNING 1", {request->code, request->player});
   if (added.empty()) return Refuse("这个礼包你已经领过了");

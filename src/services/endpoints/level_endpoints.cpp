@@ -17,8 +17,8 @@ struct Refusal {
   const char* error;
 };
 
-constexpr Refusal Malformed{1, "请求有误,请稍后重试"};
-constexpr Refusal NotLoggedIn{2, "登录已失效,请重新进入游戏"};
+constexpr Refusal Malformed{1, "请求有误，请稍后重试"};
+constexpr Refusal NotLoggedIn{2, "登录已失效，请重新进入游戏"};
 constexpr Refusal MayNotCreate{3, "还没有创建关卡的权限"};
 constexpr Refusal NotTheOwner{4, "只能修改或删除自己的关卡"};
 constexpr Refusal TooLong{5, "关卡的名字或内容太长了"};

@@ -50,6 +50,6 @@ float RateFormula::Evaluate(int ownedTalents, int chosenTalents) const {
 
   const double rate = compiled_->formula.Calculate();
   if (std::abs(rate) <= std::numeric_limits<float>::max()) return static_cast<float>(rate);
-  if (!std::exchange(faultLogged_, true)) engine::LogError("事件权重公式算不出数值:{}", text_);
+  if (!std::exchange(faultLogged_, true)) engine::LogError("事件权重公式算不出数值：{}", text_);
   return DefaultRate;
 }

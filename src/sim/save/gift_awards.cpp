@@ -136,7 +136,7 @@ void FileData::GetRedemptionCode(const RedemptionCodeStruct& row, int count, boo
   for (const std::string& text : StringTools::Split(row.Value, ";")) {
     const Item item(text);
     if (!item.IsComplete()) {
-      LogWarning("礼包[{}]的奖励缺少参数:{}", row.ID, text);
+      LogWarning("礼包[{}]的奖励缺少参数：{}", row.ID, text);
     } else if (!giver.Give(item)) {
       return;
     }

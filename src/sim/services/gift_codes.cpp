@@ -57,7 +57,7 @@ std::optional<std::vector<GiftAward>> ReadAwards(const std::string& text) {
     }
     return awards;
   } catch (const Json::Error& error) {
-    LogWarning("无法读取礼包内容:{}", error.what());
+    LogWarning("无法读取礼包内容：{}", error.what());
     return std::nullopt;
   }
 }

@@ -88,7 +88,7 @@ Task<> Login::LogOut() {
     co_await controller_.Sdk().GetAccounts().Logout();
   } catch (const std::exception& error) {
     // The gate has said no, whatever became of the logout.
-    LogWarning("退出登录失败:{}", error.what());
+    LogWarning("退出登录失败：{}", error.what());
   }
   user_.reset();
   controller_.Sdk().GetAnalytics().ClearUser();

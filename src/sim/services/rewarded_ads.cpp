@@ -45,7 +45,7 @@ void RewardedAds::InitTapAd(const platform::User& user) {
   if (fields.size() != KeyFieldCount) return;
   const auto mediaId = StringTools::TryParse<std::int64_t>(fields[MediaId]);
   const auto spaceId = StringTools::TryParse<std::int64_t>(fields[SpaceId]);
-  if (!mediaId || !spaceId) return LogError("配置错误[TapTap_AdKey]:第一个和最后一个字段需要是整数");
+  if (!mediaId || !spaceId) return LogError("配置错误[TapTap_AdKey]：第一个和最后一个字段需要是整数");
 
   const platform::AdConfig config{.mediaId = *mediaId,
                                   .mediaName = fields[MediaName],

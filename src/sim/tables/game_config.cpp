@@ -39,7 +39,7 @@ std::vector<float> QualityRates() {
   std::vector<float> rates;
   for (const std::string& part : StringTools::Split(text, ",")) {
     const std::optional<float> rate = StringTools::TryParse<float>(part);
-    if (!rate) throw ConfigError(Key, "不是数字:" + part);
+    if (!rate) throw ConfigError(Key, "不是数字：" + part);
     rates.push_back(*rate);
   }
   const float sum = std::accumulate(rates.begin(), rates.end(), 0.0F);
@@ -64,8 +64,8 @@ OrderedMap<int, HpSet> Gauges(const GameTables& tables) {
     const std::vector<std::string> fields = StringTools::Split(item, ",");
     const int id = StringTools::ToInt(fields[Id]);
     if (!tables.PropertyDataDic.contains(id)) continue;
-    if (fields.size() < FieldCount) throw ConfigError(Key, "每项需要五个字段:" + item);
-    if (gauges.contains(id)) throw ConfigError(Key, "属性重复:" + item);
+    if (fields.size() < FieldCount) throw ConfigError(Key, "每项需要五个字段：" + item);
+    if (gauges.contains(id)) throw ConfigError(Key, "属性重复：" + item);
     gauges[id] = {fields[Name], color(fields[GaugeColor]), color(fields[BackColor]), fields[Label]};
   }
   return gauges;
@@ -117,7 +117,7 @@ void ReadAds(GameConfig& config) {
 
   constexpr const char* DiamondsKey = "EveryLookAdGetDiamond";
   const std::vector<std::string> parts = StringTools::Split(Text(DiamondsKey, "10,10"), ",");
-  if (parts.size() < 2) throw ConfigError(DiamondsKey, "需要两个数:每次的钻石数,每日次数");
+  if (parts.size() < 2) throw ConfigError(DiamondsKey, "需要两个数：每次的钻石数，每日次数");
   config.EveryLookAdGetDiamondCount = StringTools::ToInt(parts[0]);
   config.EveryLookAdGetDiamondNumber = StringTools::ToInt(parts[1]);
 }
