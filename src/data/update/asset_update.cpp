@@ -172,7 +172,7 @@ class Update {
   // A server that answers slowly, or lists more files than it has, must not keep the player from the game.
   bool OutOfTime() {
     if (outOfTime_ || Time::UnscaledElapsed() < deadline_) return outOfTime_;
-    LogWarning("资源更新已用时{}秒,其余文件下次启动再更新", plan_.serverSeconds);
+    LogWarning("资源更新已用时{}秒，其余文件下次启动再更新", plan_.serverSeconds);
     return outOfTime_ = true;
   }
 
