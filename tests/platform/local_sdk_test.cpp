@@ -113,4 +113,20 @@ TEST_F(LocalSdkTest, TheAnalyticsFilesStayBounded) {
   EXPECT_TRUE(ReadFile(sdk.GetAnalytics().File())->ends_with("\"number\":49}}\n"));
 }
 
+TEST_F(LocalSdkTest, TheAnalyticsWriteNoFileOutsideTheFolder) {
+  const test::TempDir outside;
+  const std::filesystem::path theirs = outside.Path() / "theirs";
+  ASSERT_TRUE(ReplaceFile(theirs, "theirs"));
+  LocalSdk sdk;
+  const std::filesystem::path& file = sdk.GetAnalytics().File();
+  std::filesystem::create_directories(file.parent_path());
+  for (int event = 0; event < 2; ++event) {
+    std::filesystem::create_symlink(theirs, file);
+    sdk.GetAnalytics().TrackEvent("#event", {});
+    EXPECT_EQ(ReadFile(theirs), "theirs");
+    EXPECT_THAT(*ReadFile(file), testing::StartsWith("{\"time\""));
+    std::filesystem::remove(file);
+  }
+}
+
 }  // namespace
