@@ -78,6 +78,9 @@ TEST_F(LocalSdkTest, TheAccountOutlastsALogoutAndBrokenFilesStartAfresh) {
   }
   Step();
 
+  EXPECT_EQ(ReadFile(dataDir.Path() / "platform/account.json.unreadable-1"), R"([{"id": 5)");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("账号文件")));
+
   Restart();
   LocalSdk sdk;
   EXPECT_FALSE(await(sdk.GetAccounts().CurrentUser()));

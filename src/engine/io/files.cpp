@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -93,6 +94,18 @@ std::optional<std::string> TryAppendToFile(const std::filesystem::path& path, st
   } catch (const std::system_error& error) {
     return error.code().message();
   }
+}
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
+  std::filesystem::path aside;
+  std::error_code error;
+  for (int number = 1;
+       aside.empty() || std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found;
+       ++number) {
+    aside = path.string() + ".unreadable-" + std::to_string(number);
+  }
+  std::filesystem::rename(path, aside, error);
+  return error ? std::nullopt : std::optional(aside);
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

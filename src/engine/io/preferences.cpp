@@ -80,20 +80,13 @@ bool Preferences::Read() {
 }
 
 bool Preferences::MoveAside() const {
-  std::filesystem::path aside;
-  std::error_code error;
-  int number = 0;
-  do {
-    aside = fmt::format("{}.unreadable-{}", path_.string(), ++number);
-  } while (std::filesystem::exists(aside, error));
-
-  std::filesystem::rename(path_, aside, error);
-  if (error) {
-    LogError("无法读取 {}，也无法将它移开: {}", path_.string(), error.message());
+  const std::optional<std::filesystem::path> aside = engine::MoveAside(path_);
+  if (aside) {
+    LogError("无法读取 {}，已将它保留为 {}", path_.string(), aside->string());
   } else {
-    LogError("无法读取 {}，已将它保留为 {}", path_.string(), aside.string());
+    LogError("无法读取 {}，也无法将它移开", path_.string());
   }
-  return !error;
+  return aside.has_value();
 }
 
 }  // namespace engine
