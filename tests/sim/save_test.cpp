@@ -95,6 +95,13 @@ TEST_F(SaveTest, TheStoredFormComesBackByteForByte) {
   EXPECT_EQ(Save().FileVersion, 9);
 }
 
+// A badge costs a thousand times its id, so a long list of ids that no talent has must not become badges.
+TEST_F(SaveTest, OnlyATalentThatTheTablesHaveGetsABadge) {
+  StartOn(R"({"FileVersion":3,"NaturalGiftIds_RedPoint":[302,399,399,-1]})", 3);
+  EXPECT_THAT((std::vector{Badges(302), Badges(399), Badges(-1)}), ElementsAre(1, 0, 0));
+  EXPECT_EQ(Stored("NaturalGiftIds_RedPoint"), "[302,399,399,-1]");
+}
+
 TEST_F(SaveTest, AnUpgradePrunesWhatTheTablesLost) {
   StartOn(FullRecord, 5);
   EXPECT_EQ(Changed(), R"(FileVersion=5 NaturalGiftIds=[302] EventAllPassIds=["b"] NaturalGiftIds_RedPoint=[302] )"

@@ -132,8 +132,13 @@ void SaveKeeper::SetNaturalGiftRedPoint(int naturalGiftId) {
   RedPointerManager::Instance().AddRedPointer(RedPointerType::天赋面板_天赋项, NaturalGiftRedPointKey(naturalGiftId));
 }
 
+// A badge costs far more than its id, so only a talent that the tables have gets one: a stored list of ids that no
+// talent has can be as long as it likes. Such ids stay in the list, which the next upgrade prunes.
 void SaveKeeper::InitRedPoint() const {
-  for (const int id : record_->NaturalGiftIds_RedPoint) SetNaturalGiftRedPoint(id);
+  const auto& talents = controller_.Tables().NaturalGiftDataDic;
+  for (const int id : record_->NaturalGiftIds_RedPoint) {
+    if (talents.contains(id)) SetNaturalGiftRedPoint(id);
+  }
 }
 
 void SaveKeeper::AddNaturalGiftRedPoint(int naturalGiftId) {
