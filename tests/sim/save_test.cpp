@@ -12,6 +12,7 @@ using engine::Preferences;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -153,6 +154,26 @@ TEST_F(SaveTest, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold) {
   Start();
   EXPECT_THAT(TakeErrors(), SizeIs(1));
   EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档无法读取")));
+}
+
+TEST_F(SaveTest, ARecordThatCannotBeWrittenIsToldOnceAndWrittenWhenThereIsRoom) {
+  Start();
+  const auto onDisk = [this] { return engine::ReadFile(dataDir.Path() / Preferences::FileName).value_or(""); };
+  for (const int diamonds : {6, 12}) {
+    {
+      const test::FullDisk full;
+      Game().GetDiamond(5);
+      Game().GetDiamond(1);
+      StepSeconds(30);
+    }
+    EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档无法写入")));
+    EXPECT_THAT(onDisk(), Not(HasSubstr(fmt::format(R"(\"DiamondCount\":{})", diamonds))));
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+    StepSeconds(30);
+    EXPECT_THAT(onDisk(), HasSubstr(fmt::format(R"(\"DiamondCount\":{})", diamonds)));
+    EXPECT_TRUE(Logged("存档已补存"));
+    Screens().tips.clear();
+  }
 }
 
 TEST_F(SaveTest, ProgressIsKeptUnderTheTopEventAndUnknownIdsAreIgnored) {

@@ -1,9 +1,11 @@
 #include "sim/save/save_keeper.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
+#include "engine/jobs/waits.h"
 #include "framework/badges/red_pointer_manager.h"
 #include "framework/json/value.h"
 #include "framework/tools/string_tools.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr const char* Key = DataController::FileDataKey_Const;
 constexpr const char* UnreadableTip = "存档无法读取，已另行保留，这次从头开始";
+constexpr const char* UnwrittenTip = "存档无法写入，磁盘可能已满；腾出空间后会自动补存";
+constexpr float RetrySeconds = 10;
 
 // Under the first free key, or the one that already has this text. Store and copy are written in one step, so the
 // next save cannot replace the text without keeping it.
@@ -82,7 +86,18 @@ FileData SaveKeeper::CreateNew(int fileVersion) const {
 void SaveKeeper::Save() const {
   if (!record_) return;
   Preferences::Instance().SetString(Key, record_->ToJson());
-  Preferences::Instance().Save();
+  if (Preferences::Instance().Save() || std::exchange(unwritten_, true)) return;
+  controller_.Screens().ShowTip(UnwrittenTip);
+  WriteWhenThereIsRoom();
+}
+
+// The store keeps the newest record until it is written, so the next attempt has nothing to ask of the controller.
+Task<> SaveKeeper::WriteWhenThereIsRoom() const {
+  do {
+    co_await Seconds(RetrySeconds);
+  } while (!Preferences::Instance().Save());
+  unwritten_ = false;
+  LogInfo("存档已补存");
 }
 
 void SaveKeeper::ClearFileData() {
