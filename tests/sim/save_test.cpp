@@ -133,7 +133,7 @@ TEST_F(SaveTest, TheDebugResetKeepsFlowersGiftsAndLevels) {
 }
 
 TEST_F(SaveTest, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold) {
-  const std::vector<std::string> broken{R"({"DiamondCount":5)", R"({"DiamondCount":"5"})", "null", "[]"};
+  const std::vector<std::string> broken{R"({"DiamondCount":5)", "null", "[]"};
   for (const std::string& text : broken) {
     for (int start = 0; start < 2; ++start) {
       StartOn(text, 1);
@@ -174,6 +174,53 @@ TEST_F(SaveTest, ARecordThatCannotBeWrittenIsToldOnceAndWrittenWhenThereIsRoom) 
     EXPECT_TRUE(Logged("存档已补存"));
     Screens().tips.clear();
   }
+}
+
+TEST_F(SaveTest, AFieldThatCannotBeReadCostsOnlyItselfAndThePlayerIsTold) {
+  using Spoilt = std::vector<std::pair<std::string, std::string>>;  // Keys of FullRecord and their new values.
+  const std::vector<std::pair<Spoilt, std::string>> cases{
+      {{{"GameCount", R"("2")"}}, "GameCount=0"},
+      {{{"ShareCount", "1.5"}, {"LookAdCount", "99999999999"}}, "LookAdCount=0 ShareCount=0"},
+      {{{"NaturalGiftIds", R"([302,1.5,"x",null,301])"}}, "NaturalGiftIds=[302,301]"},
+      {{{"EventCounts", R"([{"ID":"x","Count":"1"},{"ID":"a1","Count":3}])"}},
+       R"(EventCounts=[{"ID":"a1","Count":3}])"},
+  };
+  const auto record = Corvane::Json::Value::Parse(FullRecord);
+  for (const auto& [spoilt, changed] : cases) {
+    std::string text = FullRecord;
+    for (const auto& [key, value] : spoilt) {
+      const std::string member = fmt::format(R"("{}":{})", key, record.At(key).ToText());
+      text.replace(text.find(member), member.size(), fmt::format(R"("{}":{})", key, value));
+    }
+    for (int start = 0; start < 2; ++start) {
+      StartOn(text, 3);
+      EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("原文已保留为[FileData.unreadable-1]"))) << text;
+      EXPECT_THAT(Screens().tips, ElementsAre("存档有部分内容无法读取，原样另行保留，这部分从头开始，其余进度照旧"));
+    }
+    EXPECT_EQ(Changed(), changed + " ");
+    EXPECT_EQ(Preferences::Instance().GetString("FileData.unreadable-1"), text);
+    Game().Save();
+    StartAgain();
+    EXPECT_THAT(Screens().tips, IsEmpty());
+    Preferences::Instance().DeleteKey("FileData.unreadable-1");
+  }
+
+  // A byte that is no UTF-8 costs only the character that it stood for, in the record and in the store's file.
+  std::string broken = std::string(FullRecord).replace(std::string_view(FullRecord).find("Koi"), 3, "Ko\xFFi");
+  StartOn(broken, 3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("无效的UTF-8字节")));
+  EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档有部分内容无法读取")));
+  EXPECT_EQ(Changed(), "HasGetRedemptionCodes=[\"Ko\uFFFDi\"] ");
+
+  for (std::size_t at = 0; (at = broken.find('"', at)) != std::string::npos; at += 2) broken.insert(at, "\\");
+  const std::filesystem::path file = dataDir.Path() / Preferences::FileName;
+  Restart();
+  ASSERT_TRUE(engine::ReplaceFile(file, R"({"FileData": ")" + broken + "\"}"));
+  Start(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("已将它保留为")));
+  EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档有部分内容无法读取")));
+  EXPECT_EQ(Changed(), "HasGetRedemptionCodes=[\"Ko\uFFFDi\"] ");
+  EXPECT_THAT(engine::ReadFile(file.string() + ".unreadable-1").value(), HasSubstr("Ko\xFFi"));
 }
 
 TEST_F(SaveTest, ProgressIsKeptUnderTheTopEventAndUnknownIdsAreIgnored) {

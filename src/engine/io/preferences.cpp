@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/utf.h"
 #include "engine/io/files.h"
 
 namespace engine {
@@ -65,7 +66,10 @@ bool Preferences::Save() {
 }
 
 bool Preferences::Read() {
-  const auto store = nlohmann::json::parse(ReadFile(path_).value_or(""), nullptr, false);
+  // One broken byte would make the whole file unreadable, so only the text that held it pays for it.
+  const std::string bytes = ReadFile(path_).value_or("");
+  const std::string text = ValidUtf8(bytes);
+  const auto store = nlohmann::json::parse(text, nullptr, false);
   if (!store.is_object()) return false;
   for (const auto& [key, value] : store.items()) {
     if (value.is_string()) {
@@ -76,15 +80,19 @@ bool Preferences::Read() {
       return false;
     }
   }
+  wasRepaired_ = text != bytes;
+  // The next save writes the repaired text, and the bytes that were no UTF-8 are kept with the file.
+  if (wasRepaired_) unreadableInPlace_ = !MoveAside();
   return true;
 }
 
 bool Preferences::MoveAside() const {
   const std::optional<std::filesystem::path> aside = engine::MoveAside(path_);
+  const std::string_view whole = wasRepaired_ ? "完整" : "";  // A repaired file was read, but not all of it.
   if (aside) {
-    LogError("无法读取 {}，已将它保留为 {}", path_.string(), aside->string());
+    LogError("无法{}读取 {}，已将它保留为 {}", whole, path_.string(), aside->string());
   } else {
-    LogError("无法读取 {}，也无法将它移开", path_.string());
+    LogError("无法{}读取 {}，也无法将它移开", whole, path_.string());
   }
   return aside.has_value();
 }

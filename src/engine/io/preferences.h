@@ -23,6 +23,8 @@ class Preferences {
 
   // Whether this run began empty because the file could not be read.
   bool WasUnreadable() const { return wasUnreadable_; }
+  // Whether the file held bytes that are no UTF-8. Each of them was read as U+FFFD, and the file was moved aside.
+  bool WasRepaired() const { return wasRepaired_; }
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
   // The fallback also answers for a value of the other type.
@@ -48,6 +50,7 @@ class Preferences {
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
   bool wasUnreadable_ = false;
+  bool wasRepaired_ = false;
   bool unreadableInPlace_ = false;
 };
 

@@ -20,8 +20,10 @@ namespace {
 
 constexpr const char* Key = DataController::FileDataKey_Const;
 constexpr const char* UnreadableTip = "存档无法读取，已另行保留，这次从头开始";
+constexpr const char* PartlyUnreadableTip = "存档有部分内容无法读取，原样另行保留，这部分从头开始，其余进度照旧";
 constexpr const char* UnwrittenTip = "存档无法写入，磁盘可能已满；腾出空间后会自动补存";
 constexpr float RetrySeconds = 10;
+constexpr std::string_view ReplacementCharacter = "\uFFFD";
 
 // Under the first free key, or the one that already has this text. Store and copy are written in one step, so the
 // next save cannot replace the text without keeping it.
@@ -65,7 +67,13 @@ std::optional<FileData> SaveKeeper::ReadStored() const {
   const std::string text = preferences.GetString(Key);
   LogInfo("存档:{}", text);
   try {
-    return FileData::FromJson(text);
+    FileData::Damage damage;
+    FileData record = FileData::FromJson(text, &damage);
+    // The store keeps its file aside when it had to mend bytes that are no UTF-8, and the record held those.
+    const bool mendedByTheStore = preferences.WasRepaired() && text.find(ReplacementCharacter) != std::string::npos;
+    if (damage.Any()) LogError("存档无法读取的部分已重置，原文已保留为[{}]:{}", KeepAside(text), damage.Describe());
+    if (damage.Any() || mendedByTheStore) controller_.Screens().ShowTip(PartlyUnreadableTip);
+    return record;
   } catch (const Json::Error& error) {
     LogError("存档无法读取，已保留为[{}]:{}", KeepAside(text), error.what());
     controller_.Screens().ShowTip(UnreadableTip);
