@@ -66,6 +66,20 @@ TEST_F(PreferencesTest, EveryUnreadableStoreIsKeptAside) {
   }
 }
 
+TEST_F(PreferencesTest, ABrokenByteCostsOnlyItsCharacterAndTheFileIsCopiedAside) {
+  const std::string broken = "{\"a\": \"\xE8\x8C\xB6\xFF\", \"b\": 2}";
+  ASSERT_TRUE(ReplaceFile(file, broken));
+  Restart();
+  EXPECT_TRUE(Store().WasRepaired());
+  EXPECT_EQ(Store().GetString("a"), "茶\uFFFD");
+  EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), broken);
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  Restart();
+  EXPECT_FALSE(Store().WasRepaired());
+  EXPECT_EQ(Store().GetString("a"), "茶\uFFFD");
+  EXPECT_EQ(Store().GetInt("b"), 2);
+}
+
 TEST(FolderLockTest, RefusesASecondGameUntilTheFirstEnds) {
   const test::TempDir temp;
   std::optional<FolderLock> first(temp.Path() / "new");

@@ -96,16 +96,22 @@ std::optional<std::string> TryAppendToFile(const std::filesystem::path& path, st
   }
 }
 
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
+std::filesystem::path AsideName(const std::filesystem::path& path) {
   std::filesystem::path aside;
-  std::error_code error;
+  std::error_code absent;
   for (int number = 1;
-       aside.empty() || std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found;
+       aside.empty() || std::filesystem::symlink_status(aside, absent).type() != std::filesystem::file_type::not_found;
        ++number) {
     aside = path.string() + ".unreadable-" + std::to_string(number);
   }
+  return aside;
+}
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
+  std::filesystem::path aside = AsideName(path);
+  std::error_code error;
   std::filesystem::rename(path, aside, error);
-  return error ? std::nullopt : std::optional(aside);
+  return error ? std::nullopt : std::optional(std::move(aside));
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

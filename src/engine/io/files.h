@@ -22,8 +22,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // their last lines in a crash. Answers the reason of a failure, or nothing.
 [[nodiscard]] std::optional<std::string> TryAppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
-// Renames the file, or a link in its place, to the first free "<name>.unreadable-N", where it is kept but no longer
-// read. Answers the new name, or nothing when it could not be moved.
+// The first free "<name>.unreadable-N", where a file that cannot be read is kept.
+std::filesystem::path AsideName(const std::filesystem::path& path);
+// Renames the file, or a link in its place, to its AsideName. Answers that name, or nothing when it could not be moved.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 
 // Whether a name from outside, joined to a folder, names something inside it: not absolute, and without "..".

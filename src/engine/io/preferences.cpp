@@ -81,20 +81,25 @@ bool Preferences::Read() {
     }
   }
   wasRepaired_ = text != bytes;
-  // The next save writes the repaired text, and the bytes that were no UTF-8 are kept with the file.
-  if (wasRepaired_) unreadableInPlace_ = !MoveAside();
+  if (wasRepaired_) KeepCopy(bytes);
   return true;
 }
 
 bool Preferences::MoveAside() const {
   const std::optional<std::filesystem::path> aside = engine::MoveAside(path_);
-  const std::string_view whole = wasRepaired_ ? "完整" : "";  // A repaired file was read, but not all of it.
   if (aside) {
-    LogError("无法{}读取 {}，已将它保留为 {}", whole, path_.string(), aside->string());
+    LogError("无法读取 {}，已将它保留为 {}", path_.string(), aside->string());
   } else {
-    LogError("无法{}读取 {}，也无法将它移开", whole, path_.string());
+    LogError("无法读取 {}，也无法将它移开", path_.string());
   }
   return aside.has_value();
+}
+
+// The file stays until the next save replaces it with what was read, so that a crash in between loses nothing.
+void Preferences::KeepCopy(std::string_view bytes) {
+  const std::filesystem::path aside = AsideName(path_);
+  if (ReplaceFile(aside, bytes)) LogError("无法完整读取 {}，已将它保留为 {}", path_.string(), aside.string());
+  changed_ = true;
 }
 
 }  // namespace engine
