@@ -100,6 +100,9 @@ void Game::StandInForMissingServers(Settings settings) {
   } catch (const std::runtime_error& error) {
     return LogError("本地服务器未能启动，自制关卡和礼包码不可用：{}", error.what());
   }
+  if (const auto& aside = standIn_->SetAsideStore()) {
+    LogError("本地服务器的存储已损坏，已将它保留为 {}，换用一个新的", aside->string());
+  }
   if (settings.LevelServerUrl.empty()) LevelClient::Instance().ServerURL = standIn_->LevelServerUrl();
   if (settings.GiftCodeUrl.empty()) settings.GiftCodeUrl = standIn_->GiftCodeUrl();
   DataController::Instance().PlugIn(settings);

@@ -23,9 +23,38 @@ constexpr std::string_view GiftPath = "/api/v1.0/cdk/game/submit-simple";
 constexpr std::size_t MaxBodyBytes = 1 << 20;  // The editor's largest level takes about a quarter of this.
 constexpr std::size_t Workers = 8;
 
-Database OpenStore(const std::filesystem::path& folder) {
+constexpr const char* StoreName = "services.sqlite";
+constexpr const char* StoreCompanions[] = {"", "-journal", "-wal", "-shm"};  // What SQLite keeps beside the file.
+
+// Under the first free name, with what lies beside it, so that nothing of it can be mistaken for the new store's.
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+  std::filesystem::path aside;
+  std::error_code absent;
+  for (int number = 1;
+       aside.empty() || std::filesystem::symlink_status(aside, absent).type() != std::filesystem::file_type::not_found;
+       ++number) {
+    aside = fmt::format("{}.unreadable-{}", file.string(), number);
+  }
+  for (const char* companion : StoreCompanions) {
+    const std::filesystem::path from = file.string() + companion;
+    if (std::filesystem::symlink_status(from, absent).type() == std::filesystem::file_type::not_found) continue;
+    std::filesystem::rename(from, aside.string() + companion);
+  }
+  return aside;
+}
+
+// A damaged store is kept for whoever wants to look into it, and the server goes on with an empty one.
+Database OpenStore(const std::filesystem::path& folder, std::optional<std::filesystem::path>& setAside) {
   std::filesystem::create_directories(folder);
-  return Database(folder / "services.sqlite");
+  try {
+    Database store(folder / StoreName);
+    store.CheckWhole();
+    return store;
+  } catch (const Database::Failure& failure) {
+    if (!failure.IsDamage()) throw;
+  }
+  setAside = SetAside(folder / StoreName);
+  return Database(folder / StoreName);
 }
 
 // Counted here, since the library's own limit does not see a chunked or a compressed body.
@@ -59,7 +88,7 @@ void ReuseAddressOnly(socket_t socket) {
 
 struct Server::Running {
   explicit Running(const ServerOptions& options)
-      : store(OpenStore(options.dataDir)),
+      : store(OpenStore(options.dataDir, setAside)),
         levels(store, options.requireUnlock),
         gifts(store),
         assets(options.assetsDir) {}
@@ -118,6 +147,7 @@ struct Server::Running {
     while (!http.is_running() && !ended) std::this_thread::yield();  // An earlier stop would go unheard.
   }
 
+  std::optional<std::filesystem::path> setAside;  // Before the store, which fills it in.
   Database store;
   std::mutex storeInUse;
   LevelEndpoints levels;
@@ -139,6 +169,8 @@ Server::~Server() {
   running_->http.stop();
   running_->listener.join();
 }
+
+const std::optional<std::filesystem::path>& Server::SetAsideStore() const { return running_->setAside; }
 
 std::string Server::LevelServerUrl() const { return running_->origin + std::string(LevelPath); }
 std::string Server::GiftCodeUrl() const { return running_->origin; }

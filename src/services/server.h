@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace services {
@@ -18,10 +19,14 @@ struct ServerOptions {
 // its destruction, sleeps in between requests, and shares nothing with a game in the same process but a socket.
 class Server {
  public:
-  // Raises std::runtime_error when the store cannot be opened or the port cannot be had.
+  // Raises std::runtime_error when the store cannot be opened or the port cannot be had. A store that is damaged is
+  // not a reason: it is set aside, and the server begins with an empty one.
   explicit Server(const ServerOptions& options);
   Server(const Server&) = delete;
   ~Server();
+
+  // Where the damaged store went, when there was one.
+  const std::optional<std::filesystem::path>& SetAsideStore() const;
 
   // The values for the game's settings of the same names.
   std::string LevelServerUrl() const;

@@ -105,7 +105,7 @@ TEST_F(CacheTest, NoInfoFileVouchesForABodyThatCouldNotBeWritten) {
   Load("/a");
   Restart();
   Serve("/a", "two");
-  fs::create_symlink("/dev/full", dataDir.Path() / Entry("/a", ".loaddata.partial"));
+  fs::create_directory(dataDir.Path() / Entry("/a", ".loaddata.partial"));  // In the way of the new content.
   EXPECT_EQ(Load("/a"), "two");
   EXPECT_EQ(TakeErrors().size(), 1);
   EXPECT_EQ(Installed(Entry("/a", ".loadinfo")), "missing");
@@ -232,7 +232,7 @@ TEST_F(UpdateTest, AFileThatDidNotArriveOrCouldNotBeWrittenIsNotRecorded) {
   Serve("/v/P/empty.ab", "");
   Serve("/v/P/a.ab", "new a");
   Serve("/v/P/b.ab", "new b");
-  fs::create_symlink("/dev/full", dataDir.Path() / "P/a.ab.partial");
+  fs::create_directory(dataDir.Path() / "P/a.ab.partial");  // In the way of the new content.
   EXPECT_TRUE(Start()->Result);
   EXPECT_EQ(TakeErrors().size(), 1);
   EXPECT_EQ(Installed("P/a.ab"), "packaged a");
@@ -291,7 +291,7 @@ TEST_F(UpdateTest, ANewApplicationVersionIsStoredOnlyOnceEveryFileIsCopiedOut) {
   Start("1");
   EXPECT_EQ(Installed("P/a.ab") + Installed("P/b.ab"), "packaged apackaged b");
 
-  fs::create_symlink("/dev/full", dataDir.Path() / "P/a.ab.partial");
+  fs::create_directory(dataDir.Path() / "P/a.ab.partial");  // In the way of the new content.
   EXPECT_TRUE(Start("2")->Result);
   EXPECT_THAT(TakeErrors(), testing::Contains("拷贝文件P/a.ab失败"));
   EXPECT_EQ(StoredVersion(), "1");

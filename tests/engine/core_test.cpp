@@ -130,7 +130,7 @@ TEST_F(CoreTest, ARestartForgetsSlotsAndRepeatsTheSeededDraws) {
 TEST_F(CoreTest, AFailedReplacementKeepsTheOldFile) {
   const auto path = dataDir.Path() / "new/folder/file";
   ASSERT_TRUE(ReplaceFile(path, "old"));
-  std::filesystem::create_symlink("/dev/full", path.string() + ".partial");
+  std::filesystem::create_directory(path.string() + ".partial");  // In the way of the new content.
   EXPECT_FALSE(ReplaceFile(path, "new"));
   EXPECT_EQ(ReadFile(path), "old");
   EXPECT_EQ(TakeErrors().size(), 1U);

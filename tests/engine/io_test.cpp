@@ -41,9 +41,11 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldContentAndTheNextSaveCatchesUp) {
   Store().SetString("save", "old");
   ASSERT_TRUE(Store().Save());
   const auto before = ReadFile(file);
-  std::filesystem::create_symlink("/dev/full", file.string() + ".partial");
   Store().SetString("save", "new");
-  EXPECT_FALSE(Store().Save());
+  {
+    const test::FullDisk full;
+    EXPECT_FALSE(Store().Save());
+  }
   EXPECT_THAT(TakeErrors(), SizeIs(1));
   EXPECT_EQ(ReadFile(file), before);
 
@@ -64,12 +66,62 @@ TEST_F(PreferencesTest, EveryUnreadableStoreIsKeptAside) {
   }
 }
 
+TEST_F(PreferencesTest, ABrokenByteCostsOnlyItsCharacterAndTheFileIsCopiedAside) {
+  const std::string broken = "{\"a\": \"\xE8\x8C\xB6\xFF\", \"b\": 2}";
+  ASSERT_TRUE(ReplaceFile(file, broken));
+  Restart();
+  EXPECT_TRUE(Store().WasRepaired());
+  EXPECT_EQ(Store().GetString("a"), "茶\uFFFD");
+  EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), broken);
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  Restart();
+  EXPECT_FALSE(Store().WasRepaired());
+  EXPECT_EQ(Store().GetString("a"), "茶\uFFFD");
+  EXPECT_EQ(Store().GetInt("b"), 2);
+}
+
 TEST(FolderLockTest, RefusesASecondGameUntilTheFirstEnds) {
   const test::TempDir temp;
   std::optional<FolderLock> first(temp.Path() / "new");
   EXPECT_THROW(FolderLock(temp.Path() / "new"), std::runtime_error);
   first.reset();
   EXPECT_NO_THROW(FolderLock(temp.Path() / "new"));
+}
+
+TEST(FolderLockTest, HoldsWhateverIsDeletedInTheFolder) {
+  const test::TempDir temp;
+  const FolderLock first(temp.Path());
+  for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) std::filesystem::remove_all(entry);
+  EXPECT_THROW(FolderLock{temp.Path()}, std::runtime_error);
+}
+
+// Someone who may write in the data folder but not beside it plants links there to have the game write for them.
+TEST(FileLinkTest, NothingIsWrittenWhereALinkInTheFolderPoints) {
+  const test::TempDir folder, outside;
+  const std::filesystem::path theirs = outside.Path() / "theirs", missing = outside.Path() / "missing";
+  ASSERT_TRUE(ReplaceFile(theirs, "theirs"));
+  const auto plant = [](const std::filesystem::path& at, const std::filesystem::path& target) {
+    std::filesystem::remove(at);
+    std::filesystem::create_symlink(target, at);
+  };
+  for (const auto& target : {theirs, missing}) {
+    const std::filesystem::path file = folder.Path() / "file", log = folder.Path() / "log";
+    for (const auto& link : {file, std::filesystem::path(file.string() + ".partial")}) {
+      plant(link, target);
+      EXPECT_TRUE(ReplaceFile(file, "ours"));
+      EXPECT_FALSE(std::filesystem::is_symlink(file));
+      EXPECT_EQ(ReadFile(file), "ours");
+    }
+    plant(log, target);
+    EXPECT_EQ(TryAppendToFile(log, "a"), std::nullopt);
+    EXPECT_EQ(TryAppendToFile(log, "b"), std::nullopt);
+    EXPECT_EQ(ReadFile(log), "ab");
+
+    plant(folder.Path() / "lock", target);
+    EXPECT_NO_THROW(FolderLock{folder.Path()});
+    EXPECT_EQ(ReadFile(theirs), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+  }
 }
 
 TEST(FileNameTest, NamesFromOutsideMustStayInTheirFolder) {

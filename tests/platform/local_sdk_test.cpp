@@ -78,6 +78,9 @@ TEST_F(LocalSdkTest, TheAccountOutlastsALogoutAndBrokenFilesStartAfresh) {
   }
   Step();
 
+  EXPECT_EQ(ReadFile(dataDir.Path() / "platform/account.json.unreadable-1"), R"([{"id": 5)");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("账号文件")));
+
   Restart();
   LocalSdk sdk;
   EXPECT_FALSE(await(sdk.GetAccounts().CurrentUser()));
@@ -111,6 +114,22 @@ TEST_F(LocalSdkTest, TheAnalyticsFilesStayBounded) {
   for (const auto& file : std::filesystem::directory_iterator(dataDir.Path() / "platform")) bytes += file.file_size();
   EXPECT_LT(bytes, 2 * (LocalAnalytics::FullFileBytes + filler.size()));
   EXPECT_TRUE(ReadFile(sdk.GetAnalytics().File())->ends_with("\"number\":49}}\n"));
+}
+
+TEST_F(LocalSdkTest, TheAnalyticsWriteNoFileOutsideTheFolder) {
+  const test::TempDir outside;
+  const std::filesystem::path theirs = outside.Path() / "theirs";
+  ASSERT_TRUE(ReplaceFile(theirs, "theirs"));
+  LocalSdk sdk;
+  const std::filesystem::path& file = sdk.GetAnalytics().File();
+  std::filesystem::create_directories(file.parent_path());
+  for (int event = 0; event < 2; ++event) {
+    std::filesystem::create_symlink(theirs, file);
+    sdk.GetAnalytics().TrackEvent("#event", {});
+    EXPECT_EQ(ReadFile(theirs), "theirs");
+    EXPECT_THAT(*ReadFile(file), testing::StartsWith("{\"time\""));
+    std::filesystem::remove(file);
+  }
 }
 
 }  // namespace

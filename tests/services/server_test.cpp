@@ -230,9 +230,37 @@ TEST_F(ServerTest, HandsOutAssetsWithTheirChecksumAndNothingBesideThem) {
 
 TEST_F(ServerTest, SaysWhenItCannotStart) {
   EXPECT_THROW(services::Server({.dataDir = folder.Path(), .port = Port()}), std::runtime_error);
+}
 
-  ASSERT_TRUE(ReplaceFile(folder.Path() / "services.sqlite", std::string(4096, 'x')));
-  EXPECT_THROW(services::Server({.dataDir = folder.Path()}), std::runtime_error);
+TEST_F(ServerTest, ADamagedStoreIsSetAsideAndAnEmptyOneTakesItsPlace) {
+  const std::filesystem::path file = serverOptions.dataDir / "services.sqlite";
+  EXPECT_EQ(server->SetAsideStore(), std::nullopt);
+  Add(LogIn("ann"));
+  server.reset();
+  constexpr std::size_t PageBytes = 4096;
+  std::string pageSpoilt = ReadFile(file).value();
+  ASSERT_GT(pageSpoilt.size(), 2 * PageBytes);
+  pageSpoilt.replace(PageBytes, PageBytes, PageBytes, 'x');
+  const test::TempDir outside;
+  ASSERT_TRUE(ReplaceFile(outside.Path() / "theirs", "theirs"));
+
+  for (int number = 1; const std::string& damaged : {std::string(PageBytes, 'x'), pageSpoilt, std::string()}) {
+    server.reset();
+    if (damaged.empty()) {
+      std::filesystem::remove(file);
+      std::filesystem::create_symlink(outside.Path() / "theirs", file);
+    } else {
+      ASSERT_TRUE(ReplaceFile(file, damaged));
+    }
+    Start();
+    const std::filesystem::path aside = file.string() + fmt::format(".unreadable-{}", number++);
+    EXPECT_EQ(server->SetAsideStore(), aside);
+    EXPECT_EQ(ReadFile(aside), damaged.empty() ? "theirs" : damaged);
+    EXPECT_THAT(Page(LogIn("bob"), 0, 10), ElementsAre("3", "2", "1"));
+  }
+  EXPECT_EQ(ReadFile(outside.Path() / "theirs"), "theirs");
+  Start();
+  EXPECT_EQ(server->SetAsideStore(), std::nullopt);
 }
 
 }  // namespace

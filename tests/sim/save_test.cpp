@@ -12,6 +12,7 @@ using engine::Preferences;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -95,6 +96,13 @@ TEST_F(SaveTest, TheStoredFormComesBackByteForByte) {
   EXPECT_EQ(Save().FileVersion, 9);
 }
 
+// A badge costs a thousand times its id, so a long list of ids that no talent has must not become badges.
+TEST_F(SaveTest, OnlyATalentThatTheTablesHaveGetsABadge) {
+  StartOn(R"({"FileVersion":3,"NaturalGiftIds_RedPoint":[302,399,399,-1]})", 3);
+  EXPECT_THAT((std::vector{Badges(302), Badges(399), Badges(-1)}), ElementsAre(1, 0, 0));
+  EXPECT_EQ(Stored("NaturalGiftIds_RedPoint"), "[302,399,399,-1]");
+}
+
 TEST_F(SaveTest, AnUpgradePrunesWhatTheTablesLost) {
   StartOn(FullRecord, 5);
   EXPECT_EQ(Changed(), R"(FileVersion=5 NaturalGiftIds=[302] EventAllPassIds=["b"] NaturalGiftIds_RedPoint=[302] )"
@@ -125,7 +133,7 @@ TEST_F(SaveTest, TheDebugResetKeepsFlowersGiftsAndLevels) {
 }
 
 TEST_F(SaveTest, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold) {
-  const std::vector<std::string> broken{R"({"DiamondCount":5)", R"({"DiamondCount":"5"})", "null", "[]"};
+  const std::vector<std::string> broken{R"({"DiamondCount":5)", "null", "[]"};
   for (const std::string& text : broken) {
     for (int start = 0; start < 2; ++start) {
       StartOn(text, 1);
@@ -146,6 +154,73 @@ TEST_F(SaveTest, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold) {
   Start();
   EXPECT_THAT(TakeErrors(), SizeIs(1));
   EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档无法读取")));
+}
+
+TEST_F(SaveTest, ARecordThatCannotBeWrittenIsToldOnceAndWrittenWhenThereIsRoom) {
+  Start();
+  const auto onDisk = [this] { return engine::ReadFile(dataDir.Path() / Preferences::FileName).value_or(""); };
+  for (const int diamonds : {6, 12}) {
+    {
+      const test::FullDisk full;
+      Game().GetDiamond(5);
+      Game().GetDiamond(1);
+      StepSeconds(30);
+    }
+    EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档无法写入")));
+    EXPECT_THAT(onDisk(), Not(HasSubstr(fmt::format(R"(\"DiamondCount\":{})", diamonds))));
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+    StepSeconds(30);
+    EXPECT_THAT(onDisk(), HasSubstr(fmt::format(R"(\"DiamondCount\":{})", diamonds)));
+    EXPECT_TRUE(Logged("存档已补存"));
+    Screens().tips.clear();
+  }
+}
+
+TEST_F(SaveTest, AFieldThatCannotBeReadCostsOnlyItselfAndThePlayerIsTold) {
+  using Spoilt = std::vector<std::pair<std::string, std::string>>;  // Keys of FullRecord and their new values.
+  const std::vector<std::pair<Spoilt, std::string>> cases{
+      {{{"GameCount", R"("2")"}}, "GameCount=0"},
+      {{{"ShareCount", "1.5"}, {"LookAdCount", "99999999999"}}, "LookAdCount=0 ShareCount=0"},
+      {{{"NaturalGiftIds", R"([302,1.5,"x",null,301])"}}, "NaturalGiftIds=[302,301]"},
+      {{{"EventCounts", R"([{"ID":"x","Count":"1"},{"ID":"a1","Count":3}])"}},
+       R"(EventCounts=[{"ID":"a1","Count":3}])"},
+  };
+  const auto record = Corvane::Json::Value::Parse(FullRecord);
+  for (const auto& [spoilt, changed] : cases) {
+    std::string text = FullRecord;
+    for (const auto& [key, value] : spoilt) {
+      const std::string member = fmt::format(R"("{}":{})", key, record.At(key).ToText());
+      text.replace(text.find(member), member.size(), fmt::format(R"("{}":{})", key, value));
+    }
+    for (int start = 0; start < 2; ++start) {
+      StartOn(text, 3);
+      EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("原文已保留为[FileData.unreadable-1]"))) << text;
+      EXPECT_THAT(Screens().tips, ElementsAre("存档有部分内容无法读取，原样另行保留，这部分从头开始，其余进度照旧"));
+    }
+    EXPECT_EQ(Changed(), changed + " ");
+    EXPECT_EQ(Preferences::Instance().GetString("FileData.unreadable-1"), text);
+    Game().Save();
+    StartAgain();
+    EXPECT_THAT(Screens().tips, IsEmpty());
+    Preferences::Instance().DeleteKey("FileData.unreadable-1");
+  }
+
+  // A byte that is no UTF-8 costs only the character that it stood for, in the record and in the store's file.
+  std::string broken = std::string(FullRecord).replace(std::string_view(FullRecord).find("Koi"), 3, "Ko\xFFi");
+  StartOn(broken, 3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("无效的UTF-8字节")));
+  EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档有部分内容无法读取")));
+  EXPECT_EQ(Changed(), "HasGetRedemptionCodes=[\"Ko\uFFFDi\"] ");
+
+  for (std::size_t at = 0; (at = broken.find('"', at)) != std::string::npos; at += 2) broken.insert(at, "\\");
+  const std::filesystem::path file = dataDir.Path() / Preferences::FileName;
+  Restart();
+  ASSERT_TRUE(engine::ReplaceFile(file, R"({"FileData": ")" + broken + "\"}"));
+  Start(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("已将它保留为")));
+  EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档有部分内容无法读取")));
+  EXPECT_EQ(Changed(), "HasGetRedemptionCodes=[\"Ko\uFFFDi\"] ");
+  EXPECT_THAT(engine::ReadFile(file.string() + ".unreadable-1").value(), HasSubstr("Ko\xFFi"));
 }
 
 TEST_F(SaveTest, ProgressIsKeptUnderTheTopEventAndUnknownIdsAreIgnored) {

@@ -1,6 +1,7 @@
 #include "support/folders.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <system_error>
 
@@ -18,6 +19,18 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+FullDisk::FullDisk() {
+  getrlimit(RLIMIT_FSIZE, &before_);
+  handler_ = std::signal(SIGXFSZ, SIG_IGN);  // Else the process ends at the first write.
+  const rlimit none{.rlim_cur = 0, .rlim_max = before_.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &none);
+}
+
+FullDisk::~FullDisk() {
+  setrlimit(RLIMIT_FSIZE, &before_);
+  std::signal(SIGXFSZ, handler_);
 }
 
 }  // namespace test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <filesystem>
 
 namespace test {
@@ -20,6 +22,19 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// For as long as it lives, no file of this process grows by a byte: every write fails as on a full disk, while
+// files can still be made, renamed and removed. It holds for every thread, and for what goes to a redirected output.
+class FullDisk {
+ public:
+  FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  ~FullDisk();
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int) = nullptr;
 };
 
 }  // namespace test

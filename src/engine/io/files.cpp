@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -41,8 +42,9 @@ class OpenFile {
       ThrowIfFailed(count);
       bytes.remove_prefix(count);
     }
-    ThrowIfFailed(fsync(descriptor_));
   }
+
+  void Flush() const { ThrowIfFailed(fsync(descriptor_)); }
 
   // Makes a rename in this folder last. Not every file system can, and the file is whole either way.
   void TryFlush() const { fsync(descriptor_); }
@@ -62,12 +64,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> TryReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  // One fixed name, so that what a crash leaves behind is overwritten by the next attempt rather than piling up.
+  // One fixed name, so that what a crash leaves behind goes with the next attempt rather than piling up. Whatever
+  // stands there is removed and made anew, never opened: through a link the bytes would land where it points.
   const std::filesystem::path temporary = path.string() + ".partial";
   try {
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
-    OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+    unlink(temporary.c_str());
+    const OpenFile written(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    written.WriteAll(bytes);
+    written.Flush();
+    // A link in place of the file itself is replaced, not followed.
     std::filesystem::rename(temporary, path);
     OpenFile(folder, O_RDONLY | O_DIRECTORY).TryFlush();
     return std::nullopt;
@@ -75,6 +82,36 @@ std::optional<std::string> TryReplaceFile(const std::filesystem::path& path, std
     unlink(temporary.c_str());
     return error.code().message();
   }
+}
+
+std::optional<std::string> TryAppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+  try {
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    // A link is no file of the game's: it goes, and the file is made anew beside whatever it pointed at.
+    if (std::filesystem::is_symlink(path)) std::filesystem::remove(path);
+    OpenFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW).WriteAll(bytes);
+    return std::nullopt;
+  } catch (const std::system_error& error) {
+    return error.code().message();
+  }
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& path) {
+  std::filesystem::path aside;
+  std::error_code absent;
+  for (int number = 1;
+       aside.empty() || std::filesystem::symlink_status(aside, absent).type() != std::filesystem::file_type::not_found;
+       ++number) {
+    aside = path.string() + ".unreadable-" + std::to_string(number);
+  }
+  return aside;
+}
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
+  std::filesystem::path aside = AsideName(path);
+  std::error_code error;
+  std::filesystem::rename(path, aside, error);
+  return error ? std::nullopt : std::optional(std::move(aside));
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

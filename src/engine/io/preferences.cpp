@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/utf.h"
 #include "engine/io/files.h"
 
 namespace engine {
@@ -65,7 +66,10 @@ bool Preferences::Save() {
 }
 
 bool Preferences::Read() {
-  const auto store = nlohmann::json::parse(ReadFile(path_).value_or(""), nullptr, false);
+  // One broken byte would make the whole file unreadable, so only the text that held it pays for it.
+  const std::string bytes = ReadFile(path_).value_or("");
+  const std::string text = ValidUtf8(bytes);
+  const auto store = nlohmann::json::parse(text, nullptr, false);
   if (!store.is_object()) return false;
   for (const auto& [key, value] : store.items()) {
     if (value.is_string()) {
@@ -76,24 +80,26 @@ bool Preferences::Read() {
       return false;
     }
   }
+  wasRepaired_ = text != bytes;
+  if (wasRepaired_) KeepCopy(bytes);
   return true;
 }
 
 bool Preferences::MoveAside() const {
-  std::filesystem::path aside;
-  std::error_code error;
-  int number = 0;
-  do {
-    aside = fmt::format("{}.unreadable-{}", path_.string(), ++number);
-  } while (std::filesystem::exists(aside, error));
-
-  std::filesystem::rename(path_, aside, error);
-  if (error) {
-    LogError("无法读取 {}，也无法将它移开：{}", path_.string(), error.message());
+  const std::optional<std::filesystem::path> aside = engine::MoveAside(path_);
+  if (aside) {
+    LogError("无法读取 {}，已将它保留为 {}", path_.string(), aside->string());
   } else {
-    LogError("无法读取 {}，已将它保留为 {}", path_.string(), aside.string());
+    LogError("无法读取 {}，也无法将它移开", path_.string());
   }
-  return !error;
+  return aside.has_value();
+}
+
+// The file stays until the next save replaces it with what was read, so that a crash in between loses nothing.
+void Preferences::KeepCopy(std::string_view bytes) {
+  const std::filesystem::path aside = AsideName(path_);
+  if (ReplaceFile(aside, bytes)) LogError("无法完整读取 {}，已将它保留为 {}", path_.string(), aside.string());
+  changed_ = true;
 }
 
 }  // namespace engine

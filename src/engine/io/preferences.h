@@ -23,6 +23,8 @@ class Preferences {
 
   // Whether this run began empty because the file could not be read.
   bool WasUnreadable() const { return wasUnreadable_; }
+  // Whether the file held bytes that are no UTF-8. Each of them was read as U+FFFD, and the file was copied aside.
+  bool WasRepaired() const { return wasRepaired_; }
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
   // The fallback also answers for a value of the other type.
@@ -43,11 +45,13 @@ class Preferences {
   void Set(std::string key, Value value);
   bool Read();
   bool MoveAside() const;
+  void KeepCopy(std::string_view bytes);
 
   std::filesystem::path path_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
   bool wasUnreadable_ = false;
+  bool wasRepaired_ = false;
   bool unreadableInPlace_ = false;
 };
 

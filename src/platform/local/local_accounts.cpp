@@ -4,6 +4,7 @@
 #include <random>
 #include <tuple>
 
+#include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "platform/local/later.h"
 
@@ -52,10 +53,18 @@ Task<> LocalAccounts::Logout() {
 LocalAccounts::Stored& LocalAccounts::Account() {
   if (account_) return *account_;
   account_.emplace();
-  auto json = nlohmann::json::parse(ReadFile(file_).value_or(""), nullptr, false);
+  const std::optional<std::string> text = ReadFile(file_);
+  auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
   if (json.is_object() && json["id"].is_string()) {
     account_->id = json["id"];
     account_->loggedIn = !account_->id.empty() && json["loggedIn"] == true;
+  } else if (text) {
+    // The player's levels on the server belong to the id in there, so it is kept for whoever can mend it.
+    if (const auto aside = MoveAside(file_)) {
+      LogError("账号文件 {} 无法读取，已将它保留为 {}，换用一个新账号", file_.string(), aside->string());
+    } else {
+      LogError("账号文件 {} 无法读取，也无法将它移开，换用一个新账号", file_.string());
+    }
   }
   return *account_;
 }

@@ -1,11 +1,11 @@
 #include "platform/local/local_analytics.h"
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/io/files.h"
 
 namespace platform {
 
@@ -36,14 +36,15 @@ void LocalAnalytics::TrackEvent(const std::string& name, const Properties& prope
 }
 
 void LocalAnalytics::Append(const std::string& line) const {
+  // A rename moves a link itself and never what it points at.
   std::error_code missing;
-  std::filesystem::create_directories(file_.parent_path(), missing);
-  const std::uintmax_t size = std::filesystem::file_size(file_, missing);
-  if (!missing && size >= FullFileBytes) std::filesystem::rename(file_, file_.string() + ".old", missing);
-
-  std::ofstream stream(file_, std::ios::app);
-  stream << line << std::endl;
-  if (!stream) LogWarning("无法写入统计文件 {}", file_.string());
+  const bool isFile = std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, missing));
+  if (isFile && std::filesystem::file_size(file_, missing) >= FullFileBytes) {
+    std::filesystem::rename(file_, file_.string() + ".old", missing);
+  }
+  if (const auto failure = TryAppendToFile(file_, line + '\n')) {
+    LogWarning("无法写入统计文件 {}: {}", file_.string(), *failure);
+  }
 }
 
 }  // namespace platform

@@ -34,8 +34,10 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open(file.c_str(), &opened);
+  const int result = sqlite3_open_v2(file.c_str(), &opened,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection_.reset(opened);
+  if (opened) sqlite3_extended_result_codes(opened, 1);
   Check(result);
   sqlite3_busy_timeout(opened, BusyMilliseconds);
   Run("PRAGMA foreign_keys = ON");
@@ -65,9 +67,22 @@ void Database::Transact(const std::function<void()>& work) {
   }
 }
 
+void Database::CheckWhole() {
+  const auto rows = Run("PRAGMA quick_check");
+  if (rows.size() != 1 || rows[0].at(0).text != "ok") {
+    throw Failure(fmt::format("the store is damaged: {}", rows.empty() ? "" : rows[0].at(0).text), SQLITE_CORRUPT);
+  }
+}
+
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
-  throw std::runtime_error(fmt::format("the store failed: {}", sqlite3_errmsg(connection_.get())));
+  throw Failure(fmt::format("the store failed: {}", sqlite3_errmsg(connection_.get())),
+                sqlite3_extended_errcode(connection_.get()));
+}
+
+bool Database::Failure::IsDamage() const {
+  const int primary = code_ & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || code_ == SQLITE_CANTOPEN_SYMLINK;
 }
 
 }  // namespace services

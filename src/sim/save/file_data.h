@@ -91,8 +91,18 @@ class FileData {
                          (), ())
   };
 
-  // Raises Corvane::Json::Error for a text that is no save record.
-  static FileData FromJson(std::string_view text);
+  // What a stored text held that could not be read as it was.
+  struct Damage {
+    std::vector<std::string> fields;  // Left at their defaults, but for the elements of a list that could be read.
+    bool brokenBytes = false;         // Bytes that are no UTF-8 stand as U+FFFD in the texts that held them.
+
+    bool Any() const { return !fields.empty() || brokenBytes; }
+    std::string Describe() const;
+  };
+
+  // Raises Corvane::Json::Error for a text that is no JSON object. Of an object it reads what it can, and says in
+  // `damage` what it could not.
+  static FileData FromJson(std::string_view text, Damage* damage = nullptr);
   std::string ToJson() const;
 
   // What was played. Ids that the tables do not know are ignored, except by GetEventPlayCount and GetNarration.

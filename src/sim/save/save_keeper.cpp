@@ -1,9 +1,11 @@
 #include "sim/save/save_keeper.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
+#include "engine/jobs/waits.h"
 #include "framework/badges/red_pointer_manager.h"
 #include "framework/json/value.h"
 #include "framework/tools/string_tools.h"
@@ -18,6 +20,10 @@ namespace {
 
 constexpr const char* Key = DataController::FileDataKey_Const;
 constexpr const char* UnreadableTip = "存档无法读取，已另行保留，这次从头开始";
+constexpr const char* PartlyUnreadableTip = "存档有部分内容无法读取，原样另行保留，这部分从头开始，其余进度照旧";
+constexpr const char* UnwrittenTip = "存档无法写入，磁盘可能已满；腾出空间后会自动补存";
+constexpr float RetrySeconds = 10;
+constexpr std::string_view ReplacementCharacter = "\uFFFD";
 
 // Under the first free key, or the one that already has this text. Store and copy are written in one step, so the
 // next save cannot replace the text without keeping it.
@@ -61,7 +67,13 @@ std::optional<FileData> SaveKeeper::ReadStored() const {
   const std::string text = preferences.GetString(Key);
   LogInfo("存档:{}", text);
   try {
-    return FileData::FromJson(text);
+    FileData::Damage damage;
+    FileData record = FileData::FromJson(text, &damage);
+    // The store keeps its file aside when it had to mend bytes that are no UTF-8, and the record held those.
+    const bool mendedByTheStore = preferences.WasRepaired() && text.find(ReplacementCharacter) != std::string::npos;
+    if (damage.Any()) LogError("存档无法读取的部分已重置，原文已保留为[{}]:{}", KeepAside(text), damage.Describe());
+    if (damage.Any() || mendedByTheStore) controller_.Screens().ShowTip(PartlyUnreadableTip);
+    return record;
   } catch (const Json::Error& error) {
     LogError("存档无法读取，已保留为[{}]:{}", KeepAside(text), error.what());
     controller_.Screens().ShowTip(UnreadableTip);
@@ -82,7 +94,18 @@ FileData SaveKeeper::CreateNew(int fileVersion) const {
 void SaveKeeper::Save() const {
   if (!record_) return;
   Preferences::Instance().SetString(Key, record_->ToJson());
-  Preferences::Instance().Save();
+  if (Preferences::Instance().Save() || std::exchange(unwritten_, true)) return;
+  controller_.Screens().ShowTip(UnwrittenTip);
+  WriteWhenThereIsRoom();
+}
+
+// The store keeps the newest record until it is written, so the next attempt has nothing to ask of the controller.
+Task<> SaveKeeper::WriteWhenThereIsRoom() const {
+  do {
+    co_await Seconds(RetrySeconds);
+  } while (!Preferences::Instance().Save());
+  unwritten_ = false;
+  LogInfo("存档已补存");
 }
 
 void SaveKeeper::ClearFileData() {
@@ -132,8 +155,13 @@ void SaveKeeper::SetNaturalGiftRedPoint(int naturalGiftId) {
   RedPointerManager::Instance().AddRedPointer(RedPointerType::天赋面板_天赋项, NaturalGiftRedPointKey(naturalGiftId));
 }
 
+// A badge costs far more than its id, so only a talent that the tables have gets one: a stored list of ids that no
+// talent has can be as long as it likes. Such ids stay in the list, which the next upgrade prunes.
 void SaveKeeper::InitRedPoint() const {
-  for (const int id : record_->NaturalGiftIds_RedPoint) SetNaturalGiftRedPoint(id);
+  const auto& talents = controller_.Tables().NaturalGiftDataDic;
+  for (const int id : record_->NaturalGiftIds_RedPoint) {
+    if (talents.contains(id)) SetNaturalGiftRedPoint(id);
+  }
 }
 
 void SaveKeeper::AddNaturalGiftRedPoint(int naturalGiftId) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/jobs/task.h"
 #include "sim/save/file_data.h"
 
 class DataController;
@@ -18,6 +19,8 @@ class SaveKeeper {
   FileData& Record();  // Raises before LoadFile.
 
   void LoadFile(int fileVersion);
+  // A record that cannot be written (a full disk) is kept in memory and written again now and then until it is. The
+  // player is told once each time that it begins.
   void Save() const;
   void ClearFileData();
 
@@ -35,8 +38,11 @@ class SaveKeeper {
   FileData CreateNew(int fileVersion) const;
   void InitRedPoint() const;
 
+  engine::Task<> WriteWhenThereIsRoom() const;
+
   DataController& controller_;
   std::optional<FileData> record_;
+  mutable bool unwritten_ = false;
 };
 
 // The key of a talent's "new" badge.
