@@ -237,6 +237,7 @@ TEST_F(UpdateTest, AFileThatDidNotArriveOrCouldNotBeWrittenIsNotRecorded) {
   EXPECT_EQ(TakeErrors().size(), 1);
   EXPECT_EQ(Installed("P/a.ab"), "packaged a");
   EXPECT_EQ(Installed("P/version.txt"), "b.ab 1");
+  fs::remove(dataDir.Path() / "P/a.ab.partial");  // Once the way is clear, the next start brings it.
   Start();
   EXPECT_EQ(Installed("P/a.ab"), "new a");
 }
@@ -295,6 +296,7 @@ TEST_F(UpdateTest, ANewApplicationVersionIsStoredOnlyOnceEveryFileIsCopiedOut) {
   EXPECT_TRUE(Start("2")->Result);
   EXPECT_THAT(TakeErrors(), testing::Contains("拷贝文件P/a.ab失败"));
   EXPECT_EQ(StoredVersion(), "1");
+  fs::remove(dataDir.Path() / "P/a.ab.partial");
   Start("2");
   EXPECT_EQ(StoredVersion(), "2");
   EXPECT_EQ(Installed("P/a.ab"), "rebuilt a");

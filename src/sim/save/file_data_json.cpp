@@ -40,8 +40,8 @@ std::optional<Json::Value> ReadableElements(const Json::Value& list, const Json:
 }  // namespace
 
 std::string FileData::Damage::Describe() const {
-  std::string described = fmt::format("{}", fmt::join(fields, ","));
-  if (brokenBytes) described += described.empty() ? "无效的UTF-8字节" : ",无效的UTF-8字节";
+  std::string described = fmt::format("{}", fmt::join(fields, "、"));
+  if (brokenBytes) described += described.empty() ? "无效的UTF-8字节" : "、无效的UTF-8字节";
   return described;
 }
 
