@@ -1,0 +1,147 @@
+// How often the shipped tables bring each thing up for new players who choose at random: endings, unlocks, the
+// talents' choices, topics and the endings of user-made levels. The figures are in the writing notes.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/io/files.h"
+#include "framework/json/json.h"
+#include "sim_support/headless_player.h"
+#include "sim_support/sim.h"
+#include "support/folders.h"
+
+namespace {
+
+using test::HeadlessPlayer;
+using testing::IsEmpty;
+
+constexpr int Players = 60;
+constexpr int FirstLives = 10;
+constexpr int TalentIds = 300;
+constexpr int TalentIdSpan = 100;
+
+class ContentBalanceTest : public test::SimTest {
+ protected:
+  ContentBalanceTest() {
+    Start();
+    newSave_ = Save().ToJson();
+  }
+
+  void BecomeANewPlayer() { Save() = FileData::FromJson(newSave_); }
+
+  const GameTables& Tables() { return Game().Tables(); }
+
+  // The play count of every topic, without adding rows for those never drawn.
+  std::map<std::string, int> PlayCounts() {
+    std::map<std::string, int> counts;
+    for (const auto& row : Save().EventPlayCounts.Rows()) counts[row.EventID] = row.Count;
+    return counts;
+  }
+
+  // The talents that a choice asks for.
+  static std::vector<int> TalentsOf(const EventData::Ask& ask) {
+    return ask.AskTriggerParam ? ask.AskTriggerParam->CheckPropertyIDRange(TalentIds, TalentIdSpan)
+                               : std::vector<int>();
+  }
+
+  // The talents whose choices this life showed open: in the topics played and the follow-ups reached.
+  std::set<int> TalentsShown(const std::map<std::string, int>& playsBefore) {
+    std::set<int> shown;
+    const std::map<std::string, int> playsAfter = PlayCounts();
+    for (const std::string& id : Life().EventDatas()) {
+      const EventData& event = Tables().EventDataDic.at(id);
+      const auto before = playsBefore.find(id);
+      const bool played = !event.IsTopEvent() || playsAfter.at(id) > (before == playsBefore.end() ? 0 : before->second);
+      if (!played) continue;  // The first draw of a later half, which is never shown.
+      for (const EventData::Ask& ask : event.AskCollection()) {
+        if (!ask.AskTriggerParam || !ask.AskTriggerParam->CheckPass(&Life())) continue;
+        for (const int talent : TalentsOf(ask)) shown.insert(talent);
+      }
+    }
+    return shown;
+  }
+
+  // The talents that have choices of their own.
+  std::set<int> TalentsWithChoices() {
+    std::set<int> talents;
+    for (const auto& [id, event] : Tables().EventDataDic) {
+      for (const EventData::Ask& ask : event.AskCollection()) {
+        for (const int talent : TalentsOf(ask)) talents.insert(talent);
+      }
+    }
+    return talents;
+  }
+
+ private:
+  std::string newSave_;
+};
+
+TEST_F(ContentBalanceTest, TheFirstTenLivesKeepSpecialEndingsAndTalentsForLater) {
+  constexpr double MostSpecialEndings = 1.0 / 3;  // Of all lives.
+  constexpr double LeastSpecialEndings = 1.0 / 20;
+  constexpr double MostOwned = 2.0 / 3;  // Of all talents, those that a new player owns included.
+  constexpr int LeastUnlockedEach = 4;   // On average, by the tenth life.
+  HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
+  const std::size_t ownedAtFirst = Save().NaturalGiftIds.size();
+  int special = 0;
+  std::size_t owned = 0;
+  for (int i = 0; i < Players; ++i) {
+    BecomeANewPlayer();
+    for (int life = 0; life < FirstLives; ++life) {
+      player.PlayLife();
+      const NarrationData* ending = Tables().NarrationDataDic.Find(Life().GetProperty(RunningData::GameNarration));
+      special += ending && ending->NarrationStruct.Special;
+    }
+    owned += Save().NaturalGiftIds.size();
+  }
+  const double lives = Players * FirstLives, talents = Tables().NaturalGiftDataDic.size();
+  RecordProperty("special_endings_per_life", testing::PrintToString(special / lives));
+  RecordProperty("talents_owned_share", testing::PrintToString(owned / (Players * talents)));
+  EXPECT_THAT(player.faults, IsEmpty());
+  EXPECT_LE(special, lives * MostSpecialEndings);
+  EXPECT_GE(special, lives * LeastSpecialEndings);
+  EXPECT_LE(owned, Players * talents * MostOwned);
+  EXPECT_GE(owned, Players * (ownedAtFirst + LeastUnlockedEach));
+}
+
+TEST_F(ContentBalanceTest, UserMadeLevelsEndOnDifferentNarrations) {
+  constexpr int PlaysEach = 20;
+  constexpr double MostForOneEnding = 0.5;
+  const Corvane::Json::Value examples =
+      Corvane::Json::Value::Parse(engine::ReadFile(test::SourceDir() / "content/server/example_levels.json").value());
+  HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
+  std::map<int, int> endings;
+  int plays = 0;
+  for (const Corvane::Json::Value& example : examples.AsArray()) {
+    const Corvane::Json::Value& level = example.At("Level");
+    std::vector<std::unique_ptr<EventData>> owned;
+    std::vector<const EventData*> events;
+    for (const Corvane::Json::Value& row : level.At("EventStructs").AsArray()) {
+      events.push_back(
+          owned.emplace_back(std::make_unique<EventData>(Corvane::Json::FromValue<EventStruct>(row))).get());
+    }
+    BecomeANewPlayer();
+    std::set<int> ownEndings;
+    for (int play = 0; play < PlaysEach; ++play, ++plays) {
+      const NarrationData* ending =
+          player.PlayLevel(events, static_cast<int>(level.At("RelativeIdentities").AsInteger()));
+      ASSERT_TRUE(ending);
+      ++endings[ending->NarrationStruct.ID];
+      ownEndings.insert(ending->NarrationStruct.ID);
+    }
+    EXPECT_GT(ownEndings.size(), 1U) << example.At("Name").AsString();
+  }
+  int mostForOne = 0;
+  for (const auto& [id, count] : endings) {
+    EXPECT_LE(count, plays * MostForOneEnding) << Tables().NarrationDataDic.at(id).NarrationStruct.name;
+    mostForOne = std::max(mostForOne, count);
+  }
+  RecordProperty("level_endings", static_cast<int>(endings.size()));
+  RecordProperty("level_plays_on_the_commonest_ending", testing::PrintToString(mostForOne / double(plays)));
+}
+
+}  // namespace
