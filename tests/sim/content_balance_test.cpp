@@ -108,6 +108,46 @@ TEST_F(ContentBalanceTest, TheFirstTenLivesKeepSpecialEndingsAndTalentsForLater)
   EXPECT_GE(owned, Players * (ownedAtFirst + LeastUnlockedEach));
 }
 
+// A topic that the rules force on the table, while its special select holds, fits alone: the rescues when a value runs
+// low, say, or the cat of its owner.
+TEST_F(ContentBalanceTest, NoTopicComesBackInTheFirstSixLivesWhileAnotherFits) {
+  constexpr int Lives = 6;
+  HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
+  int drawn = 0, repeated = 0;
+  std::map<std::string, int> avoidable;
+  player.onDrawn = [&](const EventData& event) {
+    ++drawn;
+    const std::map<std::string, int> plays = PlayCounts();
+    const auto playedBefore = [&plays](const EventData& topic) {
+      const auto found = plays.find(topic.EventStruct.ID);
+      return found != plays.end() && found->second > 0;
+    };
+    if (!playedBefore(event)) return;
+    ++repeated;
+    // What the rules could have drawn in its place: what fits, or what fits and is forced, if anything is.
+    std::vector<const EventData*> fitting, forced;
+    for (const GameTables::TopEvent& top : Tables().TopEvents) {
+      const EventData& other = *top.event;
+      if (&other == &event) continue;
+      if (top.neverDrawn || Life().HasVisited(other) || !other.EventTriggerParam.CheckPass(&Life())) continue;
+      fitting.push_back(&other);
+      if (other.HasSpecialSelect() && other.CheckSpeicalSelect(&Life(), &Save())) forced.push_back(&other);
+    }
+    const bool eventForced = event.HasSpecialSelect() && event.CheckSpeicalSelect(&Life(), &Save());
+    const auto& pool = eventForced || !forced.empty() ? forced : fitting;
+    if (std::ranges::any_of(pool, [&](const EventData* other) { return !playedBefore(*other); })) {
+      ++avoidable[event.EventStruct.ID];
+    }
+  };
+  for (int i = 0; i < Players; ++i) {
+    BecomeANewPlayer();
+    for (int life = 0; life < Lives; ++life) player.PlayLife();
+  }
+  RecordProperty("drawn", drawn);
+  RecordProperty("repeated", repeated);
+  EXPECT_THAT(avoidable, IsEmpty()) << repeated << " of " << drawn << " topics came back";
+}
+
 TEST_F(ContentBalanceTest, UserMadeLevelsEndOnDifferentNarrations) {
   constexpr int PlaysEach = 20;
   constexpr double MostForOneEnding = 0.5;
