@@ -48,7 +48,8 @@ class ContentBalanceTest : public test::SimTest {
                                : std::vector<int>();
   }
 
-  // The talents whose choices this life showed open: in the topics played and the follow-ups reached.
+  // The talents whose choices this life showed open, or whose own topics it played: in the topics played and the
+  // follow-ups reached.
   std::set<int> TalentsShown(const std::map<std::string, int>& playsBefore) {
     std::set<int> shown;
     const std::map<std::string, int> playsAfter = PlayCounts();
@@ -57,6 +58,8 @@ class ContentBalanceTest : public test::SimTest {
       const auto before = playsBefore.find(id);
       const bool played = !event.IsTopEvent() || playsAfter.at(id) > (before == playsBefore.end() ? 0 : before->second);
       if (!played) continue;  // The first draw of a later half, which is never shown.
+      for (const int talent : event.EventTriggerParam.CheckPropertyIDRange(TalentIds, TalentIdSpan))
+        shown.insert(talent);
       for (const EventData::Ask& ask : event.AskCollection()) {
         if (!ask.AskTriggerParam || !ask.AskTriggerParam->CheckPass(&Life())) continue;
         for (const int talent : TalentsOf(ask)) shown.insert(talent);
@@ -65,14 +68,53 @@ class ContentBalanceTest : public test::SimTest {
     return shown;
   }
 
-  // The talents that have choices of their own.
+  // The talents that have choices or topics of their own.
   std::set<int> TalentsWithChoices() {
     std::set<int> talents;
     for (const auto& [id, event] : Tables().EventDataDic) {
+      for (const int talent : event.EventTriggerParam.CheckPropertyIDRange(TalentIds, TalentIdSpan))
+        talents.insert(talent);
       for (const EventData::Ask& ask : event.AskCollection()) {
         for (const int talent : TalentsOf(ask)) talents.insert(talent);
       }
     }
+    return talents;
+  }
+
+  // By talent that has choices or topics of its own: in how many lives it was carried, and in how many of those it
+  // showed them.
+  struct TalentsCarried {
+    std::map<int, int> carried, shown;
+
+    std::pair<int, int> Total() const {
+      std::pair<int, int> total;
+      for (const auto& [id, count] : carried) total.first += count;
+      for (const auto& [id, count] : shown) total.second += count;
+      return total;
+    }
+  };
+
+  // The first ten lives of new players, each made ready by `prepare`.
+  template <class F>
+  TalentsCarried PlayCarryingTalents(F prepare) {
+    HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
+    const std::set<int> withChoices = TalentsWithChoices();
+    TalentsCarried talents;
+    for (int i = 0; i < Players; ++i) {
+      BecomeANewPlayer();
+      prepare();
+      for (int life = 0; life < FirstLives; ++life) {
+        const std::map<std::string, int> plays = PlayCounts();
+        player.PlayLife();
+        const std::set<int> seen = TalentsShown(plays);
+        for (const int id : Life().NaturalGifts()) {
+          if (!withChoices.contains(id)) continue;
+          ++talents.carried[id];
+          if (seen.contains(id)) ++talents.shown[id];
+        }
+      }
+    }
+    EXPECT_THAT(player.faults, IsEmpty());
     return talents;
   }
 
@@ -106,6 +148,39 @@ TEST_F(ContentBalanceTest, TheFirstTenLivesKeepSpecialEndingsAndTalentsForLater)
   EXPECT_GE(special, lives * LeastSpecialEndings);
   EXPECT_LE(owned, Players * talents * MostOwned);
   EXPECT_GE(owned, Players * (ownedAtFirst + LeastUnlockedEach));
+}
+
+TEST_F(ContentBalanceTest, ATalentThatANewPlayerCarriesShowsItsChoicesInOneLifeInTwo) {
+  constexpr double LeastForAll = 1.0 / 2;  // Of all talents carried in all lives.
+  const TalentsCarried talents = PlayCarryingTalents([] {});
+  const auto [carried, shown] = talents.Total();
+  RecordProperty("carried_talents_shown_share", testing::PrintToString(shown / double(carried)));
+  EXPECT_GE(shown, carried * LeastForAll) << shown << " of " << carried;
+}
+
+// One who owns every talent and has met every relative, so that each talent is carried often enough to tell.
+TEST_F(ContentBalanceTest, EveryTalentThatAPlayerCarriesShowsItsChoicesInOneLifeInThree) {
+  constexpr int LivesToMeetEveryone = 6;
+  constexpr double LeastForEach = 1.0 / 3;  // Of the lives that carry the talent.
+  constexpr double LeastForAll = 1.0 / 2;
+  const TalentsCarried talents = PlayCarryingTalents([this] {
+    Save().NaturalGiftIds.clear();
+    for (const auto& [id, talent] : Tables().NaturalGiftDataDic) Save().NaturalGiftIds.push_back(id);
+    HeadlessPlayer warmUp(Game(), HeadlessPlayer::Manner::Random);
+    for (int life = 0; life < LivesToMeetEveryone; ++life) warmUp.PlayLife();
+  });
+  double weakest = 1;
+  for (const auto& [id, count] : talents.carried) {
+    const int shown = talents.shown.contains(id) ? talents.shown.at(id) : 0;
+    weakest = std::min(weakest, shown / double(count));
+    EXPECT_GE(shown, count * LeastForEach)
+        << Tables().NaturalGiftDataDic.at(id).NaturalGiftStruct.Name << ": " << shown << " of " << count;
+  }
+  RecordProperty("weakest_talent_shown_share", testing::PrintToString(weakest));
+  EXPECT_EQ(talents.carried.size(), TalentsWithChoices().size());
+  const auto [carried, shown] = talents.Total();
+  RecordProperty("veterans_carried_talents_shown_share", testing::PrintToString(shown / double(carried)));
+  EXPECT_GE(shown, carried * LeastForAll) << shown << " of " << carried;
 }
 
 // A topic that the rules force on the table, while its special select holds, fits alone: the rescues when a value runs
