@@ -96,11 +96,11 @@ class ContentBalanceTest : public test::SimTest {
 
   // The first ten lives of new players, each made ready by `prepare`.
   template <class F>
-  TalentsCarried PlayCarryingTalents(F prepare) {
+  TalentsCarried PlayCarryingTalents(int players, F prepare) {
     HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
     const std::set<int> withChoices = TalentsWithChoices();
     TalentsCarried talents;
-    for (int i = 0; i < Players; ++i) {
+    for (int i = 0; i < players; ++i) {
       BecomeANewPlayer();
       prepare();
       for (int life = 0; life < FirstLives; ++life) {
@@ -152,7 +152,7 @@ TEST_F(ContentBalanceTest, TheFirstTenLivesKeepSpecialEndingsAndTalentsForLater)
 
 TEST_F(ContentBalanceTest, ATalentThatANewPlayerCarriesShowsItsChoicesInOneLifeInTwo) {
   constexpr double LeastForAll = 1.0 / 2;  // Of all talents carried in all lives.
-  const TalentsCarried talents = PlayCarryingTalents([] {});
+  const TalentsCarried talents = PlayCarryingTalents(Players, [] {});
   const auto [carried, shown] = talents.Total();
   RecordProperty("carried_talents_shown_share", testing::PrintToString(shown / double(carried)));
   EXPECT_GE(shown, carried * LeastForAll) << shown << " of " << carried;
@@ -161,9 +161,10 @@ TEST_F(ContentBalanceTest, ATalentThatANewPlayerCarriesShowsItsChoicesInOneLifeI
 // One who owns every talent and has met every relative, so that each talent is carried often enough to tell.
 TEST_F(ContentBalanceTest, EveryTalentThatAPlayerCarriesShowsItsChoicesInOneLifeInThree) {
   constexpr int LivesToMeetEveryone = 6;
+  constexpr int Veterans = 150;             // The rarest talents come up in few offers.
   constexpr double LeastForEach = 1.0 / 3;  // Of the lives that carry the talent.
   constexpr double LeastForAll = 1.0 / 2;
-  const TalentsCarried talents = PlayCarryingTalents([this] {
+  const TalentsCarried talents = PlayCarryingTalents(Veterans, [this] {
     Save().NaturalGiftIds.clear();
     for (const auto& [id, talent] : Tables().NaturalGiftDataDic) Save().NaturalGiftIds.push_back(id);
     HeadlessPlayer warmUp(Game(), HeadlessPlayer::Manner::Random);
