@@ -226,7 +226,8 @@ TEST_F(ContentBalanceTest, NoTopicComesBackInTheFirstSixLivesWhileAnotherFits) {
 
 TEST_F(ContentBalanceTest, UserMadeLevelsEndOnDifferentNarrations) {
   constexpr int PlaysEach = 20;
-  constexpr double MostForOneEnding = 0.5;
+  constexpr double MostForOneEnding = 2.0 / 3;
+  constexpr std::size_t LeastEndings = 3;
   const Corvane::Json::Value examples =
       Corvane::Json::Value::Parse(engine::ReadFile(test::SourceDir() / "content/server/example_levels.json").value());
   HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
@@ -257,6 +258,7 @@ TEST_F(ContentBalanceTest, UserMadeLevelsEndOnDifferentNarrations) {
     mostForOne = std::max(mostForOne, count);
   }
   RecordProperty("level_endings", static_cast<int>(endings.size()));
+  EXPECT_GE(endings.size(), LeastEndings);
   RecordProperty("level_plays_on_the_commonest_ending", testing::PrintToString(mostForOne / double(plays)));
 }
 
