@@ -152,7 +152,8 @@ TEST_F(ContentBalanceTest, TheFirstTenLivesKeepSpecialEndingsAndTalentsForLater)
 
 TEST_F(ContentBalanceTest, ATalentThatANewPlayerCarriesShowsItsChoicesInOneLifeInTwo) {
   constexpr double LeastForAll = 1.0 / 2;  // Of all talents carried in all lives.
-  const TalentsCarried talents = PlayCarryingTalents(Players, [] {});
+  constexpr int NewPlayers = 100;          // A share of about a half wants more lives than the other figures.
+  const TalentsCarried talents = PlayCarryingTalents(NewPlayers, [] {});
   const auto [carried, shown] = talents.Total();
   RecordProperty("carried_talents_shown_share", testing::PrintToString(shown / double(carried)));
   EXPECT_GE(shown, carried * LeastForAll) << shown << " of " << carried;
