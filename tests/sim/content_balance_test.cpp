@@ -58,8 +58,9 @@ class ContentBalanceTest : public test::SimTest {
       const auto before = playsBefore.find(id);
       const bool played = !event.IsTopEvent() || playsAfter.at(id) > (before == playsBefore.end() ? 0 : before->second);
       if (!played) continue;  // The first draw of a later half, which is never shown.
-      for (const int talent : event.EventTriggerParam.CheckPropertyIDRange(TalentIds, TalentIdSpan))
+      for (const int talent : event.EventTriggerParam.CheckPropertyIDRange(TalentIds, TalentIdSpan)) {
         shown.insert(talent);
+      }
       for (const EventData::Ask& ask : event.AskCollection()) {
         if (!ask.AskTriggerParam || !ask.AskTriggerParam->CheckPass(&Life())) continue;
         for (const int talent : TalentsOf(ask)) shown.insert(talent);
@@ -72,8 +73,9 @@ class ContentBalanceTest : public test::SimTest {
   std::set<int> TalentsWithChoices() {
     std::set<int> talents;
     for (const auto& [id, event] : Tables().EventDataDic) {
-      for (const int talent : event.EventTriggerParam.CheckPropertyIDRange(TalentIds, TalentIdSpan))
+      for (const int talent : event.EventTriggerParam.CheckPropertyIDRange(TalentIds, TalentIdSpan)) {
         talents.insert(talent);
+      }
       for (const EventData::Ask& ask : event.AskCollection()) {
         for (const int talent : TalentsOf(ask)) talents.insert(talent);
       }
@@ -152,14 +154,15 @@ TEST_F(ContentBalanceTest, TheFirstTenLivesKeepSpecialEndingsAndTalentsForLater)
 
 TEST_F(ContentBalanceTest, ATalentThatANewPlayerCarriesShowsItsChoicesInOneLifeInTwo) {
   constexpr double LeastForAll = 1.0 / 2;  // Of all talents carried in all lives.
-  constexpr int NewPlayers = 100;          // A share of about a half wants more lives than the other figures.
+  constexpr int NewPlayers = 100;          // The share lies near its bound, so it takes more lives to tell.
   const TalentsCarried talents = PlayCarryingTalents(NewPlayers, [] {});
   const auto [carried, shown] = talents.Total();
   RecordProperty("carried_talents_shown_share", testing::PrintToString(shown / double(carried)));
   EXPECT_GE(shown, carried * LeastForAll) << shown << " of " << carried;
 }
 
-// One who owns every talent and has met every relative, so that each talent is carried often enough to tell.
+// Players who own every talent, so that each is carried often enough to tell, and whose first six lives have met the
+// relatives.
 TEST_F(ContentBalanceTest, EveryTalentThatAPlayerCarriesShowsItsChoicesInOneLifeInThree) {
   constexpr int LivesToMeetEveryone = 6;
   constexpr int Veterans = 150;             // The rarest talents come up in few offers.
@@ -205,7 +208,6 @@ TEST_F(ContentBalanceTest, NoTopicComesBackInTheFirstSixLivesWhileAnotherFits) {
     std::vector<const EventData*> fitting, forced;
     for (const GameTables::TopEvent& top : Tables().TopEvents) {
       const EventData& other = *top.event;
-      if (&other == &event) continue;
       if (top.neverDrawn || Life().HasVisited(other) || !other.EventTriggerParam.CheckPass(&Life())) continue;
       fitting.push_back(&other);
       if (other.HasSpecialSelect() && other.CheckSpeicalSelect(&Life(), &Save())) forced.push_back(&other);
