@@ -50,7 +50,7 @@ class ContentBalanceTest : public test::SimTest {
 
   // The talents whose choices this life showed open, or whose own topics it played: in the topics played and the
   // follow-ups reached.
-  std::set<int> TalentsShown(const std::map<std::string, int>& playsBefore) {
+  std::set<int> TalentsShown(const std::map<std::string, int>& playsBefore, std::set<const EventData::Ask*>& choices) {
     std::set<int> shown;
     const std::map<std::string, int> playsAfter = PlayCounts();
     for (const std::string& id : Life().EventDatas()) {
@@ -64,6 +64,7 @@ class ContentBalanceTest : public test::SimTest {
       for (const EventData::Ask& ask : event.AskCollection()) {
         if (!ask.AskTriggerParam || !ask.AskTriggerParam->CheckPass(&Life())) continue;
         for (const int talent : TalentsOf(ask)) shown.insert(talent);
+        if (!TalentsOf(ask).empty()) choices.insert(&ask);
       }
     }
     return shown;
@@ -87,6 +88,7 @@ class ContentBalanceTest : public test::SimTest {
   // showed them.
   struct TalentsCarried {
     std::map<int, int> carried, shown;
+    std::set<const EventData::Ask*> choicesShown;  // Those that need a talent.
 
     std::pair<int, int> Total() const {
       std::pair<int, int> total;
@@ -96,19 +98,22 @@ class ContentBalanceTest : public test::SimTest {
     }
   };
 
-  // The first ten lives of new players, each made ready by `prepare`.
-  template <class F>
-  TalentsCarried PlayCarryingTalents(int players, F prepare) {
+  // Ten lives of each new player, after `livesBefore` that count only towards the choices shown.
+  TalentsCarried PlayCarryingTalents(int players, bool ownsEveryTalent, int livesBefore) {
     HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
     const std::set<int> withChoices = TalentsWithChoices();
     TalentsCarried talents;
     for (int i = 0; i < players; ++i) {
       BecomeANewPlayer();
-      prepare();
-      for (int life = 0; life < FirstLives; ++life) {
+      if (ownsEveryTalent) {
+        Save().NaturalGiftIds.clear();
+        for (const auto& [id, talent] : Tables().NaturalGiftDataDic) Save().NaturalGiftIds.push_back(id);
+      }
+      for (int life = 0; life < livesBefore + FirstLives; ++life) {
         const std::map<std::string, int> plays = PlayCounts();
         player.PlayLife();
-        const std::set<int> seen = TalentsShown(plays);
+        const std::set<int> seen = TalentsShown(plays, talents.choicesShown);
+        if (life < livesBefore) continue;
         for (const int id : Life().NaturalGifts()) {
           if (!withChoices.contains(id)) continue;
           ++talents.carried[id];
@@ -155,25 +160,20 @@ TEST_F(ContentBalanceTest, TheFirstTenLivesKeepSpecialEndingsAndTalentsForLater)
 TEST_F(ContentBalanceTest, ATalentThatANewPlayerCarriesShowsItsChoicesInOneLifeInTwo) {
   constexpr double LeastForAll = 1.0 / 2;  // Of all talents carried in all lives.
   constexpr int NewPlayers = 100;          // The share lies near its bound, so it takes more lives to tell.
-  const TalentsCarried talents = PlayCarryingTalents(NewPlayers, [] {});
+  const TalentsCarried talents = PlayCarryingTalents(NewPlayers, false, 0);
   const auto [carried, shown] = talents.Total();
   RecordProperty("carried_talents_shown_share", testing::PrintToString(shown / double(carried)));
   EXPECT_GE(shown, carried * LeastForAll) << shown << " of " << carried;
 }
 
 // Players who own every talent, so that each is carried often enough to tell, and whose first six lives have met the
-// relatives.
+// relatives. Every choice that needs a talent must open in one of their lives, the first six included.
 TEST_F(ContentBalanceTest, EveryTalentThatAPlayerCarriesShowsItsChoicesInOneLifeInThree) {
   constexpr int LivesToMeetEveryone = 6;
   constexpr int Veterans = 150;             // The rarest talents come up in few offers.
   constexpr double LeastForEach = 1.0 / 3;  // Of the lives that carry the talent.
   constexpr double LeastForAll = 1.0 / 2;
-  const TalentsCarried talents = PlayCarryingTalents(Veterans, [this] {
-    Save().NaturalGiftIds.clear();
-    for (const auto& [id, talent] : Tables().NaturalGiftDataDic) Save().NaturalGiftIds.push_back(id);
-    HeadlessPlayer warmUp(Game(), HeadlessPlayer::Manner::Random);
-    for (int life = 0; life < LivesToMeetEveryone; ++life) warmUp.PlayLife();
-  });
+  const TalentsCarried talents = PlayCarryingTalents(Veterans, true, LivesToMeetEveryone);
   double weakest = 1;
   for (const auto& [id, count] : talents.carried) {
     const int shown = talents.shown.contains(id) ? talents.shown.at(id) : 0;
@@ -182,6 +182,11 @@ TEST_F(ContentBalanceTest, EveryTalentThatAPlayerCarriesShowsItsChoicesInOneLife
         << Tables().NaturalGiftDataDic.at(id).NaturalGiftStruct.Name << ": " << shown << " of " << count;
   }
   RecordProperty("weakest_talent_shown_share", testing::PrintToString(weakest));
+  for (const auto& [id, event] : Tables().EventDataDic) {
+    for (const EventData::Ask& ask : event.AskCollection()) {
+      EXPECT_TRUE(TalentsOf(ask).empty() || talents.choicesShown.contains(&ask)) << "never open: " << ask.Param;
+    }
+  }
   EXPECT_EQ(talents.carried.size(), TalentsWithChoices().size());
   const auto [carried, shown] = talents.Total();
   RecordProperty("veterans_carried_talents_shown_share", testing::PrintToString(shown / double(carried)));
