@@ -37,6 +37,35 @@ bool HeadlessPlayer::PlayLife(const EventData* challenge) {
   return HasLost();
 }
 
+const NarrationData* HeadlessPlayer::PlayLevel(std::span<const EventData* const> events, int relative) {
+  game_.InitGame();
+  Life().RandomPlayerIdentity();
+  ChooseTalents();
+  if (relative > 0) Life().SetProperty(Id::RelativeIdentity, relative);
+  Life().GameState = ITransfer::GameStateType::Play;
+  game_.StartGame();
+  Life().SetProperty(Id::End_Round, 1);
+
+  Narrate(GameTimingType::GameStart);
+  const auto find = [events](const std::string& id) -> const EventData* {
+    const auto found = std::ranges::find(events, id, [](const EventData* event) { return event->EventStruct.ID; });
+    return found == events.end() ? nullptr : *found;
+  };
+  for (const EventData* event = events.empty() ? nullptr : events.front(); event && !IsOver();) {
+    const EventData::Ask* ask = Choose(*event);
+    if (ask) event->SelectAsk(ask->Index(), Life());
+    event = ask ? find(ask->NextEventID) : nullptr;
+  }
+  Life().SetProperty(Id::Current_Round, Life().GetProperty(Id::Current_Round) + 1);
+
+  const NarrationData* ending = Narrate(GameTimingType::GameEnd);
+  if (ending) Life().SetProperty(Id::GameNarration, ending->NarrationStruct.ID);
+  game_.FileData().MeetRelativeIdentitie(Life().GetProperty(Id::RelativeIdentity));
+  rules_.StopGame(Life(), false);
+  if (ending) game_.FileData().GetNarration(ending->NarrationStruct.ID);
+  return ending;
+}
+
 void HeadlessPlayer::BeginLife(const EventData* challenge) {
   game_.InitGame();
   Life().RandomPlayerIdentity();
@@ -68,7 +97,9 @@ bool HeadlessPlayer::PlayHalf(const EventData* challenge, bool isFirst) {
   const EventData* first = challenge ? challenge : game_.GetEvent(nullptr, false);
   if (!isFirst) {
     first = game_.GetEvent(nullptr, false);  // A later half never shows its first draw.
-  } else if (first) {
+  }
+  if (first && !challenge && onDrawn) onDrawn(*first);
+  if (isFirst && first) {
     Life().SetProperty(first->EventStruct.LevelPropertyType, first->EventStruct.LevelPropertyInitValue);
     Life().SetProperty(Id::TargetHPType, first->EventStruct.LevelPropertyType);
     if (!challenge && first->EventStruct.LevelPropertyType <= 0) Complain("no gauge in " + first->EventStruct.ID);
@@ -93,6 +124,7 @@ void HeadlessPlayer::PlayRounds(const EventData* event) {
     if (roundsLeft < 1) return;
     Life().SetProperty(Id::End_Round, roundsLeft);
     event = game_.GetEvent(nullptr, false);
+    if (event && onDrawn) onDrawn(*event);
   }
   Complain("no event left");
 }

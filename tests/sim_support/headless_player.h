@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <set>
+#include <span>
 #include <string>
 
 #include "engine/core/random.h"
@@ -23,6 +25,10 @@ class HeadlessPlayer {
   // A whole life: a free one, or the challenge of that topic. Answers whether mood, confidence or wealth ran out.
   bool PlayLife(const EventData* challenge = nullptr);
 
+  // A user-made level as the level path plays it: one round against that relative, its events linked only to each
+  // other. Gives the ending narration, if there is one.
+  const NarrationData* PlayLevel(std::span<const EventData* const> events, int relative);
+
   // The parts of a life, for whoever wants to time them.
   void BeginLife(const EventData* challenge = nullptr);
   // Chooses, applies and records; gives the follow-up, if there is one.
@@ -31,6 +37,8 @@ class HeadlessPlayer {
   Manner manner;
   std::set<int> narrationsMet;
   std::set<std::string> faults;  // Rounds without an event, halves without an opening or an ending, and the like.
+  // Told of each topic that a draw brings to the table, before it is played.
+  std::function<void(const EventData&)> onDrawn;
 
  private:
   void ChooseTalents();
