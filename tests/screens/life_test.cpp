@@ -598,6 +598,29 @@ TEST_F(LifeTest, ThePopUpsHoldTheLongestTextsOfTheTablesAtAnyWindowShape) {
   }
 }
 
+TEST_F(LifeTest, EveryPraiseWrapsWellAndTheEffectsKeepOffTheWords) {
+  Enter();
+  const GameTables& tables = Controller().Tables();
+  const GameConfig& config = Controller().Config();
+  std::vector<std::string> praises{config.DefaultResultMsg, config.DefaultNaturalGiftMsg, config.DefaultAllEventMsg};
+  for (const auto& [id, ending] : tables.NarrationDataDic) praises.push_back(ending.NarrationStruct.PopUpMsg);
+  for (const auto& [id, talent] : tables.NaturalGiftDataDic) praises.push_back(talent.NaturalGiftStruct.PopUpMsg);
+  for (const auto& [id, event] : tables.EventDataDic) praises.push_back(event.EventStruct.PopUpMsg);
+  std::erase(praises, "");
+  SpecialResultAwardUI& popUp = *UI().awardPopUps->specialResult;
+  for (const std::string& praise : praises) {
+    const NarrationData ending({.ID = 1, .name = "心头肉", .PopUpMsg = praise, .Special = true});
+    UI().ShowSpecialResultAward(ending, false, {}, nullptr);
+    Step(2);
+    EXPECT_TRUE(WrapsWell(*popUp.SpecialTipText));
+    ClosePopUps();
+  }
+
+  const NarrationData ending({.ID = 1, .name = "心头肉", .PopUpMsg = "作文得了优。老师在“没什么出息”下面画了波浪线。"});
+  UI().ShowSpecialResultAward(ending, false, {}, nullptr);
+  EXPECT_TRUE(EffectsKeepOffTheWords(popUp.GetNode(), 2.5F, "pop_up_effects"));
+}
+
 TEST_F(LifeTest, ALifeCutShortByALogoutLeavesNothingToTheNext) {
   // The sex that the player picks decides which of the two topics a free life meets.
   EventStruct old = Topic("old", "1旧一=1旧二", "旧甲^^[4]-9;旧乙"), young = Topic("new", "1新", "甲;乙");
