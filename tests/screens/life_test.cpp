@@ -93,6 +93,23 @@ class LifeTest : public GameTest {
     return times;
   }
 
+  // The finger points at the button that `choices` has for a hint, touching its face and hiding none of its title.
+  void ExpectTheFingerClearOfTheTitle(const std::vector<AskItemUI*>& choices) {
+    const AlphaGroup& finger = *GamePanel().choicePanel->GamePanel_AskFingerTipCG;
+    ASSERT_TRUE(StepUntil([&] { return finger.Alpha() == 1; }));
+    const AskItemUI& pointed = *choices.at(choices.size() > 1 ? 1 : 0);
+    const Rect hand = finger.GetNode().FindChild("Hand")->WorldBounds();
+    const Rect face = pointed.SelfButton->GetNode().WorldBounds();
+    EXPECT_TRUE(face.Contains(Vec2(finger.GetNode().WorldPosition())));
+    const Node& title = pointed.ValueText->GetNode();
+    for (const TextLayout::Line& line : pointed.ValueText->Layout().Lines()) {
+      const Vec3 from = title.ToWorld({line.area.Min(), 0}), to = title.ToWorld({line.area.Max(), 0});
+      const Rect words = Rect::FromCorners(glm::min(Vec2(from), Vec2(to)), glm::max(Vec2(from), Vec2(to)));
+      EXPECT_EQ(hand.Intersection(words).Size().x * hand.Intersection(words).Size().y, 0)
+          << pointed.ValueText->GetText();
+    }
+  }
+
   double SecondsUntil(const std::function<bool()>& done) {
     const double start = Time::Elapsed();
     EXPECT_TRUE(StepUntil(done));
@@ -109,7 +126,7 @@ TEST_F(LifeTest, AFirstLifeHasTwoHalvesAndItsProgressOutlastsARestart) {
   EXPECT_EQ(finger.Alpha(), 0);
   StepSeconds(2);
   EXPECT_EQ(finger.Alpha(), 1);
-  EXPECT_EQ(finger.GetNode().WorldPosition(), choices[1]->GetNode().WorldPosition());
+  ExpectTheFingerClearOfTheTitle(choices);
   EXPECT_FALSE(CanReach(Flower().GetNode()));
   Snapshot("life_first_choice");
 
@@ -703,16 +720,19 @@ TEST_F(LifeTest, TheLongestTextsFitAtAnyWindowShapeAndALongChatShowsItsNewestLin
 
   EXPECT_THAT(AwaitChoices().at(0)->ValueText->GetText(), testing::EndsWith("…"));
   LetSettle();
+  ExpectTheFingerClearOfTheTitle(AwaitChoices());
   Snapshot("life_long_continue");
   Pick("长辈");
   for (const auto& [width, height] : {std::pair(720, 1280), {1280, 720}, {540, 1200}}) {
     Screen::Instance().Resize(width, height);
-    for (const AskItemUI* choice : AwaitChoices()) {
+    const std::vector<AskItemUI*> choices = AwaitChoices();
+    for (const AskItemUI* choice : choices) {
       EXPECT_THAT(choice->ValueText->GetText(), Not(HasSubstr("…")));
       EXPECT_TRUE(choice->TipText->Layout().FitsBox());
       EXPECT_TRUE(CanReach(choice->GetNode()));
     }
     LetSettle();
+    ExpectTheFingerClearOfTheTitle(choices);
     Snapshot(fmt::format("life_long_{}x{}", width, height));
     EXPECT_GE(chat.GamePanel_TalkPanel_Rect->Children().back()->WorldBounds().y, chat.GetNode().WorldBounds().y);
   }
