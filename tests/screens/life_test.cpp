@@ -455,6 +455,30 @@ TEST_F(LifeTest, TheConfigurationCanSwitchOffTheSecondHalfAndTheReplay) {
   EXPECT_EQ(Save().GameCount, 1);
 }
 
+TEST_F(LifeTest, TheResultCardFillsOutOfSightAndTakesNoTapBeforeItHasShownItself) {
+  UseConfig({{"UseHomeAndAway", "0"}});
+  EnterWith({Topic("a", "1问", "好")});
+  Play(Visit({"a"}));
+  WaitUntil([] { return ResultCard() != nullptr; });
+  const ResultTalkItemUI& card = *ResultCard();
+  EXPECT_EQ(&card.Group->GetNode(), &card.GetNode());
+  constexpr int FillFrames = 70;  // Not quite the 1.3 s that the bars and their labels take.
+  for (int frame = 0; frame < FillFrames; ++frame) {
+    ASSERT_EQ(card.Group->Alpha(), 0) << frame;
+    if (frame == FillFrames / 2) Snapshot("life_result_filling");
+    Step();
+  }
+  ClickAt(CenterOf(card.ShareButton->GetNode()));
+  EXPECT_EQ(Save().ShareCount, 0);
+
+  WaitUntil([&] { return card.Group->catchesPointer; });
+  EXPECT_EQ(card.Group->Alpha(), 1);
+  LetSettle();
+  ClosePopUps();
+  Press("分享");
+  EXPECT_TRUE(StepUntil([] { return Save().ShareCount == 1; }));
+}
+
 TEST_F(LifeTest, PopUpsComeInTurnAndTheRKeyBringsTheResultBackWithoutCountingItAgain) {
   // The ending and the all-pass each unlock a special talent.
   EnterWith({Topic("dagu_photos", "1问", "好^^[4]+99,[5]-47")}, {},

@@ -10,7 +10,8 @@
 class ITransfer;
 struct NarrationData;
 
-// The last item of a life's chat. Three bars fill with what the player has left; then the ways on appear.
+// The last item of a life's chat. Three bars fill with what the player has left, out of sight; then the card shows
+// itself with the ways on, which take no tap before it is there.
 class ResultTalkItemUI : public engine::Component {
  public:
   static kit::View MakeView();
@@ -19,7 +20,7 @@ class ResultTalkItemUI : public engine::Component {
   engine::Event<ITransfer&> OnClickReStartGame;
   engine::Event<ITransfer&> OnClickShare;
 
-  engine::Ref<engine::AlphaGroup> Group;  // The buttons, which the show animation reveals.
+  engine::Ref<engine::AlphaGroup> Group;  // Of the whole card, which only the show animation reveals.
   engine::Ref<engine::Text> EndingText;
   engine::Ref<engine::Image> SheNiuZhiImage;
   engine::Ref<engine::Text> SheNiuZhiText;
