@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/utf.h"
 #include "engine/graphics/screen.h"
+#include "engine/io/application.h"
 #include "engine/io/files.h"
 #include "framework/json/json.h"
 #include "kit/sound/sound_manager.h"
@@ -477,6 +478,34 @@ TEST_F(LifeTest, TheResultCardFillsOutOfSightAndTakesNoTapBeforeItHasShownItself
   ClosePopUps();
   Press("分享");
   EXPECT_TRUE(StepUntil([] { return Save().ShareCount == 1; }));
+}
+
+TEST_F(LifeTest, TheSharedPictureOfTheResultCardShowsItsButtonsAtRest) {
+  Enter();
+  StartLife();
+  const ResultTalkItemUI& card = PlayToResult();
+  ClosePopUps();
+  PointerMove({1, 1});
+  LetSettle();
+  const Rect area = Screen::AreaOf(card.GetNode());
+  const Vec2 corner = glm::floor(area.Min() + 0.01F);
+  const auto buttonIn = [&](const Picture& picture, Vec2 origin) {
+    Rect button = Screen::AreaOf(card.ShareButton->GetNode());
+    button.x -= origin.x, button.y -= origin.y;
+    const Picture part = picture.Crop(button);
+    return std::vector<Color32>(part.Pixels().begin(), part.Pixels().end());
+  };
+  const std::vector<Color32> atRest = buttonIn(Screen::Instance().Capture(), {});
+
+  Press("分享");
+  ASSERT_TRUE(StepUntil([] { return Save().ShareCount == 1; }));
+  const std::string png = ReadFile(Application::TemporaryCacheDir() / "tempShareImage.png").value_or("");
+  const std::optional<Picture> shared = Picture::Decode(png);
+  ASSERT_TRUE(shared);
+  if (const char* folder = std::getenv("TEATABLE_PICTURES")) {
+    ASSERT_FALSE(TryReplaceFile(std::filesystem::path(folder) / "life_result_shared.png", png));
+  }
+  EXPECT_TRUE(buttonIn(*shared, corner) == atRest);
 }
 
 TEST_F(LifeTest, PopUpsComeInTurnAndTheRKeyBringsTheResultBackWithoutCountingItAgain) {

@@ -39,11 +39,14 @@ class ResultTalkItemUI : public engine::Component {
   void SetEnding(const NarrationData* ending);
   void SetValue(std::shared_ptr<ITransfer> transfer, std::function<void()> playOverResult);
   void ShowOver();
+  // Until the next frame the buttons look as if no pointer were near them, for a picture taken at the end of this one.
+  void RestForAPicture();
 
  private:
   void OnCreate() override;
   void OnStart() override;
   engine::Job FillBar(engine::Ref<engine::Image> bar, engine::Ref<engine::Text> label, int value);
+  engine::Job RestUntilTheNextFrame();
 
   int barsFilling_ = 0;
 };
