@@ -59,6 +59,33 @@ TEST_F(TextTest, BreaksLinesAsChineseAndEnglishExpect) {
   EXPECT_THAT(TextLayout("一二\n三", {.wraps = false}, {}).LineStarts(), ElementsAre(0, 3));
 }
 
+// Balanced lines keep words whole where punctuation allows, use the width, and leave no character alone.
+TEST_F(TextTest, BalancesLinesAtPunctuationAndNeverLeavesOneCharacterAlone) {
+  struct Case {
+    std::string text;
+    float width;  // In characters.
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"作文得了优。老师在“没什么出息”下面画了波浪线。", 17, {"作文得了优。老师在", "“没什么出息”下面画了波浪线。"}},
+      {"你得到了奶奶的最高认证：脸圆点儿了。", 17, {"你得到了奶奶的最高认证：", "脸圆点儿了。"}},
+      {"沾上龙气了！下回做客，留心窗外的锣鼓声。", 17, {"沾上龙气了！下回做客，", "留心窗外的锣鼓声。"}},
+      {"初始天赋。话掉在地上，你能捡起来接着用。可开启特殊选项。",
+       22,
+       {"初始天赋。话掉在地上，", "你能捡起来接着用。可开启特殊选项。"}},
+      {"这一段，家里人能从今年初一讲到明年十五。", 17, {"这一段，", "家里人能从今年初一讲到明年十五。"}},
+      {"一二三四五六七八九十通。", 10, {"一二三四五六", "七八九十通。"}},
+      {"一二三四五六\n八九", 4, {"一二三", "四五六\n", "八九"}},
+      {"一二三四五六七八九", 20, {"一二三四五六七八九"}},
+      {"mmmmmmmmm", 4, {"mmmm", "mmmm", "m"}},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    const TextLayout layout(text, {.size = Size, .balanced = true}, {0, 0, width * Size, 0});
+    EXPECT_EQ(test::LinesOf(layout, text), lines) << text;
+    EXPECT_LE(layout.Size().x, width * Size) << text;
+  }
+}
+
 TEST_F(TextTest, WishesForTheRoomThatItNeeds) {
   Text& text = Add("一二三四五", {3 * Size, 0});
   EXPECT_EQ(text.Wish(Axis::Horizontal).preferred, 5 * Size);

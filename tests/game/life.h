@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,5 +38,9 @@ void Pick(std::string_view part);
 ResultTalkItemUI& PlayToResult();
 // Taps the award pop-ups away one by one, and gives the state of each.
 std::vector<UIStateType> ClosePopUps();
+
+// Lets `seconds` of the award effects on `target` go by, and fails at the first moment at which those in front of it
+// change a pixel of a line of any text under it. Saves a picture at 0.6 s.
+testing::AssertionResult EffectsKeepOffTheWords(engine::Node& target, float seconds, std::string_view picture);
 
 }  // namespace test

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/utf.h"
 #include "engine/graphics/screen.h"
+#include "engine/io/application.h"
 #include "engine/io/files.h"
 #include "framework/json/json.h"
 #include "kit/sound/sound_manager.h"
@@ -93,6 +94,23 @@ class LifeTest : public GameTest {
     return times;
   }
 
+  // The finger points at the button that `choices` has for a hint, touching its face and hiding none of its title.
+  void ExpectTheFingerClearOfTheTitle(const std::vector<AskItemUI*>& choices) {
+    const AlphaGroup& finger = *GamePanel().choicePanel->GamePanel_AskFingerTipCG;
+    ASSERT_TRUE(StepUntil([&] { return finger.Alpha() == 1; }));
+    const AskItemUI& pointed = *choices.at(choices.size() > 1 ? 1 : 0);
+    const Rect hand = finger.GetNode().FindChild("Hand")->WorldBounds();
+    const Rect face = pointed.SelfButton->GetNode().WorldBounds();
+    EXPECT_TRUE(face.Contains(Vec2(finger.GetNode().WorldPosition())));
+    const Node& title = pointed.ValueText->GetNode();
+    for (const TextLayout::Line& line : pointed.ValueText->Layout().Lines()) {
+      const Vec3 from = title.ToWorld({line.area.Min(), 0}), to = title.ToWorld({line.area.Max(), 0});
+      const Rect words = Rect::FromCorners(glm::min(Vec2(from), Vec2(to)), glm::max(Vec2(from), Vec2(to)));
+      EXPECT_EQ(hand.Intersection(words).Size().x * hand.Intersection(words).Size().y, 0)
+          << pointed.ValueText->GetText();
+    }
+  }
+
   double SecondsUntil(const std::function<bool()>& done) {
     const double start = Time::Elapsed();
     EXPECT_TRUE(StepUntil(done));
@@ -109,7 +127,7 @@ TEST_F(LifeTest, AFirstLifeHasTwoHalvesAndItsProgressOutlastsARestart) {
   EXPECT_EQ(finger.Alpha(), 0);
   StepSeconds(2);
   EXPECT_EQ(finger.Alpha(), 1);
-  EXPECT_EQ(finger.GetNode().WorldPosition(), choices[1]->GetNode().WorldPosition());
+  ExpectTheFingerClearOfTheTitle(choices);
   EXPECT_FALSE(CanReach(Flower().GetNode()));
   Snapshot("life_first_choice");
 
@@ -442,6 +460,58 @@ TEST_F(LifeTest, TheConfigurationCanSwitchOffTheSecondHalfAndTheReplay) {
   EXPECT_EQ(Save().GameCount, 1);
 }
 
+TEST_F(LifeTest, TheResultCardFillsOutOfSightAndTakesNoTapBeforeItHasShownItself) {
+  UseConfig({{"UseHomeAndAway", "0"}});
+  EnterWith({Topic("a", "1问", "好")});
+  Play(Visit({"a"}));
+  WaitUntil([] { return ResultCard() != nullptr; });
+  const ResultTalkItemUI& card = *ResultCard();
+  EXPECT_EQ(&card.Group->GetNode(), &card.GetNode());
+  constexpr int FillFrames = 70;  // Not quite the 1.3 s that the bars and their labels take.
+  for (int frame = 0; frame < FillFrames; ++frame) {
+    ASSERT_EQ(card.Group->Alpha(), 0) << frame;
+    if (frame == FillFrames / 2) Snapshot("life_result_filling");
+    Step();
+  }
+  ClickAt(CenterOf(card.ShareButton->GetNode()));
+  EXPECT_EQ(Save().ShareCount, 0);
+
+  WaitUntil([&] { return card.Group->catchesPointer; });
+  EXPECT_EQ(card.Group->Alpha(), 1);
+  LetSettle();
+  ClosePopUps();
+  Press("分享");
+  EXPECT_TRUE(StepUntil([] { return Save().ShareCount == 1; }));
+}
+
+TEST_F(LifeTest, TheSharedPictureOfTheResultCardShowsItsButtonsAtRest) {
+  Enter();
+  StartLife();
+  const ResultTalkItemUI& card = PlayToResult();
+  ClosePopUps();
+  PointerMove({1, 1});
+  LetSettle();
+  const Rect area = Screen::AreaOf(card.GetNode());
+  const Vec2 corner = glm::floor(area.Min() + 0.01F);
+  const auto buttonIn = [&](const Picture& picture, Vec2 origin) {
+    Rect button = Screen::AreaOf(card.ShareButton->GetNode());
+    button.x -= origin.x, button.y -= origin.y;
+    const Picture part = picture.Crop(button);
+    return std::vector<Color32>(part.Pixels().begin(), part.Pixels().end());
+  };
+  const std::vector<Color32> atRest = buttonIn(Screen::Instance().Capture(), {});
+
+  Press("分享");
+  ASSERT_TRUE(StepUntil([] { return Save().ShareCount == 1; }));
+  const std::string png = ReadFile(Application::TemporaryCacheDir() / "tempShareImage.png").value_or("");
+  const std::optional<Picture> shared = Picture::Decode(png);
+  ASSERT_TRUE(shared);
+  if (const char* folder = std::getenv("TEATABLE_PICTURES")) {
+    ASSERT_FALSE(TryReplaceFile(std::filesystem::path(folder) / "life_result_shared.png", png));
+  }
+  EXPECT_TRUE(buttonIn(*shared, corner) == atRest);
+}
+
 TEST_F(LifeTest, PopUpsComeInTurnAndTheRKeyBringsTheResultBackWithoutCountingItAgain) {
   // The ending and the all-pass each unlock a special talent.
   EnterWith({Topic("dagu_photos", "1问", "好^^[4]+99,[5]-47")}, {},
@@ -602,6 +672,29 @@ TEST_F(LifeTest, ThePopUpsHoldTheLongestTextsOfTheTablesAtAnyWindowShape) {
   }
 }
 
+TEST_F(LifeTest, EveryPraiseWrapsWellAndTheEffectsKeepOffTheWords) {
+  Enter();
+  const GameTables& tables = Controller().Tables();
+  const GameConfig& config = Controller().Config();
+  std::vector<std::string> praises{config.DefaultResultMsg, config.DefaultNaturalGiftMsg, config.DefaultAllEventMsg};
+  for (const auto& [id, ending] : tables.NarrationDataDic) praises.push_back(ending.NarrationStruct.PopUpMsg);
+  for (const auto& [id, talent] : tables.NaturalGiftDataDic) praises.push_back(talent.NaturalGiftStruct.PopUpMsg);
+  for (const auto& [id, event] : tables.EventDataDic) praises.push_back(event.EventStruct.PopUpMsg);
+  std::erase(praises, "");
+  SpecialResultAwardUI& popUp = *UI().awardPopUps->specialResult;
+  for (const std::string& praise : praises) {
+    const NarrationData ending({.ID = 1, .name = "心头肉", .PopUpMsg = praise, .Special = true});
+    UI().ShowSpecialResultAward(ending, false, {}, nullptr);
+    Step(2);
+    EXPECT_TRUE(WrapsWell(*popUp.SpecialTipText));
+    ClosePopUps();
+  }
+
+  const NarrationData ending({.ID = 1, .name = "心头肉", .PopUpMsg = "作文得了优。老师在“没什么出息”下面画了波浪线。"});
+  UI().ShowSpecialResultAward(ending, false, {}, nullptr);
+  EXPECT_TRUE(EffectsKeepOffTheWords(popUp.GetNode(), 2.5F, "pop_up_effects"));
+}
+
 TEST_F(LifeTest, ALifeCutShortByALogoutLeavesNothingToTheNext) {
   // The sex that the player picks decides which of the two topics a free life meets.
   EventStruct old = Topic("old", "1旧一=1旧二", "旧甲^^[4]-9;旧乙"), young = Topic("new", "1新", "甲;乙");
@@ -684,16 +777,19 @@ TEST_F(LifeTest, TheLongestTextsFitAtAnyWindowShapeAndALongChatShowsItsNewestLin
 
   EXPECT_THAT(AwaitChoices().at(0)->ValueText->GetText(), testing::EndsWith("…"));
   LetSettle();
+  ExpectTheFingerClearOfTheTitle(AwaitChoices());
   Snapshot("life_long_continue");
   Pick("长辈");
   for (const auto& [width, height] : {std::pair(720, 1280), {1280, 720}, {540, 1200}}) {
     Screen::Instance().Resize(width, height);
-    for (const AskItemUI* choice : AwaitChoices()) {
+    const std::vector<AskItemUI*> choices = AwaitChoices();
+    for (const AskItemUI* choice : choices) {
       EXPECT_THAT(choice->ValueText->GetText(), Not(HasSubstr("…")));
       EXPECT_TRUE(choice->TipText->Layout().FitsBox());
       EXPECT_TRUE(CanReach(choice->GetNode()));
     }
     LetSettle();
+    ExpectTheFingerClearOfTheTitle(choices);
     Snapshot(fmt::format("life_long_{}x{}", width, height));
     EXPECT_GE(chat.GamePanel_TalkPanel_Rect->Children().back()->WorldBounds().y, chat.GetNode().WorldBounds().y);
   }

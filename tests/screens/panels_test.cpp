@@ -5,9 +5,11 @@
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
 #include "framework/badges/auto_red_pointer.h"
+#include "framework/scene/transform_tools.h"
 #include "framework/tools/string_tools.h"
 #include "game/game.h"
 #include "game/life.h"
+#include "screens/awards/award_box.h"
 #include "screens/awards/day_first_share_award_panel.h"
 #include "screens/awards/gift_code_entry.h"
 #include "screens/awards/root_award_panel.h"
@@ -328,6 +330,16 @@ TEST_F(AwardCentreTest, AGiftCodeGivesItsAwardsOnceAndShowsThemInTurn) {
   EXPECT_EQ(Save().DiamondCount, 66);
   EXPECT_EQ(Save().RedFlowerCount, 3);
   EXPECT_THAT(Save().NaturalGiftIds_RedPoint, ElementsAre(330));
+}
+
+TEST_F(AwardCentreTest, TheDragonCodeKeepsItsWordsWholeAndClearOfTheEffects) {
+  Enter();
+  Open();
+  Redeem("LONGMAJINGSHEN");
+  ASSERT_TRUE(Shows("锣鼓声"));
+  const Node& value = *Corvane::Tools::TransformTools::FindChildWithTag(&UI().awardBox->GetNode(), "getaward_value");
+  EXPECT_TRUE(WrapsWell(*value.Get<Text>()));
+  EXPECT_TRUE(EffectsKeepOffTheWords(UI().awardBox->GetNode(), 2.5F, "awards_dragon"));
 }
 
 TEST_F(AwardCentreTest, AGiftCodeThatReachesNoServerSaysSo) {

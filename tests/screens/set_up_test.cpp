@@ -78,6 +78,18 @@ class SetUpTest : public GameTest {
   }
 };
 
+TEST_F(SetUpTest, EveryTalentsDescriptionWrapsWellOnTheCard) {
+  Enter();
+  Text& explanation = *Talents().ExplanText;
+  for (const auto& [id, talent] : Controller().Tables().NaturalGiftDataDic) {
+    explanation.SetText(talent.NaturalGiftStruct.LockedExplan);
+    EXPECT_TRUE(WrapsWell(explanation)) << id;
+  }
+  explanation.SetText(Controller().Tables().NaturalGiftDataDic.at(ThickSkin).NaturalGiftStruct.LockedExplan);
+  Step();
+  Snapshot("set_explanation");
+}
+
 TEST_F(SetUpTest, TheArrowsGoRoundAndAnIdentityDecidesWhichSexesThereAre) {
   Enter();
   Snapshot("set_first");

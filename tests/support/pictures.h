@@ -1,8 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/text.h"
 
 namespace test {
 
@@ -13,5 +19,11 @@ engine::Node& MakeOverlay();
 // Saves the screen as <name>.png in the folder named by the environment variable TEATABLE_PICTURES, for a person to
 // look at. Does nothing without it.
 void Snapshot(std::string_view name);
+
+// What each line of a layout of `text` holds, tags and line breaks included.
+std::vector<std::string> LinesOf(const engine::TextLayout& layout, std::string_view text);
+// Whether a text as it is shown keeps whole the words that players found parted, and ends in more than one
+// character and its punctuation.
+testing::AssertionResult WrapsWell(const engine::Text& text);
 
 }  // namespace test

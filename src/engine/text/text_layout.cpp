@@ -1,6 +1,8 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/utf.h"
 
@@ -16,12 +18,24 @@ constexpr float SquareDescent = 0.12F;
 constexpr float Descent = SquareDescent + (TextStyle::LineHeight - 1) / 2;
 constexpr float WidestLineSpacing = 100;
 
+// Balancing weighs what a line break costs against unevenness, counted as the square of a line's distance from the
+// mean, in characters.
+constexpr std::u16string_view Closing = u"。．，、；：！？…‥—”’》〉」』】〕）］｝,.;:!?)]}";
+constexpr std::u16string_view Opening = u"“‘《〈「『【〔（［｛([{";
+constexpr std::u16string_view Particles = u"的了吗呢吧啊";  // They end a phrase.
+constexpr float WordCost = 100;                             // The break may part a word.
+constexpr float ParticleCost = 25;
+constexpr float LoneCost = 1000;  // A line with no more than one character that is not a mark.
+
+bool IsIn(std::u16string_view set, char16_t unit) { return set.find(unit) != std::u16string_view::npos; }
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) : box_(box) {
   const std::u16string units = ToUtf16(text);
   characters_ = ToCharacters(units, style);
   visibleCount_ = units.size();
+  if (style.wraps && style.balanced) Classify(units);
   BreakLines(style);
   if (style.shrinkTo > 0 && !FitsBox()) Shrink(style);
   if (style.overflow == Overflow::Truncate) Truncate();
@@ -71,12 +85,100 @@ void TextLayout::BreakLines(const TextStyle& style) {
   lines_.clear();
   size_ = {};
   const float width = style.wraps ? box_.width : std::numeric_limits<float>::infinity();
-  for (std::size_t first = 0; first < characters_.size(); first = lines_.back().last) {
-    AddLine(first, EndOfLine(first, width), style);
-  }
+  std::vector<std::size_t> ends;
+  for (std::size_t first = 0; first < characters_.size(); first = ends.back()) ends.push_back(EndOfLine(first, width));
+  if (style.wraps && style.balanced) Balance(ends, width);
+  std::size_t first = 0;
+  for (const std::size_t end : ends) AddLine(std::exchange(first, end), end, style);
   if (characters_.empty() || characters_.back().breakAfter == Break::Forced) {
     AddLine(characters_.size(), characters_.size(), style);
   }
+}
+
+void TextLayout::Classify(std::u16string_view units) {
+  const auto unitOf = [&](std::size_t character) { return units[characters_[character].index]; };
+  breakCosts_.assign(characters_.size(), WordCost);
+  ordinary_.assign(characters_.size(), false);
+  for (std::size_t i = 0; i < characters_.size(); ++i) {
+    const Character& character = characters_[i];
+    const char16_t unit = unitOf(i);
+    ordinary_[i] = !character.isSpace && !character.joined && character.Advance() > 0 && !IsIn(Closing, unit) &&
+                   !IsIn(Opening, unit);
+    const bool beforeOpening = i + 1 < characters_.size() && IsIn(Opening, unitOf(i + 1));
+    if (IsIn(Closing, unit) || character.isSpace || beforeOpening) {
+      breakCosts_[i] = 0;
+    } else if (IsIn(Particles, unit)) {
+      breakCosts_[i] = ParticleCost;
+    }
+  }
+}
+
+// Each paragraph that greedy wrapping gave more than one line is broken again into as many.
+void TextLayout::Balance(std::vector<std::size_t>& ends, float width) const {
+  std::vector<std::size_t> balanced;
+  std::size_t first = 0;
+  for (std::size_t line = 0; line < ends.size();) {
+    std::size_t last = line;
+    while (last + 1 < ends.size() && characters_[ends[last] - 1].breakAfter != Break::Forced) ++last;
+    const std::size_t count = last - line + 1;
+    if (count < 2 || !BalanceParagraph(first, ends[last], count, width, balanced)) {
+      balanced.insert(balanced.end(), ends.begin() + static_cast<std::ptrdiff_t>(line),
+                      ends.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    }
+    first = ends[last];
+    line = last + 1;
+  }
+  ends = std::move(balanced);
+}
+
+// The cheapest way to put the characters from `first` to `end` on `count` lines, found by trying every allowed break
+// as the end of a line after each cheapest way to reach an earlier one. False when a word is too long for a line.
+bool TextLayout::BalanceParagraph(std::size_t first, std::size_t end, std::size_t count, float width,
+                                  std::vector<std::size_t>& ends) const {
+  std::vector<std::size_t> places{first};
+  for (std::size_t i = first; i + 1 < end; ++i) {
+    if (characters_[i].breakAfter == Break::Allowed) places.push_back(i + 1);
+  }
+  places.push_back(end);
+
+  std::vector<float> pens{0};
+  std::vector<int> ordinaries{0};
+  for (std::size_t i = first; i < end; ++i) {
+    pens.push_back(pens.back() + characters_[i].Advance());
+    ordinaries.push_back(ordinaries.back() + (ordinary_[i] ? 1 : 0));
+  }
+  const auto widthOf = [&](std::size_t from, std::size_t to) {
+    while (to > from + 1 && characters_[to - 1].isSpace) --to;  // Spaces hang over the end.
+    return pens[to - first] - pens[from - first];
+  };
+  const float em = characters_[end - 1].size;
+  const float mean = widthOf(first, end) / static_cast<float>(count);
+
+  struct Way {
+    std::size_t lines = std::numeric_limits<std::size_t>::max();
+    float cost = 0;
+    std::size_t from = 0;
+  };
+  std::vector<Way> ways(places.size());
+  ways[0].lines = 0;
+  for (std::size_t to = 1; to < places.size(); ++to) {
+    for (std::size_t from = to; from-- > 0;) {
+      const float lineWidth = widthOf(places[from], places[to]);
+      if (lineWidth > width + Slack) break;
+      if (ways[from].lines == std::numeric_limits<std::size_t>::max()) continue;
+      const float uneven = (lineWidth - mean) / em;
+      const bool lone = ordinaries[places[to] - first] - ordinaries[places[from] - first] <= 1;
+      const float cost = ways[from].cost + uneven * uneven +
+                         (to + 1 < places.size() ? breakCosts_[places[to] - 1] : 0) + (lone ? LoneCost : 0);
+      const Way way{.lines = ways[from].lines + 1, .cost = cost, .from = from};
+      if (way.lines < ways[to].lines || (way.lines == ways[to].lines && way.cost < ways[to].cost)) ways[to] = way;
+    }
+  }
+  if (ways.back().lines != count) return false;
+  std::vector<std::size_t> chosen;
+  for (std::size_t at = places.size() - 1; at > 0; at = ways[at].from) chosen.push_back(places[at]);
+  ends.insert(ends.end(), chosen.rbegin(), chosen.rend());
+  return true;
 }
 
 void TextLayout::AddLine(std::size_t first, std::size_t last, const TextStyle& style) {

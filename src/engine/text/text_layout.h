@@ -50,6 +50,10 @@ class TextLayout {
   std::size_t IndexOf(std::size_t character) const;
   std::size_t EndOfLine(std::size_t first, float width) const;
   void BreakLines(const TextStyle& style);
+  void Classify(std::u16string_view units);
+  void Balance(std::vector<std::size_t>& ends, float width) const;
+  bool BalanceParagraph(std::size_t first, std::size_t end, std::size_t count, float width,
+                        std::vector<std::size_t>& ends) const;
   void AddLine(std::size_t first, std::size_t last, const TextStyle& style);
   void Shrink(const TextStyle& style);
   void Truncate();
@@ -57,6 +61,9 @@ class TextLayout {
 
   Rect box_;
   std::vector<Character> characters_;
+  // For balanced lines only: what a break after each character costs, and whether it is more than a mark.
+  std::vector<float> breakCosts_;
+  std::vector<bool> ordinary_;
   std::vector<Line> lines_;
   Vec2 size_{};
   std::size_t visibleCount_ = 0;

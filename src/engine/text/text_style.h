@@ -33,6 +33,10 @@ struct TextStyle {
   Align align = Align::TopLeft;
   float lineSpacing = 1;  // A factor on the distance from line to line.
   bool wraps = true;
+  // Wrapped lines come out as even as they can in as few lines as greedy wrapping needs, broken after punctuation
+  // where that is not much less even, and never with a last line of one character. For bubbles and cards, whose
+  // rectangle may then hug the longest line.
+  bool balanced = false;
   Overflow overflow = Overflow::Spill;
   float shrinkTo = 0;  // Above 0: the text gets smaller, down to this size, until it fits its rectangle.
   // Reads <color=#B3261E>, <b> and <size=40> with their closing tags; a tag without its partner shows as it is

@@ -1,6 +1,8 @@
 #include "kit/chat/balanced_label.h"
 
-#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/ui/layout/layout_element.h"
 
@@ -20,23 +22,22 @@ class LineBalancer : public Component {
     Balance();
   }
 
+  // The label hugs its longest line as it would wrap at `maxWidth`; the layout then breaks it the same way.
   void Balance() {
-    constexpr float SlackCharacters = 2;  // A line may have to break early, for the sake of its punctuation.
     const Text& text = *GetNode().Get<Text>();
-    const float unwrapped = text.PreferredWidth();
-    if (std::exchange(balancedFor_, unwrapped) == unwrapped) return;
-    const float lines = std::max(std::ceil(unwrapped / maxWidth), 1.0F);
-    const float even = unwrapped / lines + SlackCharacters * text.Style().size;
-    GetNode().Get<LayoutElement>()->SetMaxPreferred(Axis::Horizontal, std::min(even, maxWidth));
+    if (balancedFor_ && balancedFor_->first == text.GetText() && balancedFor_->second == text.Style()) return;
+    balancedFor_.emplace(text.GetText(), text.Style());
+    const float width = TextLayout::Measure(text.GetText(), text.Style(), maxWidth).x;
+    GetNode().Get<LayoutElement>()->SetMaxPreferred(Axis::Horizontal, std::min(width, maxWidth));
   }
 
-  float balancedFor_ = 0;
+  std::optional<std::pair<std::string, TextStyle>> balancedFor_;
 };
 
 }  // namespace
 
 View BalancedLabel(const theme::TextLook& look, float maxWidth) {
-  const View label = Label("", look).MaxWidth(maxWidth);
+  const View label = Label("", look.Balanced()).MaxWidth(maxWidth);
   label.Component<LineBalancer>().maxWidth = maxWidth;
   return label;
 }

@@ -4,8 +4,8 @@
 
 namespace kit {
 
-// A label that wishes for no more than `maxWidth`, and for less when that evens its lines out: a text should
-// not end in a line of one character.
+// A label that wishes for no more than `maxWidth`, and for no more than its longest line when its text wraps into
+// even lines.
 View BalancedLabel(const theme::TextLook& look, float maxWidth);
 
 }  // namespace kit

@@ -47,6 +47,8 @@ struct TextLook {
   TextLook Bold() const { return Varied(&engine::TextStyle::bold, true); }
   // For what a player typed, whose angle brackets are not mark-up.
   TextLook Literal() const { return Varied(&engine::TextStyle::tags, false); }
+  // Wraps into even lines, broken after punctuation where it can.
+  TextLook Balanced() const { return Varied(&engine::TextStyle::balanced, true); }
   // Never wraps; shrinks somewhat if it must.
   TextLook OneLine() const {
     constexpr float Smallest = 0.65F;

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+#include <vector>
+
 #include "data/language/multilingualism.h"
 #include "engine/core/time.h"
 #include "sim/data_controller.h"
@@ -81,4 +84,20 @@ Job ResultTalkItemUI::FillBar(Ref<Image> bar, Ref<Text> label, int value) {
 void ResultTalkItemUI::ShowOver() {
   Group->catchesPointer = true;
   if (PlayerOverResultAction) PlayerOverResultAction();
+}
+
+void ResultTalkItemUI::RestForAPicture() { StartJob(RestUntilTheNextFrame()); }
+
+Job ResultTalkItemUI::RestUntilTheNextFrame() {
+  std::vector<std::pair<Ref<Button>, Control::Tints>> kept;
+  for (Button* button : GetNode().GetAllInChildren<Button>()) {
+    Control::Tints resting = button->GetTints();
+    kept.emplace_back(button, resting);
+    resting.hovered = resting.pressed = resting.normal;
+    button->SetTints(resting);
+  }
+  co_await NextFrame();
+  for (const auto& [button, tints] : kept) {
+    if (button) button->SetTints(tints);
+  }
 }

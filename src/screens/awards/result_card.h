@@ -10,7 +10,8 @@
 class ITransfer;
 struct NarrationData;
 
-// The last item of a life's chat. Three bars fill with what the player has left; then the ways on appear.
+// The last item of a life's chat. Three bars fill with what the player has left, out of sight; then the card shows
+// itself with the ways on, which take no tap before it is there.
 class ResultTalkItemUI : public engine::Component {
  public:
   static kit::View MakeView();
@@ -19,7 +20,7 @@ class ResultTalkItemUI : public engine::Component {
   engine::Event<ITransfer&> OnClickReStartGame;
   engine::Event<ITransfer&> OnClickShare;
 
-  engine::Ref<engine::AlphaGroup> Group;  // The buttons, which the show animation reveals.
+  engine::Ref<engine::AlphaGroup> Group;  // Of the whole card, which only the show animation reveals.
   engine::Ref<engine::Text> EndingText;
   engine::Ref<engine::Image> SheNiuZhiImage;
   engine::Ref<engine::Text> SheNiuZhiText;
@@ -38,11 +39,14 @@ class ResultTalkItemUI : public engine::Component {
   void SetEnding(const NarrationData* ending);
   void SetValue(std::shared_ptr<ITransfer> transfer, std::function<void()> playOverResult);
   void ShowOver();
+  // Until the next frame the buttons look as if no pointer were near them, for a picture taken at the end of this one.
+  void RestForAPicture();
 
  private:
   void OnCreate() override;
   void OnStart() override;
   engine::Job FillBar(engine::Ref<engine::Image> bar, engine::Ref<engine::Text> label, int value);
+  engine::Job RestUntilTheNextFrame();
 
   int barsFilling_ = 0;
 };

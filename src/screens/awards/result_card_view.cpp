@@ -29,7 +29,8 @@ void AddShowAnimation(ResultTalkItemUI& card) {
   StateMachine& machine = *card.Animator;
   machine.AddState("Filling");
   machine.AddState("Shown", AnimationClip("Show")
-                                .Alpha("Buttons", {{0, 0}, {Seconds, 1}})
+                                .Alpha("", {{0, 0}, {Seconds, 1}})
+                                .Scale("", {{0, 0.96F}, {Seconds, 1, Easing::Overshoot}})
                                 .Scale("Buttons", {{0, 0.9F}, {Seconds, 1, Easing::Overshoot}})
                                 .Raise(Seconds, "ShowOver")
                                 .Share());
@@ -44,12 +45,13 @@ View ResultTalkItemUI::MakeView() {
   const View view = Column({.padding = Padding}).Named("ResultCard").Backed("panel");
   ResultTalkItemUI& card = view.Component<ResultTalkItemUI>();
   view.As(card.Animator)
+      .As(card.Group)
       .Holding(Column({.spacing = -theme::SmallGap}, Label("我的结局", theme::Note.Centered()),
                       Label("茶凉了，人散了", theme::Display.OneLine()).As(card.EndingText)),
                StatBar("社牛值", "social", card.SheNiuZhiImage, card.SheNiuZhiText),
                StatBar("心情值", "mood", card.XinQingZhiImage, card.XinQingZhiText),
                StatBar("财富值", "wealth", card.CaiFuZhiImage, card.CaiFuZhiText), View().Height(0),
-               Buttons(card).Named("Buttons").As(card.Group));
+               Buttons(card).Named("Buttons"));
   AddShowAnimation(card);
   return view;
 }

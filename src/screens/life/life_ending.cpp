@@ -66,9 +66,10 @@ void Replay(const LifeEnding::Course& course) {
   SimulatorUI::Instance().LookAd(AdPosition::Replay, reward, false);
 }
 
-void Share(Node& card) {
-  card.GetInParents<ScrollView>()->Reveal(card);  // The picture is taken from the screen.
-  DataController::Instance().ShareResult(SimulatorUI::Instance(), "我的结局!", nullptr, &card);
+void Share(ResultTalkItemUI& card) {
+  card.GetNode().GetInParents<ScrollView>()->Reveal(card.GetNode());  // The picture is taken from the screen.
+  card.RestForAPicture();  // Not as the pointer that has just pressed 分享 leaves it.
+  DataController::Instance().ShareResult(SimulatorUI::Instance(), "我的结局!", nullptr, &card.GetNode());
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ Job LifeEnding::ShowResultCard(Course course) {
   SimulatorUI::Instance().SetTalkPanelDown(1);
   card->OnClickNewGame.Subscribe([course] { NewGame(*course); });
   card->OnClickReStartGame.Subscribe([course] { Replay(course); });
-  card->OnClickShare.Subscribe([card] { Share(card->GetNode()); });
+  card->OnClickShare.Subscribe([card] { Share(*card); });
   // Behind the set panel a card does not play its entrance.
   co_await Until([&] { return *showOver || !card->IsRunning(); });
 }

@@ -51,7 +51,8 @@ View TalentPicker::MakeView(Ref<TalentPicker>& field) {
   constexpr float ExplanHeight = 80;  // Two lines, whatever it says.
   const View card = Card({.padding = theme::CardPadding, .spacing = RowGap}).As(field);
   TalentPicker& picker = *field;
-  const theme::TextLook explan = theme::Note.Centered().Varied(&TextStyle::shrinkTo, theme::Detail.style.size);
+  const theme::TextLook explan =
+      theme::Note.Centered().Balanced().Varied(&TextStyle::shrinkTo, theme::Detail.style.size);
   return card.Holding(Header(picker), TalentTile::MakeView(picker.SetPanel_NaturalGiftItemButtonTemplate).Hidden(),
                       Grid({.spacing = RowGap, .cellHeight = TalentTile::Height}).As(picker.SetPanel_NaturalGiftGroup),
                       Label("", explan).As(picker.ExplanText).Height(ExplanHeight), Totals(picker),

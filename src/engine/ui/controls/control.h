@@ -26,6 +26,7 @@ class Control : public Component, public PointerHandler, public InteractionListe
   Look CurrentLook() const;
   // For looks richer than a tint. Also fires whenever the control is enabled.
   Event<Look> OnLookChanged;
+  const Tints& GetTints() const { return tints_; }
   void SetTints(const Tints& tints);
   // Without one, the graphic on the control's own node is tinted.
   void SetTintedGraphic(Graphic* graphic);

@@ -14,6 +14,8 @@ class TalkPanel;
 class ChoicePanel : public engine::Component {
  public:
   static kit::View MakeView();
+  // The finger's picture, and where its tip lies in it, from the top left.
+  static constexpr engine::Vec2 FingerSize{72, 84}, FingerTip{28, 3};
 
   engine::Ref<engine::Node> GamePanel_AskPanel_Rect;
   engine::Ref<engine::AlphaGroup> ButtonsGroup;

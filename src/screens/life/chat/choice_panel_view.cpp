@@ -6,15 +6,17 @@ using namespace kit;
 
 namespace {
 
-// A point, with a hand that keeps tapping just to the right of it, clear of the caption.
+// A point, touched again and again by the tip of a hand that reaches up to it from below and to the right.
 View Finger() {
-  constexpr Vec2 Size{72, 84}, Touching{40, 30}, Lifted{50, 14};
+  constexpr Vec2 Touching{-ChoicePanel::FingerTip.x, ChoicePanel::FingerTip.y}, Lifted = Touching + Vec2(6, -14);
   const ClipPtr tapping =
       AnimationClip("Tap")
           .Position("Hand", {{0, Lifted}, {0.4F, Touching, Easing::Smooth}, {0.8F, Lifted, Easing::Smooth}})
           .Loop()
           .Share();
-  const View finger = Layers(Art("finger").Size(Size).Named("Hand").Pin(Align::TopLeft, Lifted)).Floating();
+  const View finger = Layers(Art("finger").Size(ChoicePanel::FingerSize).Named("Hand").Pin(Align::TopLeft, Lifted))
+                          .Size(Vec2(0))
+                          .Floating();
   finger.Component<ClipPlayer>().SetDefaultClip(tapping);
   return finger;
 }
