@@ -308,7 +308,10 @@ std::vector<std::u32string> HalfWidthStretches(std::string_view text) {
 }
 
 // A text of ours: nothing in it but the system's own texts and their pieces has ASCII punctuation beside Chinese.
+// A string without a single ideograph is no text but a list of marks, such as those a line may not begin with.
 bool IsFullWidth(std::string_view text) {
+  const std::u32string wide = Wide(text);
+  if (std::ranges::none_of(wide, [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; })) return true;
   return std::ranges::all_of(HalfWidthStretches(text), [](const std::u32string& stretch) {
     return std::ranges::any_of(SystemTexts, [&](const char* system) {
       for (const std::string& piece : Split(std::regex_replace(system, std::regex(R"(\{\d*\})"), "{}"), "{}")) {
