@@ -30,6 +30,7 @@ class Texture : public Asset {
   // Halved `halvings` times if it is packed, with the colours multiplied by alpha so that filtering leaves no dark
   // fringes.
   Picture ForDrawing(int halvings) const;
+  const std::optional<Rect>& EditedArea() const { return edited_; }
   std::optional<Rect> TakeEditedArea() { return std::exchange(edited_, std::nullopt); }
 
  private:
