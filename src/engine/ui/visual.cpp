@@ -91,13 +91,26 @@ class SceneWalk {
     }
     if (skipsTransparent_ && around.alpha <= 0) return;
 
-    if (graphic && around.worldToScreen) graphics.push_back({graphic, around, !mask || mask->ShowsGraphic()});
-    if (mask && around.worldToScreen) {
-      Opening& narrowed = openings_.emplace_back(*around.opening);
-      narrowed.Narrow(*around.worldToScreen * node.WorldMatrix(), node.LocalRect());
-      if (mask->skipsUnseen && narrowed.bounds.IsEmpty()) return;
-      around.opening = &narrowed;
+    if (!around.worldToScreen) return VisitChildren(node, around);
+    if (!mask) {
+      if (graphic) graphics.push_back({graphic, around, true});
+      return VisitChildren(node, around);
     }
+    const Mat4 toScreen = *around.worldToScreen * node.WorldMatrix();
+    // Before the opening is copied: in a long list nearly every section is out of sight.
+    if (mask->skipsUnseen &&
+        around.opening->bounds.Intersection(TransformedBounds(toScreen, node.LocalRect())).IsEmpty()) {
+      if (graphic && !graphic->StaysInRect()) graphics.push_back({graphic, around, mask->ShowsGraphic()});
+      return;
+    }
+    if (graphic) graphics.push_back({graphic, around, mask->ShowsGraphic()});
+    Opening& narrowed = openings_.emplace_back(*around.opening);
+    narrowed.Narrow(toScreen, node.LocalRect());
+    around.opening = &narrowed;
+    VisitChildren(node, around);
+  }
+
+  void VisitChildren(const Node& node, const Surroundings& around) {
     for (const Node* child : node.Children()) Visit(*child, around);
   }
 
