@@ -21,6 +21,10 @@ std::unique_ptr<PartialPresent> PartialPresent::For(SDL_Window* window) {
   if (!extensions || !std::strstr(extensions, Extension)) return nullptr;
 
   auto partial = std::make_unique<PartialPresent>();
+  partial->library_ = SDL_LoadObject("libX11.so.6");
+  partial->flush_ =
+      partial->library_ ? reinterpret_cast<FlushFunction>(SDL_LoadFunction(partial->library_, "XFlush")) : nullptr;
+  if (!partial->flush_) return nullptr;
   partial->display_ = info.info.x11.display;
   partial->drawable_ = info.info.x11.window;
   partial->copy_ = copy;
@@ -29,6 +33,12 @@ std::unique_ptr<PartialPresent> PartialPresent::For(SDL_Window* window) {
   return nullptr;
 #endif
 }
+
+PartialPresent::~PartialPresent() {
+  if (library_) SDL_UnloadObject(library_);
+}
+
+void PartialPresent::Send() const { flush_(display_); }
 
 void PartialPresent::Show(const Rect& area) const {
   const glm::ivec2 low = glm::floor(area.Min()), high = glm::ceil(area.Max());

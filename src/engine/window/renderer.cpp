@@ -69,6 +69,7 @@ void Renderer::Present(const DrawList& frame) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_RenderFlush(renderer_.get());
   for (const Rect& area : areas) partial_->Show(area);
+  partial_->Send();
   if (!shown_) shown_ = std::make_unique<DrawList>();
   *shown_ = frame;
   shownSize_ = size;
