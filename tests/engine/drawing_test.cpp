@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include "engine/assets/archive.h"
+#include "engine/assets/bundle.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/frame_damage.h"
 #include "engine/input/input.h"
@@ -172,6 +174,27 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     texture->TakeEditedArea();  // As a display does once it has the new pixels.
     ++i;
   }
+}
+
+// Unpacked ahead on another thread, a picture gives the very pixels that it gives unpacked when it is drawn.
+TEST_F(DrawingTest, APictureUnpackedAheadIsTheSameWhenDrawn) {
+  Picture art(37, 21);
+  for (int i = 0; i < 37 * 21; ++i) {
+    art.At(i % 37, i / 37) = Color32(static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 3), 90,
+                                     static_cast<std::uint8_t>(i * 5));
+  }
+  const std::string bundle = Archive::Pack({{"art", AssetKind::Picture, {art.EncodePng()}}});
+  for (const int halvings : {0, 1, 3}) {
+    const auto plain = Bundle::Open(bundle)->Load<Texture>("art");
+    const auto ahead = Bundle::Open(bundle)->Load<Texture>("art");
+    ahead->Prepare();
+    const Picture expected = plain->ForDrawing(halvings), drawn = ahead->ForDrawing(halvings);
+    EXPECT_EQ(drawn.Width(), expected.Width());
+    EXPECT_TRUE(std::ranges::equal(drawn.Pixels(), expected.Pixels())) << halvings;
+  }
+  const auto read = Bundle::Open(bundle)->Load<Texture>("art");
+  read->Prepare();
+  EXPECT_TRUE(std::ranges::equal(read->Pixels().Pixels(), art.Pixels()));
 }
 
 TEST(PictureTest, ACutOffPngIsRefusedWhereverItEnds) {

@@ -8,6 +8,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 
 namespace engine {
@@ -217,6 +218,14 @@ std::vector<Graphic*> RayCast(Vec2 screenPoint) {
   }
   std::ranges::reverse(hits);
   return hits;
+}
+
+void PrepareTexturesInView() {
+  const SceneWalk walk(nullptr, true);
+  for (const PlacedGraphic& placed : walk.graphics) {
+    const auto* image = dynamic_cast<const Image*>(placed.graphic);
+    if (placed.shown && image && image->GetSprite()) image->GetSprite()->texture->Prepare();
+  }
 }
 
 void DrawScene(const Camera* offScreen, DrawList* list) {
