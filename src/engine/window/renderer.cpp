@@ -95,9 +95,9 @@ void Renderer::Draw(const DrawList& frame, const Rect* area) {
     SDL_Texture* texture = batch.texture ? CopyOf(batch) : nullptr;
     // The card would cut them away, but only after working on them.
     indices_.clear();
-    for (int corner = 0; area && corner < batch.count; corner += 3) {
-      if (!TriangleBounds(&frame.corners[first + corner]).Overlaps(*area)) continue;
-      indices_.insert(indices_.end(), {corner, corner + 1, corner + 2});
+    for (int at = 0; area && at < batch.count; at += 3) {
+      if (TriangleBounds(&frame.corners[first + at]).Overlaps(*area))
+        indices_.insert(indices_.end(), {at, at + 1, at + 2});
     }
     const DrawList::Corner& corner = frame.corners[first];
     if (!area || !indices_.empty()) {
