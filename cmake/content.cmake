@@ -23,8 +23,15 @@ function(add_bundle folder output)
     cmake_path(REMOVE_EXTENSION file LAST_ONLY OUTPUT_VARIABLE name)
     list(APPEND inputs ${source}/${file})
     if(file MATCHES "\\.svg$")
+      # A drawing that is never drawn larger than on the canvas says so with data-scale="1", and is baked smaller.
+      file(READ ${source}/${file} head LIMIT 400)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source}/${file})
+      set(scale ${picture_scale})
+      if(head MATCHES "data-scale=\"([0-9.]+)\"")
+        set(scale ${CMAKE_MATCH_1})
+      endif()
       add_custom_command(OUTPUT ${baked}/${name}.png DEPENDS ${source}/${file} COMMENT "Drawing ${file}" VERBATIM
-        COMMAND ${RSVG_CONVERT} --zoom ${picture_scale} --output ${baked}/${name}.png ${source}/${file})
+        COMMAND ${RSVG_CONVERT} --zoom ${scale} --output ${baked}/${name}.png ${source}/${file})
       list(APPEND inputs ${baked}/${name}.png)
     elseif(file MATCHES "\\.score$")
       add_custom_command(OUTPUT ${baked}/${name}.wav DEPENDS teatable_synth ${source}/${file} COMMENT "Playing ${file}"

@@ -98,6 +98,7 @@ for round in $(seq "$rounds"); do
   "$build/teatable_bare_window" &
   bare=$!
   record teatable_bare_window 1 "$work/bare$round" "$start" >/dev/null
+  ((round < rounds)) || bareResident=$(awk '/VmRSS/ { printf "%d MB resident", $2 / 1024 }' "/proc/$bare/status")
   kill "$bare"
   wait "$bare" || true
 
@@ -128,6 +129,7 @@ for round in $(seq "$rounds"); do
     "$( ((enter >= 0)) && ms "$enter" || echo "over ${CaptureSeconds}000")"
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "bare window: $bareResident"
 echo "title screen, where two stars blink: $title"
 echo "set panel, where nothing moves: $still"
 

@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include <chrono>
+#include <future>
+
 #include "data/config/framework_config_asset.h"
 #include "data/loading/ab_loader.h"
 #include "engine/core/engine.h"
@@ -88,22 +91,32 @@ Game& Game::Launch(Settings settings) {
 Job Game::AfterFirstPicture(Settings settings) {
   co_await EndOfFrame();
   SoundManager::Instance()->SetEnabled(true);
-  StandInForMissingServers(std::move(settings));
+  co_await StandInForMissingServers(std::move(settings));
 }
 
-// Not for the asset server: the stand-in could only offer the files that are already installed.
-void Game::StandInForMissingServers(Settings settings) {
-  if (!settings.LevelServerUrl.empty() && !settings.GiftCodeUrl.empty()) return;
+// Not for the asset server: the stand-in could only offer the files that are already installed. Its store is made on
+// a thread of its own: on a busy disk that can take a second, and the start panel must not stand still meanwhile.
+Job Game::StandInForMissingServers(Settings settings) {
+  if (!settings.LevelServerUrl.empty() && !settings.GiftCodeUrl.empty()) co_return;
+  startingServers_ = true;
+  std::future<std::shared_ptr<services::Server>> starting =
+      std::async(std::launch::async, [options = services::ServerOptions{.dataDir = Application::DataDir() / "server"}] {
+        return std::make_shared<services::Server>(options);
+      });
+  co_await Until([&starting] { return starting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  startingServers_ = false;
   try {
-    standIn_ =
-        std::make_shared<services::Server>(services::ServerOptions{.dataDir = Application::DataDir() / "server"});
+    standIn_ = starting.get();
   } catch (const std::runtime_error& error) {
-    return LogError("本地服务器未能启动，自制关卡和礼包码不可用：{}", error.what());
+    co_return LogError("本地服务器未能启动，自制关卡和礼包码不可用：{}", error.what());
   }
   if (const auto& aside = standIn_->SetAsideStore()) {
     LogError("本地服务器的存储已损坏，已将它保留为 {}，换用一个新的", aside->string());
   }
   if (settings.LevelServerUrl.empty()) LevelClient::Instance().ServerURL = standIn_->LevelServerUrl();
   if (settings.GiftCodeUrl.empty()) settings.GiftCodeUrl = standIn_->GiftCodeUrl();
-  DataController::Instance().PlugIn(settings);
+  DataController& controller = DataController::Instance();
+  controller.PlugIn(settings);
+  // The tables came first, and their login found no server to go to.
+  if (controller.HasFileData()) LevelClient::Instance().LoadServer();
 }

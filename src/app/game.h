@@ -19,11 +19,14 @@ class Game {
   static Game& Launch(Settings settings);
 
   platform::LocalSdk& Sdk() const { return *sdk_; }
+  // While the stand-in for the servers that the settings leave out is still being started.
+  bool IsStartingServers() const { return startingServers_; }
 
  private:
   engine::Job AfterFirstPicture(Settings settings);
-  void StandInForMissingServers(Settings settings);
+  engine::Job StandInForMissingServers(Settings settings);
 
   std::shared_ptr<services::Server> standIn_;
   std::shared_ptr<platform::LocalSdk> sdk_;
+  bool startingServers_ = false;
 };

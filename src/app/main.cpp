@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/io/application.h"
 #include "engine/io/folder_lock.h"
+#include "engine/ui/visual.h"
 #include "engine/window/window.h"
 
 using namespace engine;
@@ -17,8 +18,9 @@ constexpr const char* Title = "茶几对面";
 void Play(const EngineOptions& options, const Settings& settings) {
   const FolderLock lock(options.dataDir);
   Engine running(options);
-  Window window({.title = Title});
   Game::Launch(settings);
+  PrepareTexturesInView();  // The title's pictures unpack while the window opens.
+  Window window({.title = Title});
 
   running.Step(0);  // The first picture comes before whatever it does not need.
   if (const auto icon = Resources::Load<Texture>("UI/app_icon")) window.SetIcon(icon->Pixels());

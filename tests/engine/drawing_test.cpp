@@ -1,7 +1,10 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include "engine/assets/archive.h"
+#include "engine/assets/bundle.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/frame_damage.h"
 #include "engine/input/input.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
@@ -125,6 +128,73 @@ TEST_F(DrawingTest, OnlyAFrameThatChangedIsDrawnAndAbsurdSizesAreHarmless) {
     EXPECT_EQ(Screen::Instance().Capture().Width(), 180);
   }
   EXPECT_EQ(Picture::Decode(Picture(4, 4).EncodePng().substr(0, 40)), std::nullopt);
+}
+
+// Each change is drawn over the picture of the frame before, only where the damage says, and must come out as the new
+// frame drawn whole; a change in one place must damage little more than that place.
+TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+  Picture art(8, 8, Color32::From(Blue));
+  const auto texture = std::make_shared<Texture>(art);
+  Image& still = Box(canvas, {300, 300}, Color::White());
+  still.SetSprite(std::make_shared<Sprite>(texture));
+  Image& moving = Box(canvas, {100, 100}, Red);
+  Image& added = Box(canvas, {60, 60}, Red);
+  added.GetNode().SetActive(false);
+  Image& cover = Box(canvas, {720, 1280}, Red.WithAlpha(0.25F));
+  cover.GetNode().SetActive(false);
+
+  const std::pair<std::function<void()>, float> changes[] = {
+      {[] {}, 0},
+      {[&] { moving.SetColor(Blue); }, 0.05F},
+      {[&] {
+         moving.GetNode().SetAnchoredPosition({-200, 300});
+       },
+       0.1F},
+      {[&] { added.GetNode().SetActive(true); }, 0.05F},
+      {[&] { moving.GetNode().SetActive(false); }, 0.05F},
+      {[&] {
+         texture->Edit(Rect{0, 0, 2, 2}).At(1, 1) = Color32::From(Red);
+       },
+       0.2F},
+      {[&] { cover.GetNode().SetActive(true); }, 1},
+      {[&] { Screen::Instance().background = Blue; }, 1}};
+  for (int i = 0; const auto& [change, mostOfTheScreen] : changes) {
+    Step();
+    const DrawList shown = Screen::Instance().BuildFrame();
+    Picture picture = Screen::Instance().Capture();
+    change();
+    Step();
+    const DrawList& next = Screen::Instance().BuildFrame();
+    const std::vector<Rect> damage = FrameDamage::Between(shown, next, Screen::Instance().Size());
+    Rasterize(next, picture, damage);
+    EXPECT_TRUE(std::ranges::equal(picture.Pixels(), Screen::Instance().Capture().Pixels())) << "change " << i;
+    float damaged = 0;
+    for (const Rect& area : damage) damaged += area.width * area.height;
+    EXPECT_LE(damaged, mostOfTheScreen * 180 * 320) << "change " << i;
+    texture->TakeEditedArea();  // As a display does once it has the new pixels.
+    ++i;
+  }
+}
+
+// Unpacked ahead on another thread, a picture gives the very pixels that it gives unpacked when it is drawn.
+TEST_F(DrawingTest, APictureUnpackedAheadIsTheSameWhenDrawn) {
+  Picture art(37, 21);
+  for (int i = 0; i < 37 * 21; ++i) {
+    art.At(i % 37, i / 37) = Color32(static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 3), 90,
+                                     static_cast<std::uint8_t>(i * 5));
+  }
+  const std::string bundle = Archive::Pack({{"art", AssetKind::Picture, {art.EncodePng()}}});
+  for (const int halvings : {0, 1, 3}) {
+    const auto plain = Bundle::Open(bundle)->Load<Texture>("art");
+    const auto ahead = Bundle::Open(bundle)->Load<Texture>("art");
+    ahead->Prepare();
+    const Picture expected = plain->ForDrawing(halvings), drawn = ahead->ForDrawing(halvings);
+    EXPECT_EQ(drawn.Width(), expected.Width());
+    EXPECT_TRUE(std::ranges::equal(drawn.Pixels(), expected.Pixels())) << halvings;
+  }
+  const auto read = Bundle::Open(bundle)->Load<Texture>("art");
+  read->Prepare();
+  EXPECT_TRUE(std::ranges::equal(read->Pixels().Pixels(), art.Pixels()));
 }
 
 TEST(PictureTest, ACutOffPngIsRefusedWhereverItEnds) {

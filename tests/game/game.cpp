@@ -45,7 +45,10 @@ void Player::Launch() { Slot<Launched>().game = &Game::Launch(settings); }
 
 void Player::Boot() {
   if (!Slot<Launched>().game) Launch();
-  const auto isReady = [] { return UI().startUp->StartPanel_EnterGameButton->IsInteractable(); };
+  // The stand-in servers start beside the title; a test wants them up, as a player would find them soon after.
+  const auto isReady = [] {
+    return UI().startUp->StartPanel_EnterGameButton->IsInteractable() && !Slot<Launched>().game->IsStartingServers();
+  };
   if (!shell_.StepUntil(isReady)) throw std::runtime_error("the start panel's button stays disabled");
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/frame_damage.h"
+#include "engine/graphics/screen.h"
 #include "engine/io/files.h"
 #include "engine/web/web_client.h"
 #include "game/game.h"
@@ -36,6 +38,34 @@ TEST(UIStateStack, PopsOnlyItsTopAndNeverItsLastState) {
   states.Pop(UIStateType::EventList);
   states.Pop(UIStateType::Set);
   EXPECT_EQ(states.Top(), UIStateType::Set);
+}
+
+// The title at rest changes only where a star twinkles, and a window that draws just there shows the same picture.
+TEST_F(MainScreenTest, TheTitleAtRestIsRedrawnOnlyWhereAStarTwinkles) {
+  Boot();
+  Screen& screen = Screen::Instance();
+  const Vec2 size = screen.Size();
+  DrawList shown = screen.BuildFrame();
+  int twinkles = 0;
+  for (int frame = 0; frame < 8 * 60 && twinkles < 2; ++frame) {
+    Step();
+    const DrawList& next = screen.BuildFrame();
+    const std::vector<Rect> damage = FrameDamage::Between(shown, next, size);
+    if (!damage.empty()) {
+      float damaged = 0;
+      for (const Rect& area : damage) damaged += area.width * area.height;
+      EXPECT_LT(damaged, size.x * size.y / 50);
+      if (frame % 5 == 0) {
+        ++twinkles;
+        Picture picture(static_cast<int>(size.x), static_cast<int>(size.y));
+        Rasterize(shown, picture);
+        Rasterize(next, picture, damage);
+        EXPECT_TRUE(std::ranges::equal(picture.Pixels(), screen.Capture().Pixels())) << "frame " << frame;
+      }
+    }
+    shown = next;
+  }
+  EXPECT_EQ(twinkles, 2);
 }
 
 TEST_F(MainScreenTest, ARefusedLoginCanBeTriedAgainAndASecondLoginLoadsNothingTwice) {

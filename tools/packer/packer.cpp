@@ -61,11 +61,26 @@ Edges BorderOf(const path& drawing) {
   return border;
 }
 
+// The pixels to one canvas unit: the bundle's, unless the drawing names its own, as the build bakes it then.
+float ScaleOf(const path& drawing, float bundleScale) {
+  constexpr std::string_view Attribute = "data-scale=\"";
+  const std::string svg = Read(drawing);
+  const std::size_t at = svg.find(Attribute);
+  if (at == std::string::npos) return bundleScale;
+  float scale = 0;
+  if (!(std::istringstream(svg.substr(at + Attribute.size())) >> scale) || !(scale > 0)) {
+    throw std::runtime_error(drawing.string() + ": data-scale needs a positive number");
+  }
+  return scale;
+}
+
 ArchiveEntry EntryOf(const BundleJob& job, const path& file) {
   const path source = job.sourceDir / file, extension = file.extension();
   const std::string name = path(file).replace_extension().generic_string();
   if (extension == ".svg") {
-    return {name, AssetKind::Picture, {Read(job.bakedDir / (name + ".png")), job.pictureScale, BorderOf(source)}};
+    return {name,
+            AssetKind::Picture,
+            {Read(job.bakedDir / (name + ".png")), ScaleOf(source, job.pictureScale), BorderOf(source)}};
   }
   if (extension == ".score") return {name, AssetKind::Sound, {Read(job.bakedDir / (name + ".wav"))}};
   if (extension == ".template") return {name, AssetKind::Template, {Read(source)}};

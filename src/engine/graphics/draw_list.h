@@ -14,6 +14,7 @@ struct DrawList {
     Vec2 position{};  // From the lower-left corner.
     Color32 color;    // Multiplied by its alpha.
     Vec2 uv{};
+    bool operator==(const Corner&) const = default;
   };
 
   // The next `count` corners, which share a texture.
@@ -33,5 +34,7 @@ struct DrawList {
 
 // Draws a frame without a graphics card: for captures, which so look the same on every machine and need no window.
 void Rasterize(const DrawList& frame, Picture& target);
+// The same inside `areas` only (in pixels), leaving the rest of `target` as it was.
+void Rasterize(const DrawList& frame, Picture& target, std::span<const Rect> areas);
 
 }  // namespace engine

@@ -262,8 +262,12 @@ Picture Picture::Crop(const Rect& area) const {
   return part;
 }
 
-Picture Picture::Premultiplied() const {
-  return Reduce({width_, height_}, 0, [this](int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; });
+Picture Picture::Premultiplied() const { return ForDrawing(0); }
+
+Picture Picture::ForDrawing(int halvings) const {
+  if (IsEmpty()) return {};
+  return Reduce({width_, height_}, halvings,
+                [this](int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; });
 }
 
 void Picture::FlipRows() {

@@ -44,6 +44,8 @@ class Picture {
   Picture Crop(const Rect& area) const;
   void FlipRows();
   Picture Premultiplied() const;
+  // The same, halved that many times.
+  Picture ForDrawing(int halvings) const;
 
  private:
   std::size_t IndexOf(int x, int y) const;

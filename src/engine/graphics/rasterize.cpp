@@ -34,7 +34,9 @@ void Blend(Color32& pixel, Channels source) {
   pixel = Color32::From({mixed.r, mixed.g, mixed.b, mixed.a});
 }
 
-void FillTriangle(std::array<DrawList::Corner, 3> corners, const Picture* texture, Picture& target) {
+// Only the pixels from `low` to `high`, both included, are touched.
+void FillTriangle(std::array<DrawList::Corner, 3> corners, const Picture* texture, Picture& target, glm::ivec2 low,
+                  glm::ivec2 high) {
   Point a = ToSubpixels(corners[0].position), b = ToSubpixels(corners[1].position);
   const Point c = ToSubpixels(corners[2].position);
   if (Side(a, b, c) < 0) {
@@ -46,9 +48,8 @@ void FillTriangle(std::array<DrawList::Corner, 3> corners, const Picture* textur
 
   const glm::mat3x4 colors(ChannelsOf(corners[0].color), ChannelsOf(corners[1].color), ChannelsOf(corners[2].color));
   const glm::mat3x2 uvs(corners[0].uv, corners[1].uv, corners[2].uv);
-  const glm::ivec2 first = glm::max(glm::min(a, glm::min(b, c)) / Subpixels, Point(0));
-  const glm::ivec2 last =
-      glm::min(glm::max(a, glm::max(b, c)) / Subpixels, Point(target.Width() - 1, target.Height() - 1));
+  const glm::ivec2 first = glm::max(glm::min(a, glm::min(b, c)) / Subpixels, Point(low));
+  const glm::ivec2 last = glm::min(glm::max(a, glm::max(b, c)) / Subpixels, Point(high));
   for (int y = first.y; y <= last.y; ++y) {
     for (int x = first.x; x <= last.x; ++x) {
       const Point center = Point(x, y) * Subpixels + Subpixels / 2;
@@ -64,14 +65,28 @@ void FillTriangle(std::array<DrawList::Corner, 3> corners, const Picture* textur
 }  // namespace
 
 void Rasterize(const DrawList& frame, Picture& target) {
-  std::ranges::fill(target.Pixels(), Color32::From(frame.background));
+  const Rect whole{0, 0, static_cast<float>(target.Width()), static_cast<float>(target.Height())};
+  Rasterize(frame, target, std::span(&whole, 1));
+}
+
+void Rasterize(const DrawList& frame, Picture& target, std::span<const Rect> areas) {
   std::map<std::pair<const Texture*, int>, Picture> textures;
-  const DrawList::Corner* corner = frame.corners.data();
-  for (const DrawList::Batch& batch : frame.batches) {
-    Picture* texture = batch.texture ? &textures[{batch.texture.get(), batch.halvings}] : nullptr;
-    if (texture && texture->IsEmpty()) *texture = batch.texture->ForDrawing(batch.halvings);
-    for (const auto* end = corner + batch.count; corner < end; corner += 3) {
-      FillTriangle({corner[0], corner[1], corner[2]}, texture, target);
+  const glm::ivec2 highest(target.Width() - 1, target.Height() - 1);
+  for (const Rect& area : areas) {
+    // The pixels whose centres lie inside.
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::round(area.Min())), glm::ivec2(0), highest + 1);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::round(area.Max())) - 1, glm::ivec2(-1), highest);
+    if (glm::any(glm::greaterThan(low, high))) continue;
+    const Color32 background = Color32::From(frame.background);
+    for (int y = low.y; y <= high.y; ++y) std::fill_n(&target.At(low.x, y), high.x - low.x + 1, background);
+
+    const DrawList::Corner* corner = frame.corners.data();
+    for (const DrawList::Batch& batch : frame.batches) {
+      Picture* texture = batch.texture ? &textures[{batch.texture.get(), batch.halvings}] : nullptr;
+      if (texture && texture->IsEmpty()) *texture = batch.texture->ForDrawing(batch.halvings);
+      for (const auto* end = corner + batch.count; corner < end; corner += 3) {
+        FillTriangle({corner[0], corner[1], corner[2]}, texture, target, low, high);
+      }
     }
   }
 }

@@ -21,12 +21,27 @@ std::shared_ptr<Texture> Texture::Decode(const PackedAsset& packed, AssetSource&
 Texture::Texture(Picture picture) : width_(picture.Width()), height_(picture.Height()), pixels_(std::move(picture)) {}
 
 const Picture& Texture::Pixels() const {
-  if (pixels_.IsEmpty() && IsPacked()) pixels_ = OrBlank(Picture::Decode(packed_));
+  if (pixels_.IsEmpty() && IsPacked()) pixels_ = OrBlank(prepared_.valid() ? TakePrepared() : Picture::Decode(packed_));
   return pixels_;
 }
 
 Picture Texture::ForDrawing(int halvings) const {
-  return IsPacked() ? OrBlank(Picture::DecodeForDrawing(packed_, halvings)) : pixels_.Premultiplied();
+  if (!IsPacked()) return pixels_.Premultiplied();
+  if (prepared_.valid()) {
+    const std::optional<Picture> unpacked = TakePrepared();
+    return OrBlank(unpacked ? std::optional(unpacked->ForDrawing(halvings)) : std::nullopt);
+  }
+  return OrBlank(Picture::DecodeForDrawing(packed_, halvings));
+}
+
+void Texture::Prepare() {
+  if (!IsPacked() || prepared_.valid() || !pixels_.IsEmpty()) return;
+  prepared_ = std::async(std::launch::async, [bytes = std::string_view(packed_)] { return Picture::Decode(bytes); });
+}
+
+std::optional<Picture> Texture::TakePrepared() const {
+  std::future<std::optional<Picture>> prepared = std::move(prepared_);
+  return prepared.get();
 }
 
 Picture Texture::OrBlank(std::optional<Picture> unpacked) const {
@@ -36,7 +51,7 @@ Picture Texture::OrBlank(std::optional<Picture> unpacked) const {
 }
 
 Picture& Texture::Edit(const Rect& area) {
-  Pixels();
+  Pixels();  // Which also waits for a prepared unpacking, which reads the packed bytes.
   packed_.clear();
   edited_ =
       edited_ ? Rect::FromCorners(glm::min(edited_->Min(), area.Min()), glm::max(edited_->Max(), area.Max())) : area;

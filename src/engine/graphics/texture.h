@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -30,15 +31,21 @@ class Texture : public Asset {
   // Halved `halvings` times if it is packed, with the colours multiplied by alpha so that filtering leaves no dark
   // fringes.
   Picture ForDrawing(int halvings) const;
+  // Unpacks the pixels on a thread of their own, for a picture that is about to be drawn while the main thread has
+  // other work: the window opening, say. The next ForDrawing takes them.
+  void Prepare();
+  const std::optional<Rect>& EditedArea() const { return edited_; }
   std::optional<Rect> TakeEditedArea() { return std::exchange(edited_, std::nullopt); }
 
  private:
   Picture OrBlank(std::optional<Picture> unpacked) const;
+  std::optional<Picture> TakePrepared() const;
 
   int width_;
   int height_;
-  std::string packed_;      // The file's bytes, far smaller than the pixels.
-  mutable Picture pixels_;  // Of a packed texture, only once somebody has read them.
+  std::string packed_;                                    // The file's bytes, far smaller than the pixels.
+  mutable Picture pixels_;                                // Of a packed texture, only once somebody has read them.
+  mutable std::future<std::optional<Picture>> prepared_;  // Reads packed_, which so stays until it is taken.
   std::optional<Rect> edited_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 
 namespace engine {
@@ -91,13 +92,26 @@ class SceneWalk {
     }
     if (skipsTransparent_ && around.alpha <= 0) return;
 
-    if (graphic && around.worldToScreen) graphics.push_back({graphic, around, !mask || mask->ShowsGraphic()});
-    if (mask && around.worldToScreen) {
-      Opening& narrowed = openings_.emplace_back(*around.opening);
-      narrowed.Narrow(*around.worldToScreen * node.WorldMatrix(), node.LocalRect());
-      if (mask->skipsUnseen && narrowed.bounds.IsEmpty()) return;
-      around.opening = &narrowed;
+    if (!around.worldToScreen) return VisitChildren(node, around);
+    if (!mask) {
+      if (graphic) graphics.push_back({graphic, around, true});
+      return VisitChildren(node, around);
     }
+    const Mat4 toScreen = *around.worldToScreen * node.WorldMatrix();
+    // Before the opening is copied: in a long list nearly every section is out of sight.
+    if (mask->skipsUnseen &&
+        around.opening->bounds.Intersection(TransformedBounds(toScreen, node.LocalRect())).IsEmpty()) {
+      if (graphic && !graphic->StaysInRect()) graphics.push_back({graphic, around, mask->ShowsGraphic()});
+      return;
+    }
+    if (graphic) graphics.push_back({graphic, around, mask->ShowsGraphic()});
+    Opening& narrowed = openings_.emplace_back(*around.opening);
+    narrowed.Narrow(toScreen, node.LocalRect());
+    around.opening = &narrowed;
+    VisitChildren(node, around);
+  }
+
+  void VisitChildren(const Node& node, const Surroundings& around) {
     for (const Node* child : node.Children()) Visit(*child, around);
   }
 
@@ -204,6 +218,14 @@ std::vector<Graphic*> RayCast(Vec2 screenPoint) {
   }
   std::ranges::reverse(hits);
   return hits;
+}
+
+void PrepareTexturesInView() {
+  const SceneWalk walk(nullptr, true);
+  for (const PlacedGraphic& placed : walk.graphics) {
+    const auto* image = dynamic_cast<const Image*>(placed.graphic);
+    if (placed.shown && image && image->GetSprite()) image->GetSprite()->texture->Prepare();
+  }
 }
 
 void DrawScene(const Camera* offScreen, DrawList* list) {

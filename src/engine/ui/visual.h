@@ -38,4 +38,7 @@ std::vector<Graphic*> RayCast(Vec2 screenPoint);
 // camera with a target, or null for the screen.
 void DrawScene(const Camera* offScreen, DrawList* list);
 
+// Has the pictures of the images that the screen would show now unpacked on threads of their own (Texture::Prepare).
+void PrepareTexturesInView();
+
 }  // namespace engine

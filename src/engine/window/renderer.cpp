@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/graphics/frame_damage.h"
+#include "engine/window/partial_present.h"
+
 namespace engine {
 namespace {
 
@@ -30,7 +33,13 @@ Renderer::Renderer(SDL_Window* window) : renderer_(SDL_CreateRenderer(window, -1
   if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) != 0) {
     throw std::runtime_error(std::string("OpenGL is not available (install libgl1-mesa-dri): ") + SDL_GetError());
   }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl") {
+    partial_ = PartialPresent::For(window);
+  }
 }
+
+Renderer::~Renderer() = default;
 
 glm::ivec2 Renderer::PixelSize() const {
   glm::ivec2 size{};
@@ -43,23 +52,62 @@ void Renderer::Present(const DrawList& frame) {
   std::erase_if(uploads_, [this](const auto& entry) {
     return entry.second.source.expired() || frames_ - entry.second.lastUsed > FramesKeptUnused;
   });
-  const auto height = static_cast<float>(PixelSize().y);
+  const glm::ivec2 size = PixelSize();
   topDown_.clear();
   for (const DrawList::Corner& corner : frame.corners)
-    topDown_.emplace_back(corner.position.x, height - corner.position.y);
+    topDown_.emplace_back(corner.position.x, static_cast<float>(size.y) - corner.position.y);
 
+  if (!partial_) {
+    Draw(frame, nullptr);
+    SDL_RenderPresent(renderer_.get());
+    return;
+  }
+  const bool known = shown_ && shownSize_ == size;
+  const std::vector<Rect> areas =
+      known ? FrameDamage::Between(*shown_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
+  for (const Rect& area : areas) Draw(frame, &area);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderFlush(renderer_.get());
+  for (const Rect& area : areas) partial_->Show(area);
+  partial_->Send();
+  if (!shown_) shown_ = std::make_unique<DrawList>();
+  *shown_ = frame;
+  shownSize_ = size;
+}
+
+void Renderer::Draw(const DrawList& frame, const Rect* area) {
+  SDL_Renderer* renderer = renderer_.get();
   const Color32 background = Color32::From(frame.background);
-  SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_.get());
-  std::size_t first = 0;
+  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+  if (area) {
+    const SDL_Rect clip{TruncateToInt(area->x), PixelSize().y - TruncateToInt(area->Max().y),
+                        TruncateToInt(area->width), TruncateToInt(area->height)};
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &clip);
+    SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
+  } else {
+    SDL_RenderClear(renderer);
+  }
+
+  int first = 0;
   for (const DrawList::Batch& batch : frame.batches) {
+    SDL_Texture* texture = batch.texture ? CopyOf(batch) : nullptr;
+    // The card would cut them away, but only after working on them.
+    indices_.clear();
+    for (int at = 0; area && at < batch.count; at += 3) {
+      if (TriangleBounds(&frame.corners[first + at]).Overlaps(*area))
+        indices_.insert(indices_.end(), {at, at + 1, at + 2});
+    }
     const DrawList::Corner& corner = frame.corners[first];
-    SDL_RenderGeometryRaw(renderer_.get(), batch.texture ? CopyOf(batch) : nullptr, &topDown_[first].x, sizeof(Vec2),
-                          reinterpret_cast<const SDL_Color*>(&corner.color), sizeof corner, &corner.uv.x, sizeof corner,
-                          batch.count, nullptr, 0, 0);
+    if (!area || !indices_.empty()) {
+      SDL_RenderGeometryRaw(renderer, texture, &topDown_[first].x, sizeof(Vec2),
+                            reinterpret_cast<const SDL_Color*>(&corner.color), sizeof corner, &corner.uv.x,
+                            sizeof corner, batch.count, area ? indices_.data() : nullptr,
+                            area ? static_cast<int>(indices_.size()) : 0, sizeof(int));
+    }
     first += batch.count;
   }
-  SDL_RenderPresent(renderer_.get());
 }
 
 SDL_Texture* Renderer::CopyOf(const DrawList::Batch& batch) {

@@ -12,16 +12,29 @@ struct SDL_Window;
 
 namespace engine {
 
+class PartialPresent;
+
 // Puts frames into a window through the graphics card, and keeps the card's copy of each texture for as long as it
 // keeps being drawn.
+//
+// Where the desktop lets a part of the window be shown on its own, the window's back buffer keeps the last frame, and
+// a frame is drawn and shown only where it differs from that one. Elsewhere every frame is drawn whole.
 class Renderer {
  public:
   explicit Renderer(SDL_Window* window);  // Raises when the machine cannot draw.
+  ~Renderer();
 
   glm::ivec2 PixelSize() const;
   void Present(const DrawList& frame);
   // The card has lost what it held.
-  void ForgetTextures() { uploads_.clear(); }
+  void ForgetTextures() {
+    uploads_.clear();
+    ForgetPicture();
+  }
+  // The window's picture may be gone, or has another size: the next frame is drawn whole.
+  void ForgetPicture() { shown_.reset(); }
+  // Whether the frames are drawn only where they changed.
+  bool DrawsChangesOnly() const { return static_cast<bool>(partial_); }
 
  private:
   struct Release {
@@ -36,8 +49,13 @@ class Renderer {
   };
 
   SDL_Texture* CopyOf(const DrawList::Batch& batch);
+  void Draw(const DrawList& frame, const Rect* area);
 
   std::unique_ptr<SDL_Renderer, Release> renderer_;
+  std::unique_ptr<PartialPresent> partial_;  // Null where the desktop shows only whole frames.
+  std::unique_ptr<DrawList> shown_;          // What the back buffer holds, when it is known.
+  glm::ivec2 shownSize_{};
+  std::vector<int> indices_;
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
   std::vector<Vec2> topDown_;
   std::int64_t frames_ = 0;

@@ -125,7 +125,9 @@ void Window::FollowSize() {
   const glm::ivec2 pixels = glm::max(renderer_.PixelSize(), 1);
   pixelsPerPoint_ = static_cast<float>(pixels.x) / static_cast<float>(std::max(widthInPoints, 1));
   Screen::Instance().Resize(pixels.x, pixels.y);
-  Scene::Instance().RequestRedraw();  // The desktop may also have lost what the window showed.
+  // The desktop may also have lost what the window showed.
+  renderer_.ForgetPicture();
+  Scene::Instance().RequestRedraw();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "screens/life/chat/talk_panel.h"
 
 #include "engine/core/time.h"
+#include "engine/ui/mask.h"
 #include "framework/scene/transform_tools.h"
 #include "screens/awards/result_card.h"
 #include "sim/rules/talk_line.h"
@@ -14,6 +15,13 @@ T& ShowCopy(const T& pattern, Node& parent) {
   T& copy = Instantiate(pattern, &parent);
   copy.GetNode().SetActive(true);
   return copy;
+}
+
+// A long life leaves hundreds of lines above the visible few, and a frame should cost only those in view.
+TalkItemUI& ShowLine(const TalkItemUI& pattern, Node& parent) {
+  TalkItemUI& line = ShowCopy(pattern, parent);
+  if (!line.GetNode().Get<Mask>()) line.GetNode().Add<Mask>().skipsUnseen = true;
+  return line;
 }
 
 }  // namespace
@@ -36,7 +44,7 @@ const TalkItemUI* TalkPanel::TemplateFor(int speaker) const {
 TalkItemUI* TalkPanel::Say(int speaker, std::string text, TalkItemUI::Speed speedFunc) {
   const TalkItemUI* pattern = TemplateFor(speaker);
   if (!pattern) return nullptr;
-  TalkItemUI& bubble = ShowCopy(*pattern, *GamePanel_TalkPanel_Rect);
+  TalkItemUI& bubble = ShowLine(*pattern, *GamePanel_TalkPanel_Rect);
   bubble.SetReadsTags(!cast_.writtenByPlayer);
   bubble.SetText(std::move(text), std::move(speedFunc));
   SetTalkPanelDown(0);
@@ -44,7 +52,7 @@ TalkItemUI* TalkPanel::Say(int speaker, std::string text, TalkItemUI::Speed spee
 }
 
 void TalkPanel::Announce(std::string text) {
-  TalkItemUI& bubble = ShowCopy(*AnnouncementTemplate, *GamePanel_TalkPanel_Rect);
+  TalkItemUI& bubble = ShowLine(*AnnouncementTemplate, *GamePanel_TalkPanel_Rect);
   bubble.SetText(std::move(text), nullptr);
   bubble.SetTextColor(theme::Unlocked);
 }

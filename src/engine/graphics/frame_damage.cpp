@@ -1,0 +1,116 @@
+#include "engine/graphics/frame_damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace engine {
+namespace {
+
+// Drawn by the graphics card, an edge pixel may come out a little differently than on paper.
+constexpr float Margin = 1;
+// Areas that come closer than this are drawn as one, which saves a call for a few pixels.
+constexpr float NearEnough = 16;
+
+// Walks the triangles of a frame with the texture that each samples.
+class Triangles {
+ public:
+  explicit Triangles(const DrawList& list) : list_(list) {
+    batchOf_.reserve(list.corners.size() / 3);
+    for (int batch = 0; batch < std::ssize(list.batches); ++batch)
+      batchOf_.insert(batchOf_.end(), list.batches[batch].count / 3, batch);
+  }
+
+  std::ptrdiff_t Count() const { return std::ssize(batchOf_); }
+  const DrawList::Corner* Corners(std::ptrdiff_t triangle) const { return list_.corners.data() + 3 * triangle; }
+  const DrawList::Batch& Batch(std::ptrdiff_t triangle) const { return list_.batches[batchOf_[triangle]]; }
+
+ private:
+  const DrawList& list_;
+  std::vector<int> batchOf_;
+};
+
+bool AreAlike(const Triangles& a, std::ptrdiff_t i, const Triangles& b, std::ptrdiff_t j) {
+  const DrawList::Batch &batchA = a.Batch(i), &batchB = b.Batch(j);
+  return batchA.texture == batchB.texture && batchA.halvings == batchB.halvings &&
+         std::equal(a.Corners(i), a.Corners(i) + 3, b.Corners(j));
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+Rect Widened(const Rect& rect, float by) { return Rect::FromCorners(rect.Min() - by, rect.Max() + by); }
+
+}  // namespace
+
+Rect TriangleBounds(const DrawList::Corner* first) {
+  const Vec2 low = glm::min(first[0].position, glm::min(first[1].position, first[2].position));
+  const Vec2 high = glm::max(first[0].position, glm::max(first[1].position, first[2].position));
+  return Rect::FromCorners(low, high);
+}
+
+std::vector<Rect> FrameDamage::Whole(Vec2 screen) { return {Rect::FromCorners({0, 0}, screen)}; }
+
+std::vector<Rect> FrameDamage::Between(const DrawList& shown, const DrawList& next, Vec2 screen) {
+  if (shown.background != next.background) return Whole(screen);
+  const Triangles before(shown), after(next);
+  const std::ptrdiff_t common = std::min(before.Count(), after.Count());
+  std::ptrdiff_t start = 0, end = 0;  // Alike from the start, and from the end.
+  while (start < common && AreAlike(before, start, after, start)) ++start;
+  while (end < common - start && AreAlike(before, before.Count() - 1 - end, after, after.Count() - 1 - end)) ++end;
+
+  FrameDamage damage(screen);
+  if (before.Count() == after.Count()) {
+    for (std::ptrdiff_t i = start; i < after.Count() - end; ++i) {
+      if (AreAlike(before, i, after, i)) continue;
+      damage.Add(TriangleBounds(before.Corners(i)));
+      damage.Add(TriangleBounds(after.Corners(i)));
+    }
+  } else {
+    for (std::ptrdiff_t i = start; i < before.Count() - end; ++i) damage.Add(TriangleBounds(before.Corners(i)));
+    for (std::ptrdiff_t i = start; i < after.Count() - end; ++i) damage.Add(TriangleBounds(after.Corners(i)));
+  }
+  for (std::ptrdiff_t i = 0; i < after.Count(); ++i) {
+    const DrawList::Batch& batch = after.Batch(i);
+    if (batch.texture && batch.texture->EditedArea()) damage.Add(TriangleBounds(after.Corners(i)));
+  }
+  return damage.Finish();
+}
+
+void FrameDamage::Add(Rect bounds) {
+  bounds = Widened(bounds, Margin).Intersection(Rect::FromCorners({0, 0}, screen_));
+  if (bounds.IsEmpty() || !std::isfinite(bounds.width) || !std::isfinite(bounds.height)) return;
+  // Neighbouring triangles usually belong to one picture, which so grows one area.
+  for (Rect& area : areas_) {
+    if (Widened(area, NearEnough).Overlaps(bounds)) return void(area = Union(area, bounds));
+  }
+  areas_.push_back(bounds);
+  if (std::ssize(areas_) > 4 * MostAreas) {
+    areas_ = {std::accumulate(areas_.begin(), areas_.end(), areas_.front(), Union)};
+  }
+}
+
+std::vector<Rect> FrameDamage::Finish() {
+  // Growing, an area may have come to touch another.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < areas_.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < areas_.size() && !merged; ++j) {
+        if (!Widened(areas_[i], NearEnough).Overlaps(areas_[j])) continue;
+        areas_[i] = Union(areas_[i], areas_[j]);
+        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+    }
+  }
+  if (std::ssize(areas_) > MostAreas) {
+    const Rect all = std::accumulate(areas_.begin(), areas_.end(), areas_.front(), Union);
+    areas_ = {all};
+  }
+  // Whole pixels, out to the edges of all that is touched.
+  for (Rect& area : areas_) area = Rect::FromCorners(glm::floor(area.Min()), glm::ceil(area.Max()));
+  return std::move(areas_);
+}
+
+}  // namespace engine

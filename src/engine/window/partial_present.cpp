@@ -1,0 +1,48 @@
+#include "engine/window/partial_present.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstring>
+
+namespace engine {
+
+std::unique_ptr<PartialPresent> PartialPresent::For(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  constexpr const char* Extension = "GLX_MESA_copy_sub_buffer";
+  using QueryFunction = const char* (*)(Display * display, int screen);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  const auto query = reinterpret_cast<QueryFunction>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  const auto copy = reinterpret_cast<CopyFunction>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  if (!query || !copy) return nullptr;
+  const char* extensions = query(info.info.x11.display, DefaultScreen(info.info.x11.display));
+  if (!extensions || !std::strstr(extensions, Extension)) return nullptr;
+
+  auto partial = std::make_unique<PartialPresent>();
+  partial->library_ = SDL_LoadObject("libX11.so.6");
+  partial->flush_ =
+      partial->library_ ? reinterpret_cast<FlushFunction>(SDL_LoadFunction(partial->library_, "XFlush")) : nullptr;
+  if (!partial->flush_) return nullptr;
+  partial->display_ = info.info.x11.display;
+  partial->drawable_ = info.info.x11.window;
+  partial->copy_ = copy;
+  return partial;
+#else
+  return nullptr;
+#endif
+}
+
+PartialPresent::~PartialPresent() {
+  if (library_) SDL_UnloadObject(library_);
+}
+
+void PartialPresent::Send() const { flush_(display_); }
+
+void PartialPresent::Show(const Rect& area) const {
+  const glm::ivec2 low = glm::floor(area.Min()), high = glm::ceil(area.Max());
+  copy_(display_, drawable_, low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+}  // namespace engine
