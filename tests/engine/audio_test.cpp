@@ -31,7 +31,17 @@ TEST_F(AudioTest, DecodesAWavFileAndRefusesAnythingElse) {
   EXPECT_EQ(clip->FrameCount(), 2);
   EXPECT_NEAR(clip->Samples()[3], 16384, 200);
 
-  for (const std::string& broken : {""s, "no sound at all"s, wav.substr(0, 30)}) {
+  // Three frames of 16-bit mono at 32000 Hz, after a chunk of odd length that is padded.
+  const std::string plain =
+      "RIFF\x36\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x00\x7D\0\0\x00\xFA\0\0\x02\0\x10\0"
+      "LIST\x03\0\0\0abc\0data\x06\0\0\0\x01\x00\xFF\xFF\x00\x80"s;
+  const AudioClipPtr mono = AudioClip::Decode({plain}, Resources::Source());
+  EXPECT_EQ(mono->SampleRate(), 32000);
+  EXPECT_EQ(mono->Channels(), 1);
+  EXPECT_THAT(mono->Samples(), ElementsAre(1, -1, -32768));
+
+  for (const std::string& broken :
+       {""s, "no sound at all"s, wav.substr(0, 30), plain.substr(0, 44), plain.substr(0, 54)}) {
     EXPECT_ANY_THROW(AudioClip::Decode({broken}, Resources::Source()));
   }
 }
