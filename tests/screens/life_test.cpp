@@ -9,6 +9,7 @@
 #include "engine/io/application.h"
 #include "engine/io/files.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/long_list.h"
 #include "framework/json/json.h"
 #include "kit/sound/sound_manager.h"
 #include "levels/client/level_client.h"
@@ -842,6 +843,13 @@ TEST_F(LifeTest, AFrameOfALongChatLooksOnlyAtTheLinesInViewAndScrollingBringsThe
   ASSERT_FALSE(higher.empty());
   EXPECT_LT(higher.front(), atBottom.front());
   EXPECT_LT(higher.back(), newest);
+  // Lines cut by the edges included, the chat looks just as it would if every line were looked at.
+  const std::string picture = Screen::Instance().Capture().EncodePng();
+  LongList& list = *chat.GamePanel_TalkPanel_Rect->Get<LongList>();
+  list.SetEnabled(false);
+  EXPECT_EQ(looked().size(), counters.size());
+  EXPECT_EQ(Screen::Instance().Capture().EncodePng(), picture);
+  list.SetEnabled(true);
 
   ScrollIntoView(*chat.GamePanel_TalkPanel_Rect->Children().front());
   LetSettle();
