@@ -9,6 +9,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/long_list.h"
 #include "engine/ui/mask.h"
 #include "support/pictures.h"
 #include "support/shell.h"
@@ -79,6 +80,39 @@ TEST_F(DrawingTest, ASectionOutOfSightIsSkippedWholeAndComesBack) {
   EXPECT_EQ(ColorAt({0, 0}), "FFFFFF");
   section.SetAnchoredPosition({400, 0});
   EXPECT_EQ(ColorAt({0, 0}), "FF0000");
+}
+
+// Each row holds a part with an order of its own, which escapes the window's mask: only passing the row by hides it.
+TEST_F(DrawingTest, ALongListLooksOnlyAtTheRowsInSightAndFindsThemAgainWhenItScrolls) {
+  constexpr float RowHeight = 100;
+  Node& window = canvas.AddChild();
+  window.SetSize({200, RowHeight});
+  window.Add<Mask>();
+  Node& list = window.AddChild();
+  list.Add<LongList>();
+  for (int i = 0; i < 60; ++i) {
+    Node& row = list.AddChild();
+    row.SetSize({200, RowHeight});
+    row.SetAnchoredPosition({0, -RowHeight * static_cast<float>(i)});
+    Box(row, {200, RowHeight}, i % 2 ? Red : Blue).GetNode().Add<Canvas>().SetSortOrder(1);
+    // Left out of the list, and lying anywhere, in the window too.
+    if (i % 7 == 3) row.SetActive(false), row.SetAnchoredPosition({0, 0});
+  }
+  const auto seen = [&] { return ColorAt({0, RowHeight}) + ColorAt({0, 0}) + ColorAt({0, -RowHeight}); };
+
+  EXPECT_EQ(seen(), "FFFFFF0000FFFFFFFF");
+  EXPECT_THAT(RayCast(OnScreen({0, -RowHeight})), ElementsAre());
+  list.SetAnchoredPosition({0, RowHeight * 37});
+  EXPECT_EQ(seen(), "FFFFFFFF0000FFFFFF");
+  list.SetAnchoredPosition({0, RowHeight * 56.5F});  // Halves of two rows.
+  EXPECT_EQ(ColorAt({0, 25}) + ColorAt({0, -25}), "0000FFFF0000");
+  list.SetAnchoredPosition({0, RowHeight * 80});
+  EXPECT_EQ(seen(), "FFFFFFFFFFFFFFFFFF");
+
+  // Without the mark every row is looked at, and those out of sight show through.
+  list.SetAnchoredPosition({0, RowHeight * 37});
+  list.Get<LongList>()->SetEnabled(false);
+  EXPECT_EQ(seen(), "0000FFFF0000FFFFFF");
 }
 
 TEST_F(DrawingTest, SlicesKeepTheirBorderAndFillsShowTheirShare) {

@@ -8,6 +8,8 @@
 #include "engine/graphics/screen.h"
 #include "engine/io/application.h"
 #include "engine/io/files.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/long_list.h"
 #include "framework/json/json.h"
 #include "kit/sound/sound_manager.h"
 #include "levels/client/level_client.h"
@@ -793,6 +795,72 @@ TEST_F(LifeTest, TheLongestTextsFitAtAnyWindowShapeAndALongChatShowsItsNewestLin
     Snapshot(fmt::format("life_long_{}x{}", width, height));
     EXPECT_GE(chat.GamePanel_TalkPanel_Rect->Children().back()->WorldBounds().y, chat.GetNode().WorldBounds().y);
   }
+}
+
+// Draws nothing. As a graphic that may draw anywhere, it is looked at in every frame, in sight or not, unless the
+// frame passes its line by.
+class LookCounter : public Graphic {
+ public:
+  Mat4 MeshToWorld() const override {
+    ++looks;
+    return Graphic::MeshToWorld();
+  }
+  bool StaysInRect() const override { return false; }
+  mutable int looks = 0;
+};
+
+TEST_F(LifeTest, AFrameOfALongChatLooksOnlyAtTheLinesInViewAndScrollingBringsTheOthersBack) {
+  Enter();
+  StartLife();
+  AwaitChoices();
+  TalkPanel& chat = *GamePanel().talkPanel;
+  for (int i = 0; i < 200; ++i) chat.Say(i % 3, fmt::format("第{}句", i));
+  LetSettle();
+  std::vector<LookCounter*> counters;
+  for (Node* line : chat.GamePanel_TalkPanel_Rect->Children()) {
+    counters.push_back(&line->Add<LookCounter>([](LookCounter& counter) { counter.catchesPointer = false; }));
+  }
+  const int newest = static_cast<int>(counters.size()) - 1;
+  const auto looked = [&counters] {
+    for (LookCounter* counter : counters) counter->looks = 0;
+    Screen::Instance().BuildFrame();
+    std::vector<int> lines;
+    for (int i = 0; i < std::ssize(counters); ++i) {
+      if (counters[i]->looks > 0) lines.push_back(i);
+    }
+    return lines;
+  };
+
+  const std::vector<int> atBottom = looked();
+  ASSERT_FALSE(atBottom.empty());
+  EXPECT_EQ(atBottom.back(), newest);
+  EXPECT_LT(atBottom.size(), 20U);
+  EXPECT_EQ(atBottom.back() - atBottom.front() + 1, std::ssize(atBottom));
+
+  Drag(chat.GetNode(), {0, -600});
+  LetSettle();
+  const std::vector<int> higher = looked();
+  ASSERT_FALSE(higher.empty());
+  EXPECT_LT(higher.front(), atBottom.front());
+  EXPECT_LT(higher.back(), newest);
+  // Lines cut by the edges included, the chat looks just as it would if every line were looked at.
+  const std::string picture = Screen::Instance().Capture().EncodePng();
+  LongList& list = *chat.GamePanel_TalkPanel_Rect->Get<LongList>();
+  list.SetEnabled(false);
+  EXPECT_EQ(looked().size(), counters.size());
+  EXPECT_EQ(Screen::Instance().Capture().EncodePng(), picture);
+  list.SetEnabled(true);
+
+  ScrollIntoView(*chat.GamePanel_TalkPanel_Rect->Children().front());
+  LetSettle();
+  const std::vector<int> atTop = looked();
+  ASSERT_FALSE(atTop.empty());
+  EXPECT_EQ(atTop.front(), 0);
+  EXPECT_LT(atTop.back(), atBottom.front());
+
+  chat.SetTalkPanelDown(0);
+  LetSettle();
+  EXPECT_EQ(looked(), atBottom);
 }
 
 TEST_F(LifeTest, InTheEditorAChoiceButtonWritesThroughToItsChoice) {

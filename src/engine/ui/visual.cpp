@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/long_list.h"
 #include "engine/ui/mask.h"
 
 namespace engine {
@@ -80,12 +81,14 @@ class SceneWalk {
     if (!node.IsActiveInHierarchy()) return;
     Graphic* graphic = nullptr;
     const Mask* mask = nullptr;
+    const LongList* list = nullptr;
     for (const auto& component : node.Components()) {
       Visual* visual = component->AsVisual();
       if (!visual || !visual->IsRunning()) continue;
       switch (visual->GetRole()) {
         case Visual::Role::Graphic: graphic = static_cast<Graphic*>(visual); break;
         case Visual::Role::Mask: mask = static_cast<Mask*>(visual); break;
+        case Visual::Role::LongList: list = static_cast<LongList*>(visual); break;
         case Visual::Role::Canvas: Enter(static_cast<Canvas&>(*visual), around); break;
         case Visual::Role::AlphaGroup: Enter(static_cast<AlphaGroup&>(*visual), around); break;
       }
@@ -95,7 +98,7 @@ class SceneWalk {
     if (!around.worldToScreen) return VisitChildren(node, around);
     if (!mask) {
       if (graphic) graphics.push_back({graphic, around, true});
-      return VisitChildren(node, around);
+      return list ? VisitInSight(node, around, list->axis) : VisitChildren(node, around);
     }
     const Mat4 toScreen = *around.worldToScreen * node.WorldMatrix();
     // Before the opening is copied: in a long list nearly every section is out of sight.
@@ -108,11 +111,51 @@ class SceneWalk {
     Opening& narrowed = openings_.emplace_back(*around.opening);
     narrowed.Narrow(toScreen, node.LocalRect());
     around.opening = &narrowed;
-    VisitChildren(node, around);
+    return list ? VisitInSight(node, around, list->axis) : VisitChildren(node, around);
   }
 
   void VisitChildren(const Node& node, const Surroundings& around) {
     for (const Node* child : node.Children()) Visit(*child, around);
+  }
+
+  // The children of a long list that meet the opening along its axis: a binary search for the first, then on to the
+  // first that lies beyond. Only those are looked at, and only their matrices are worked out.
+  void VisitInSight(const Node& node, const Surroundings& around, Axis axis) {
+    const Mat4& worldToScreen = *around.worldToScreen;
+    // On screen, the way in which the list runs. A list scaled to nothing runs nowhere, and shows nothing either way.
+    const Vec2 onwards =
+        worldToScreen * node.WorldMatrix() * glm::vec4(axis == Axis::Vertical ? Vec2(0, -1) : Vec2(1, 0), 0, 0);
+    const auto span = [onwards](const Rect& rect) {
+      const float a = glm::dot(rect.Min(), onwards), b = glm::dot(rect.Max(), onwards);
+      const float c = glm::dot(Vec2(rect.x, rect.Max().y), onwards), d = glm::dot(Vec2(rect.Max().x, rect.y), onwards);
+      return std::pair(std::min({a, b, c, d}), std::max({a, b, c, d}));
+    };
+    const auto [openingStart, openingEnd] = span(around.opening->bounds);
+    // Negative for a child wholly before the opening, positive for one wholly beyond it; touching is not meeting.
+    const auto side = [&](const Node& child) {
+      const auto [start, end] = span(TransformedBounds(worldToScreen * child.WorldMatrix(), child.LocalRect()));
+      return end <= openingStart ? -1 : start >= openingEnd ? 1 : 0;
+    };
+
+    const std::vector<Node*>& children = node.Children();
+    // Every active child before `low` is wholly before the opening, and none at or after `high` is.
+    std::size_t low = 0, high = children.size();
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      std::size_t probe = middle;
+      while (probe < high && !children[probe]->IsActiveInHierarchy()) ++probe;
+      if (probe < high && side(*children[probe]) < 0) {
+        low = probe + 1;
+      } else {
+        high = middle;
+      }
+    }
+    for (std::size_t i = low; i < children.size(); ++i) {
+      const Node& child = *children[i];
+      if (!child.IsActiveInHierarchy()) continue;
+      if (side(child) > 0) return;
+      Visit(child, around);
+    }
   }
 
   void Enter(const Canvas& canvas, Surroundings& around) {

@@ -13,7 +13,7 @@ struct DrawList;
 // A component that drawing and ray casts take notice of.
 class Visual : public Component {
  public:
-  enum class Role { Graphic, Canvas, AlphaGroup, Mask };
+  enum class Role { Graphic, Canvas, AlphaGroup, Mask, LongList };
 
   explicit Visual(Role role) : role_(role) {}
   Role GetRole() const { return role_; }

@@ -1,3 +1,4 @@
+#include "engine/ui/long_list.h"
 #include "engine/ui/shadow.h"
 #include "kit/controls/fields.h"
 #include "screens/awards/result_card.h"
@@ -27,7 +28,8 @@ View Announcement() {
 
 View TalkPanel::MakeView() {
   constexpr float Spacing = 12;
-  const View lines = Column({.padding = {theme::Margin, theme::Gap}, .spacing = Spacing});
+  // A long life leaves hundreds of lines, of which a frame should look only at the few in view.
+  const View lines = Column({.padding = {theme::Margin, theme::Gap}, .spacing = Spacing}).With<LongList>();
   const View view = Scroller(lines).Named("TalkPanel");
   TalkPanel& panel = view.Component<TalkPanel>();
   lines.As(panel.GamePanel_TalkPanel_Rect);
