@@ -24,17 +24,8 @@ constexpr int FirstLives = 10;
 constexpr int TalentIds = 300;
 constexpr int TalentIdSpan = 100;
 
-class ContentBalanceTest : public test::SimTest {
+class ContentBalanceTest : public test::ContentFixture {
  protected:
-  ContentBalanceTest() {
-    Start();
-    newSave_ = Save().ToJson();
-  }
-
-  void BecomeANewPlayer() { Save() = FileData::FromJson(newSave_); }
-
-  const GameTables& Tables() { return Game().Tables(); }
-
   // The play count of every topic, without adding rows for those never drawn.
   std::map<std::string, int> PlayCounts() {
     std::map<std::string, int> counts;
@@ -124,9 +115,6 @@ class ContentBalanceTest : public test::SimTest {
     EXPECT_THAT(player.faults, IsEmpty());
     return talents;
   }
-
- private:
-  std::string newSave_;
 };
 
 TEST_F(ContentBalanceTest, TheFirstTenLivesKeepSpecialEndingsAndTalentsForLater) {

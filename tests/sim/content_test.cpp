@@ -36,17 +36,8 @@ std::size_t ShownRows() {
                                [](const Row& row) { return row.hidden != "1"; });
 }
 
-class ContentTest : public test::SimTest {
+class ContentTest : public test::ContentFixture {
  protected:
-  ContentTest() {
-    Start();
-    newSave_ = Save().ToJson();
-  }
-
-  void BecomeANewPlayer() { Save() = FileData::FromJson(newSave_); }
-
-  const GameTables& Tables() { return Game().Tables(); }
-
   void ExpectProperty(int id) { EXPECT_TRUE(Tables().PropertyDataDic.contains(id)) << "unknown property " << id; }
 
   void ExpectCondition(const std::string& text) {
@@ -119,9 +110,6 @@ class ContentTest : public test::SimTest {
   static void ExpectAsset(const std::string& name, AssetBundleType category) {
     EXPECT_TRUE(ABLoader::Instance().GetAsset<T>(name, category)) << "missing asset " << name;
   }
-
- private:
-  std::string newSave_;
 };
 
 TEST_F(ContentTest, NoRowHidesAnother) {

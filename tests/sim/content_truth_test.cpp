@@ -374,12 +374,8 @@ std::vector<ExampleLevel> ExampleLevels() {
   return levels;
 }
 
-class ContentTruthTest : public test::SimTest {
+class ContentTruthTest : public test::ContentFixture {
  protected:
-  ContentTruthTest() { Start(); }
-
-  const GameTables& Tables() { return Game().Tables(); }
-
   // The sides on which a relative's topic is played.
   std::set<int> SidesOf(int relative) {
     std::set<int> sides;

@@ -87,4 +87,19 @@ class SimTest : public EngineTest, public Sim {
   SimTest() : Sim(static_cast<Shell&>(*this)) {}
 };
 
+// The shipped content, started, with the save that a new player has, so that a test can play many new players in turn.
+class ContentFixture : public SimTest {
+ protected:
+  ContentFixture() {
+    Start();
+    newSave_ = Save().ToJson();
+  }
+
+  void BecomeANewPlayer() { Save() = FileData::FromJson(newSave_); }
+  const GameTables& Tables() { return Game().Tables(); }
+
+ private:
+  std::string newSave_;
+};
+
 }  // namespace test
