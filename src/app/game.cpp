@@ -113,10 +113,11 @@ Job Game::StandInForMissingServers(Settings settings) {
   if (const auto& aside = standIn_->SetAsideStore()) {
     LogError("本地服务器的存储已损坏，已将它保留为 {}，换用一个新的", aside->string());
   }
-  if (settings.LevelServerUrl.empty()) LevelClient::Instance().ServerURL = standIn_->LevelServerUrl();
+  const bool isLevelServer = settings.LevelServerUrl.empty();
+  if (isLevelServer) LevelClient::Instance().ServerURL = standIn_->LevelServerUrl();
   if (settings.GiftCodeUrl.empty()) settings.GiftCodeUrl = standIn_->GiftCodeUrl();
   DataController& controller = DataController::Instance();
   controller.PlugIn(settings);
-  // The tables came first, and their login found no server to go to.
-  if (controller.HasFileData()) LevelClient::Instance().LoadServer();
+  // The tables came first, and their login found no server to go to. A level server of the settings had one.
+  if (isLevelServer && controller.HasFileData()) LevelClient::Instance().LoadServer();
 }

@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "engine/web/web_client.h"
@@ -298,11 +299,89 @@ TEST_F(UserLevelsTest, ANonsenseLevelGivesATipOrPlaysToItsEnd) {
     EnterAs(1);
     OpenBrowser();
     Use(*RowOf(Listed().at(0)).PlayButton);
-    StartLife();
+    // Refused at once, in the browser, where another level can be chosen.
     EXPECT_NE(Shows("无法读取"), plays);
-    EXPECT_EQ(UI().UIState(), plays ? UIStateType::Game : UIStateType::Set);
-    if (plays) PlayToResult();
+    EXPECT_EQ(UI().UIState(), plays ? UIStateType::CustomFightSet : UIStateType::CustomPanel);
+    if (text == "not json") Snapshot("levels_refused_at_play");
+    if (!plays) continue;
+    StartLife();
+    EXPECT_EQ(UI().UIState(), UIStateType::Game);
+    PlayToResult();
   }
+}
+
+TEST_F(UserLevelsTest, AStrangersListShowsWhatCanBeReadWithCountsInReason) {
+  const auto item = [](int id, const std::string& name, const std::string& likes) {
+    return fmt::format(R"({{"id":{},"eventname":"{}","updatetime":"","likecount":{}}})", id,
+                       Base64Helper::Base64Encode(name), likes);
+  };
+  const std::string deep = std::string(500, '[') + item(9, "深", "1") + std::string(500, ']');
+  HttpServer stranger;
+  settings.LevelServerUrl = stranger.Url();
+  stranger.Reply("/Login", {R"({"code":0,"archive":"t","selfevents":"","cancreate":"0"})"});
+  stranger.Reply("/GetCustomEventItemList",
+                 {fmt::format(R"({{"code":0,"eventitems":[{},{},{},{}]}})", item(1, "欠", "-2147483649"), deep,
+                              item(2, "多", "18446744073709551615"), item(3, "平", "999"))});
+  EnterAs(1);
+  OpenBrowser();
+  EXPECT_THAT(Listed(), ElementsAre("欠", "多", "平"));
+  std::vector<std::string> likes;
+  for (const std::string& name : Listed()) likes.push_back(RowOf(name).LikeText->GetText());
+  EXPECT_THAT(likes, ElementsAre("0", "999+", "999"));
+  Snapshot("levels_strangers_counts");
+}
+
+TEST_F(UserLevelsTest, ALongListOfOwnLevelsShowsItsFirstPageAtOnce) {
+  constexpr int Owned = 100'000;
+  std::vector<std::string> ids;
+  for (int id = 1; id <= Owned; ++id) ids.push_back(std::to_string(id));
+  HttpServer stranger;
+  settings.LevelServerUrl = stranger.Url();
+  stranger.Reply("/Login",
+                 {fmt::format(R"({{"code":0,"archive":"t","selfevents":"{}","cancreate":"1"}})", fmt::join(ids, ","))});
+  stranger.On("/GetCustomEvent", [](const HttpRequest& request) {
+    const std::string& id = request.fields.at("eventid");
+    if (id == "3") return HttpReply{R"({"code":32,"error":"关卡不存在"})"};
+    return HttpReply{fmt::format(R"({{"code":0,"eventname":"{}","eventjson":"e30=","updatetime":"","likecount":0}})",
+                                 Base64Helper::Base64Encode("关卡" + id))};
+  });
+  EnterAs(1);
+  OpenOwnLevels();
+  EXPECT_THAT(Listed(), ElementsAre("关卡1", "关卡2", "关卡4", "关卡5", "关卡6", "关卡7", "关卡8", "关卡9", "关卡10"));
+  const auto asked = [&] { return std::ranges::count(stranger.Requests(), "/GetCustomEvent", &HttpRequest::path); };
+  EXPECT_EQ(asked(), 10);
+  EXPECT_TRUE(Browser().NextButton->IsInteractable());
+  EXPECT_FALSE(Browser().LastButton->IsInteractable());
+
+  Use(*Browser().NextButton);
+  EXPECT_EQ(Listed().front(), "关卡11");
+  EXPECT_EQ(Listed().size(), 10U);
+  EXPECT_EQ(asked(), 20);
+  Use(*Browser().LastButton);
+  EXPECT_EQ(Listed().front(), "关卡1");
+  EXPECT_EQ(asked(), 21) << "only the level that is gone is asked for again";
+}
+
+// The stand-in comes up for the gift codes alone, here after the save was read: its store is held by another program.
+TEST_F(UserLevelsTest, TheGameLogsInOnceWhereOnlyTheGiftCodesAreItsOwn) {
+  HttpServer elsewhere;
+  settings.LevelServerUrl = elsewhere.Url();
+  elsewhere.Reply("/Login", {R"({"code":0,"archive":"t","selfevents":"","cancreate":"0"})"});
+  EnterAs(1);
+  const auto logins = [&] { return std::ranges::count(elsewhere.Requests(), "/Login", &HttpRequest::path); };
+  EXPECT_EQ(logins(), 1);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((options.dataDir / "server/services.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Restart();
+  Launch();
+  const bool read = StepUntil([] { return DataController::Instance().HasFileData(); });
+  sqlite3_close(other);
+  ASSERT_TRUE(read);
+  Boot();
+  Settle();
+  EXPECT_EQ(logins(), 2) << "one for each start";
 }
 
 TEST_F(UserLevelsTest, AGiftCodeGrantsTheRightToCreate) {

@@ -70,6 +70,23 @@ TEST(Json, AnErrorSaysWhereAndWhy) {
   }
 }
 
+TEST(Json, AValueNestedTooDeeplyCanBecomeNullAndCostOnlyItself) {
+  const auto deep = [](int depth) { return std::string(depth, '[') + R"({"x":1})" + std::string(depth, ']'); };
+  const std::string text = R"({"a":1,"b":)" + deep(500) + R"(,"c":[)" + deep(100'000) + R"(,2]})";
+  EXPECT_THAT([&] { Value::Parse(text); }, ThrowsMessage<Error>(HasSubstr("nested too deeply")));
+
+  const Value read = Value::Parse(text, Value::TooDeep::BecomesNull);
+  EXPECT_EQ(read.At("a").AsInteger(), 1);
+  EXPECT_EQ(read.At("c").AsArray().at(1).AsInteger(), 2);
+  const Value* inner = &read.At("b");
+  int depth = 1;
+  for (; inner->IsArray(); ++depth) inner = &inner->AsArray().at(0);
+  EXPECT_TRUE(inner->IsNull());
+  EXPECT_EQ(depth, 200);
+  EXPECT_THAT([] { Value::Parse(std::string(100'000, '['), Value::TooDeep::BecomesNull); },
+              ThrowsMessage<Error>(HasSubstr("parse error")));
+}
+
 TEST(Json, RegisteredConversionsHoldForTheirMapperOnly) {
   struct Opaque {
     std::string text;

@@ -1,5 +1,6 @@
 #include "levels/client/level_client.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "data/loading/ab_loader.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace Base64Helper;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -100,6 +102,72 @@ TEST_F(ScriptedLevelServerTest, APageHoldsEveryLevelTheServerListsInItsOrder) {
   for (const LevelRecord& level : Await(Client().GetCustomEventItemList(0, 2))) ids.push_back(level->ID);
   EXPECT_THAT(ids, ElementsAre(3, 1, 2));
   EXPECT_EQ(Client().CustomEventCacheDic().size(), 3U);
+}
+
+TEST_F(ScriptedLevelServerTest, AnItemThatCannotBeReadCostsOnlyItselfAndCountsStayInReason) {
+  const auto deep = [](const std::string& inside) { return std::string(500, '[') + inside + std::string(500, ']'); };
+  const auto item = [](int id, const std::string& likes, const std::string& name = R"("5ZCN")") {
+    return fmt::format(R"({{"id":{},"eventname":{},"updatetime":"t","likecount":{}}})", id, name, likes);
+  };
+  const std::vector<std::string> items = {
+      item(1, "7"),
+      deep(item(2, "1")),
+      item(3, "1", deep(R"("5ZCN")")),
+      item(4, "-2147483649"),
+      item(5, "1e30"),
+      item(6, "18446744073709551615"),
+      item(7, "9223372036854775807"),
+      R"({"id":8,"eventname":"5ZCN","updatetime":"t","likecount":2,"more":)" + deep("1") + "}",
+      item(9, "3", "[]"),
+  };
+  server.Reply("/GetCustomEventItemList", {fmt::format(R"({{"code":0,"eventitems":[{}]}})", fmt::join(items, ","))});
+  server.Reply("/GetCustomEvent", {R"({"code":0,"eventname":"5ZCN","eventjson":"","updatetime":"t","likecount":-3})"});
+  server.Reply("/LikeCustomEvent", {R"({"code":0,"likecount":-2147483649})"});
+  Enter(server.Url());
+
+  std::vector<std::pair<std::int64_t, std::int64_t>> listed;
+  for (const LevelRecord& level : Await(Client().GetCustomEventItemList(0, 10))) {
+    listed.emplace_back(level->ID, level->LikeCount);
+    EXPECT_EQ(level->EventName, "名");
+  }
+  constexpr std::int64_t Most = 2147483647;
+  EXPECT_THAT(listed,
+              ElementsAre(std::pair(1, 7), std::pair(4, 0), std::pair(6, Most), std::pair(7, Most), std::pair(8, 2)));
+  EXPECT_THAT(Screens().tips, IsEmpty());
+
+  EXPECT_EQ(Await(Client().GetCustomEvent(20))->LikeCount, 0);
+  EXPECT_EQ(Await(Client().LikeCustomEvent(1)), 0);
+  EXPECT_EQ(Client().CustomEventCacheDic().at(1)->LikeCount, 0);
+}
+
+TEST_F(ScriptedLevelServerTest, ANewLevelWithAnIdIsUploadedWhateverTheTimeSaysAndNothingChangesWithout) {
+  Enter(server.Url());
+  for (const std::string time : {"", R"(,"updatetime":[1])", R"(,"updatetime":{})", R"(,"updatetime":null)"}) {
+    SCOPED_TRACE(time);
+    server.Reply("/AddCustomEvent", {R"({"code":0,"customid":20)" + time + "}"});
+    server.Reply("/UpdateCustomEvent", {R"({"code":0,"updatetime":"7"})"});
+    const LevelRecord level = Draft();
+    level->UpdateTime = "before";
+    EXPECT_EQ(Await(Client().UploadCustomEvent(level)), 20);
+    EXPECT_EQ(level->ID, 20);
+    EXPECT_EQ(level->UpdateTime, "before");
+    EXPECT_EQ(Client().CustomEventCacheDic().at(20), level);
+    EXPECT_THAT(Client().SelfCreateCustomEvents, Contains(20));
+
+    EXPECT_EQ(Await(Client().UploadCustomEvent(level)), 20);
+    EXPECT_EQ(server.Requests().back().path, "/UpdateCustomEvent") << "no second copy";
+    EXPECT_EQ(level->UpdateTime, "7");
+  }
+
+  for (const std::string answer : {R"({"code":0,"customid":"x","updatetime":"5"})",
+                                   R"({"code":0,"customid":0,"updatetime":"5"})", R"({"code":0,"updatetime":"5"})"}) {
+    SCOPED_TRACE(answer);
+    server.Reply("/AddCustomEvent", {answer});
+    const LevelRecord level = Draft();
+    EXPECT_EQ(Await(Client().UploadCustomEvent(level)), 0);
+    EXPECT_EQ(level->ID, 0);
+    EXPECT_EQ(level->UpdateTime, "");
+  }
 }
 
 TEST_F(ScriptedLevelServerTest, SendsItsFieldsInOrder) {

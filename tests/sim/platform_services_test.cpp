@@ -1,5 +1,7 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "data/tables/json_to_datas.h"
 #include "engine/graphics/screen.h"
 #include "engine/io/files.h"
 #include "engine/ui/image.h"
@@ -380,6 +382,38 @@ TEST_F(GiftCodeTest, TheRequestIsSignedAndTheAwardsComeBack) {
 
   server.Reply(Path, {R"({"content_obj": []})"});
   EXPECT_EQ(Redeem("x", server.Url("")), Answer({}, true));
+}
+
+TEST_F(GiftCodeTest, AnAwardThatNoCodeOfOursCouldGiveIsRefusedWhole) {
+  const auto listing = [](int items, int number) {
+    std::vector<std::string> awards(items, fmt::format(R"({{"name":"Diamond","number":{}}})", number));
+    return fmt::format(R"({{"content_obj":[{}]}})", fmt::join(awards, ","));
+  };
+  ASSERT_TRUE(LogIn());
+  const auto* table = JsonToDatas::Instance().GetDatas<RedemptionCodeStruct>();
+  ASSERT_TRUE(table);
+  const std::size_t kinds = table->size();
+  const std::pair<std::string, bool> cases[] = {
+      {listing(1, 1), true},
+      {listing(1, 10'000), true},
+      {listing(static_cast<int>(kinds), 30), true},
+      {listing(1, -1000), false},
+      {listing(1, 0), false},
+      {listing(1, 10'001), false},
+      {listing(1, 2147483647), false},
+      {listing(static_cast<int>(kinds) + 1, 1), false},
+      {listing(5000, 1), false},
+      {R"({"content_obj":[{"name":"Diamond","number":30},{"name":"Koi","number":-1}]})", false},
+  };
+  for (const auto& [answer, honest] : cases) {
+    SCOPED_TRACE(answer.substr(0, 100));
+    server.Reply(Path, {answer});
+    const auto [awards, success] = Redeem("x", server.Url(""));
+    EXPECT_EQ(success, honest);
+    EXPECT_EQ(awards.empty(), !honest);
+    EXPECT_EQ(std::exchange(Screens().tips, {}),
+              honest ? std::vector<std::string>{} : std::vector<std::string>{"礼包码兑换失败，请检查网络后再试"});
+  }
 }
 
 TEST_F(GiftCodeTest, AnythingElseFailsAndThePlayerIsTold) {

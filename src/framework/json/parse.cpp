@@ -14,6 +14,8 @@ constexpr std::size_t MaxExpectedMembers = 32;
 // Builds a Value from the parser's events, whose names are the parser's.
 class TreeBuilder {
  public:
+  explicit TreeBuilder(Value::TooDeep tooDeep) : tooDeep_(tooDeep) {}
+
   bool null() { return Add(nullptr); }
   bool boolean(bool value) { return Add(value); }
   bool number_integer(std::int64_t value) { return Add(value); }
@@ -30,11 +32,11 @@ class TreeBuilder {
     return Open(std::move(object));
   }
   bool key(const std::string& name) {
-    std::get<Value::Object>(open_.back()).emplace_back(name, Value());
+    if (skipped_ == 0) std::get<Value::Object>(open_.back()).emplace_back(name, Value());
     return true;
   }
   bool end_object() {
-    expectedMembers_ = std::min(std::get<Value::Object>(open_.back()).size(), MaxExpectedMembers);
+    if (skipped_ == 0) expectedMembers_ = std::min(std::get<Value::Object>(open_.back()).size(), MaxExpectedMembers);
     return Close();
   }
   bool start_array(std::size_t) { return Open(Value::Array()); }
@@ -46,18 +48,24 @@ class TreeBuilder {
 
  private:
   bool Open(Value::Data container) {
-    if (open_.size() == MaxDepth) throw Error("nested too deeply");
+    if (skipped_ > 0 || open_.size() == MaxDepth) {
+      if (tooDeep_ == Value::TooDeep::Fails) throw Error("nested too deeply");
+      ++skipped_;
+      return true;
+    }
     open_.push_back(std::move(container));
     return true;
   }
 
   bool Close() {
+    if (skipped_ > 0) return --skipped_ > 0 || Add(nullptr);
     Value::Data closed = std::move(open_.back());
     open_.pop_back();
     return Add(std::move(closed));
   }
 
   bool Add(Value::Data data) {
+    if (skipped_ > 0) return true;
     if (open_.empty()) {
       root_ = Value(std::move(data));
     } else if (auto* array = std::get_if<Value::Array>(&open_.back())) {
@@ -68,15 +76,17 @@ class TreeBuilder {
     return true;
   }
 
+  const Value::TooDeep tooDeep_;
   std::vector<Value::Data> open_;
+  std::size_t skipped_ = 0;  // How deep the builder is inside a value that it leaves out.
   Value root_;
   std::size_t expectedMembers_ = 0;  // The rows of a table are alike, so each begins with room for the one before.
 };
 
 }  // namespace
 
-Value Value::Parse(std::string_view text) {
-  TreeBuilder builder;
+Value Value::Parse(std::string_view text, TooDeep tooDeep) {
+  TreeBuilder builder(tooDeep);
   nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
   return builder.TakeRoot();
 }

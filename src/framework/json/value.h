@@ -37,7 +37,9 @@ class Value {
   Value() = default;
   explicit Value(Data data) : data_(std::move(data)) {}
 
-  static Value Parse(std::string_view text);
+  // What becomes of an array or object nested more than 200 deep. As null, it costs only the value that holds it.
+  enum class TooDeep { Fails, BecomesNull };
+  static Value Parse(std::string_view text, TooDeep tooDeep = TooDeep::Fails);
 
   bool IsNull() const { return Is<std::nullptr_t>(); }
   bool IsBool() const { return Is<bool>(); }

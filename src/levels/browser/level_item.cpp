@@ -39,7 +39,8 @@ void CustomEventItemUI::Load(std::int64_t id, std::string name, std::int64_t lik
   Saved = !isOwn && std::ranges::count(save.SaveCustomEvents, id) > 0;
   SaveText->SetText(Saved ? "取消收藏" : "添加收藏");
   SaveImage->SetSprite(kit::ThemeSprite(Saved ? "icon_bookmark_on" : "icon_bookmark_off"));
-  LikeText->SetText(likeCount > MostLikesShown ? "999+" : std::to_string(likeCount));
+  // The count is a stranger's too.
+  LikeText->SetText(likeCount > MostLikesShown ? "999+" : std::to_string(std::max<std::int64_t>(likeCount, 0)));
   LikeImage->SetColor(std::ranges::count(save.LikeCustomEvents, id) > 0 ? Liked : NotLiked);
   AskItemUI::SetTextWithEllipsis(*EventNameText, Utf16Prefix(EventName, MoreThanFits));
 }

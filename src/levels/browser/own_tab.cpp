@@ -12,12 +12,7 @@
 using namespace engine;
 
 Job OwnTab::ShowFirstPage() {
-  levels_.clear();
-  const std::vector<std::int64_t> ids = LevelClient::Instance().SelfCreateCustomEvents;
-  for (const std::int64_t id : ids) {
-    const LevelRecord level = co_await LevelClient::Instance().GetCustomEvent(id);
-    if (level && level->ReturnCode != FileData::CustomEventData::Gone) levels_.push_back(level);
-  }
+  ids_ = LevelClient::Instance().SelfCreateCustomEvents;
   co_await ShowPage();
 }
 
@@ -25,16 +20,18 @@ Job OwnTab::ShowPage() {
   CustomEventPanelUI& browser = Browser();
   const int size = browser.EveryPageItemCount;
   browser.LastButton->SetInteractable(start_ > 0);
-  browser.NextButton->SetInteractable(start_ + size < std::ssize(levels_));
+  browser.NextButton->SetInteractable(start_ + size < std::ssize(ids_));
   browser.CreateButton->SetInteractable(std::ssize(LevelClient::Instance().SelfCreateCustomEvents) < size);
   browser.ClearRows();
-  for (int index = start_; index < start_ + size && index < std::ssize(levels_); ++index) {
-    CustomEventItemUI& row = AddRow(levels_[index], CustomEventItemUI::CustomEventType::Self);
+  // One question for each place on the page and no more, however many of them the server has lost.
+  for (int index = start_; index < start_ + size && index < std::ssize(ids_); ++index) {
+    const LevelRecord level = co_await LevelClient::Instance().GetCustomEvent(ids_[index]);
+    if (!level || level->ReturnCode == FileData::CustomEventData::Gone) continue;
+    CustomEventItemUI& row = AddRow(level, CustomEventItemUI::CustomEventType::Self);
     row.OnClickEditor.Subscribe(*this, [this](CustomEventItemUI& edited) { OpenDraft(edited); });
     row.OnClickDelete.Subscribe(*this, &OwnTab::AskToDelete);
   }
   ShowCount();
-  co_return;
 }
 
 void OwnTab::ShowCount() const {
@@ -77,10 +74,9 @@ Job OwnTab::FinishDraft(Ref<CustomEventItemUI> row) {
   Browser().HideEditor();
 
   if (formerId == 0) {
-    if (id > 0 && std::ranges::count(levels_, id, &FileData::CustomEventData::ID) == 0) levels_.push_back(draft);
+    if (id > 0 && std::ranges::count(ids_, id) == 0) ids_.push_back(id);
     co_await ShowPage();
   } else if (id > 0 && row) {
-    std::ranges::replace(levels_, row->CustomEventData, draft);
     row->Load(draft, row->CustomEvent);
   }
 }
@@ -95,7 +91,7 @@ Job OwnTab::Delete(Ref<CustomEventItemUI> row) {
   const LevelRecord level = row->CustomEventData;
   const bool removed = co_await LevelClient::Instance().RemoveCustomEvent(level->ID);
   if (!removed) co_return;
-  std::erase(levels_, level);
+  std::erase(ids_, level->ID);
   drafts_.erase(level->ID);
   Browser().RemoveRow(row);
   ShowCount();

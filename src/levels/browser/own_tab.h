@@ -17,7 +17,7 @@ class OwnTab : public LevelTab {
  private:
   engine::Job ShowFirstPage() override;
   engine::Job ShowPage() override;
-  int LastStart() const override { return static_cast<int>(levels_.size()) - 1; }
+  int LastStart() const override { return static_cast<int>(ids_.size()) - 1; }
 
   void ShowCount() const;
   // Of that row's level, or of a new one for null.
@@ -26,6 +26,7 @@ class OwnTab : public LevelTab {
   void AskToDelete(CustomEventItemUI& row);
   engine::Job Delete(engine::Ref<CustomEventItemUI> row);
 
-  std::vector<LevelRecord> levels_;
+  // The levels that the page shows are fetched when it is shown, so that a long list shows at once.
+  std::vector<std::int64_t> ids_;
   std::map<std::int64_t, LevelRecord> drafts_;  // By the level's id; a new level's is 0.
 };

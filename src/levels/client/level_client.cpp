@@ -1,6 +1,10 @@
 #include "levels/client/level_client.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/web/web_request.h"
 #include "framework/tools/string_tools.h"
 #include "levels/client/base64_helper.h"
@@ -22,7 +26,21 @@ DataController& Controller() { return DataController::Instance(); }
 
 FormFields Identity() { return {{"UserID", Controller().SDKUserID()}, {"Platform", Controller().Platform()}}; }
 
-std::string Decoded(const Value& text) { return Base64Decode(text.ToText()); }
+// A text member: a text, or a number as it was written. Anything else is not what the server meant.
+std::string Text(const Value& member) {
+  if (member.IsString() || member.IsInteger() || member.IsReal()) return member.ToText();
+  throw Corvane::Json::Error("expected a text or a number");
+}
+
+std::string Decoded(const Value& text) { return Base64Decode(Text(text)); }
+
+// A count of likes, which no level has fewer of than none. A count the server could never reach is shown as its most.
+std::int64_t Count(const Value& count) {
+  constexpr std::int64_t MostCounted = std::numeric_limits<std::int32_t>::max();
+  if (!count.IsInteger()) throw Corvane::Json::Error("expected a count");
+  if (std::holds_alternative<std::uint64_t>(count.Raw())) return MostCounted;
+  return std::clamp<std::int64_t>(count.AsInteger(), 0, MostCounted);
+}
 
 // A life tells a level from the game's own events by an id above 0.
 std::int64_t LevelId(const Value& id) {
@@ -81,11 +99,25 @@ Task<std::int64_t> LevelClient::UploadCustomEvent(LevelRecord level) {
   LevelRequest request = Request(isNew ? "AddCustomEvent" : "UpdateCustomEvent", fields);
   request.body = MayBeEncoded;
 
+  // Nothing changes before the whole answer is read. A new level is kept on the server once it has an id, so then the
+  // time alone cannot make the upload a failure: the draft would stay new, and its next upload would add a copy.
+  std::int64_t id = level->ID;
+  std::optional<std::string> time;
   const Outcome outcome = co_await request.Send([&](const Value& answer) {
-    if (isNew) level->ID = LevelId(answer.At("customid"));
-    level->UpdateTime = answer.At("updatetime").ToText();
+    if (!isNew) {
+      time = Text(answer.At("updatetime"));
+      return;
+    }
+    id = LevelId(answer.At("customid"));
+    try {
+      time = Text(answer.At("updatetime"));
+    } catch (const Corvane::Json::Error& error) {
+      LogWarning("关卡已上传，但服务器给的更新时间无法识别：{}", error.what());
+    }
   });
   if (outcome != Outcome::Done) co_return 0;
+  level->ID = id;
+  if (time) level->UpdateTime = *time;
   cache_[level->ID] = level;
   AppendOnce(SelfCreateCustomEvents, level->ID);
   co_return level->ID;
@@ -103,8 +135,8 @@ Task<LevelRecord> LevelClient::GetCustomEvent(std::int64_t id) {
     level->ID = id;
     level->EventName = Decoded(answer.At("eventname"));
     level->EventJson = Decoded(answer.At("eventjson"));
-    level->UpdateTime = answer.At("updatetime").ToText();
-    level->LikeCount = answer.At("likecount").AsInteger();
+    level->UpdateTime = Text(answer.At("updatetime"));
+    level->LikeCount = Count(answer.At("likecount"));
   });
   if (outcome == Outcome::LevelGone) {
     level->ReturnCode = FileData::CustomEventData::Gone;
@@ -123,8 +155,17 @@ Task<std::vector<LevelRecord>> LevelClient::GetCustomEventItemList(int start, in
   const LevelRequest request = Request(
       "GetCustomEventItemList", {{"start", std::to_string(start)}, {"count", std::to_string(count)}, {"orderBy", "1"}});
   const Outcome outcome = co_await request.Send([&](const Value& answer) {
-    // The server decides how many it sends; every one it lists is shown and cached.
-    for (const Value& item : answer.At("eventitems").AsArray()) page.push_back(Listed(item));
+    // The server decides how many it sends; every one that can be read is shown and cached. A page of which none
+    // can be read makes no sense.
+    const Value::Array& items = answer.At("eventitems").AsArray();
+    for (const Value& item : items) {
+      try {
+        page.push_back(Listed(item));
+      } catch (const Corvane::Json::Error& error) {
+        LogWarning("关卡列表中有一项无法识别：{}", error.what());
+      }
+    }
+    if (page.empty() && !items.empty()) throw Corvane::Json::Error("no item can be read");
   });
   if (outcome != Outcome::Done) page.clear();
   co_return page;
@@ -135,8 +176,8 @@ LevelRecord LevelClient::Listed(const Value& item) {
   if (const auto cached = cache_.find(id); cached != cache_.end()) return cached->second;
   const FileData::CustomEventData level{.ID = id,
                                         .EventName = Decoded(item.At("eventname")),
-                                        .UpdateTime = item.At("updatetime").ToText(),
-                                        .LikeCount = item.At("likecount").AsInteger()};
+                                        .UpdateTime = Text(item.At("updatetime")),
+                                        .LikeCount = Count(item.At("likecount"))};
   return cache_[id] = std::make_shared<FileData::CustomEventData>(level);
 }
 
@@ -146,8 +187,7 @@ Task<std::optional<std::int64_t>> LevelClient::LikeCustomEvent(std::int64_t id) 
   const LevelRequest request =
       Request("LikeCustomEvent", {{"eventid", std::to_string(id)}, {"add", liked ? "-1" : "1"}});
   std::int64_t count = 0;
-  const Outcome outcome =
-      co_await request.Send([&](const Value& answer) { count = answer.At("likecount").AsInteger(); });
+  const Outcome outcome = co_await request.Send([&](const Value& answer) { count = Count(answer.At("likecount")); });
   if (outcome != Outcome::Done) co_return std::nullopt;
 
   if (const auto cached = cache_.find(id); cached != cache_.end()) cached->second->LikeCount = count;

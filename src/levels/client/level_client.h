@@ -31,7 +31,8 @@ class LevelClient {
   // The level with its text, from the cache where it is there. Null for failure, and a record whose ReturnCode is Gone
   // for a level that the server no longer has.
   engine::Task<LevelRecord> GetCustomEvent(std::int64_t id);
-  // One page of all levels; a level that is cached stays as it was. Empty for failure.
+  // One page of all levels; a level that is cached stays as it was, and one that cannot be read is left out. Empty
+  // for failure. Like counts, here and below, lie between 0 and the most that 32 bits hold.
   engine::Task<std::vector<LevelRecord>> GetCustomEventItemList(int start, int count);
   // Likes the level or takes the like back, and gives the new count. The caller saves.
   engine::Task<std::optional<std::int64_t>> LikeCustomEvent(std::int64_t id);

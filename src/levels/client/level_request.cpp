@@ -28,7 +28,9 @@ std::int32_t CodeOf(const Json::Value& answer) {
 Outcome TakeAnswer(const WebRequest& request, LevelRequest::Body body, const LevelRequest::Reader& read) {
   if (request.Bytes().size() > MaxAnswerBytes) throw Json::Error("too long");
   const std::string text = request.Text();
-  const auto answer = Json::Value::Parse(body == LevelRequest::Body::Json ? text : Base64Helper::Base64Decode(text));
+  // A member nested past all reason costs only the level that holds it.
+  const auto answer = Json::Value::Parse(body == LevelRequest::Body::Json ? text : Base64Helper::Base64Decode(text),
+                                         Json::Value::TooDeep::BecomesNull);
   if (const std::int32_t code = CodeOf(answer); code != 0) {
     DataController::Instance().Screens().ShowServerTip(answer.At("error").ToText());
     return code == FileData::CustomEventData::Gone ? Outcome::LevelGone : Outcome::Failed;

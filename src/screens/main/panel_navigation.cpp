@@ -8,6 +8,7 @@
 #include "screens/collections/natural_gift_panel.h"
 #include "screens/main/simulator_ui.h"
 #include "screens/main/top_panel.h"
+#include "screens/setup/fight_records.h"
 #include "screens/setup/set_panel.h"
 #include "sim/data_controller.h"
 
@@ -78,7 +79,10 @@ void PanelNavigation::SetPanel_CustomEventPanelUI_OnClose() {
   Close(*SetPanel_CustomEventPanelUI, UIStateType::CustomPanel);
 }
 
+// A level that cannot be played is refused while the player can still choose another.
 void PanelNavigation::SetPanel_CustomEventPanelUI_OnClickEventDataFight(const LevelRecord& customEventData) {
+  if (!FightRecords::CanPlay(*customEventData))
+    return SimulatorUI::Instance().ShowTip(FightRecords::UnreadableLevelTip);
   SetPanel_CustomEventPanelUI_OnClose();
   SimulatorUI::Instance().InitGame_CustomFight(*customEventData);
 }

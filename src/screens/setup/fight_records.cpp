@@ -44,6 +44,11 @@ FightRecord ForChallenge(const EventData& event, const ITransfer& life) {
                   {.HomeAndAway = place ? *place : DrawPlace(relativeId), .EventDataIds = {event.EventStruct.ID}});
 }
 
+bool CanPlay(const FileData::CustomEventData& level) {
+  const std::shared_ptr<LevelModel> model = LevelModel::Read(level.EventJson);
+  return model && !model->EventsForPlay().empty();
+}
+
 std::optional<FightRecord> ForLevel(const FileData::CustomEventData& level, const ITransfer& life) {
   const std::shared_ptr<LevelModel> model = LevelModel::Read(level.EventJson);
   if (!model) return std::nullopt;

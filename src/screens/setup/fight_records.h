@@ -12,5 +12,10 @@ namespace FightRecords {
 FileData::FightRecord ForChallenge(const EventData& event, const ITransfer& life);
 // None when the level's text cannot be read or holds no event.
 std::optional<FileData::FightRecord> ForLevel(const FileData::CustomEventData& level, const ITransfer& life);
+// Whether ForLevel would give a record, so that a level is refused before its set-up opens.
+bool CanPlay(const FileData::CustomEventData& level);
+
+// What the player reads when a level is refused.
+inline constexpr char UnreadableLevelTip[] = "这个关卡的内容无法读取，换一个试试吧";
 
 }  // namespace FightRecords

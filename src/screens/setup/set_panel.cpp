@@ -108,5 +108,5 @@ void SetPanelUI::StartGame() {
   if (!makeRecord) return ui.StartGameRunningTask({.Null = true});
   if (auto record = makeRecord(*ui.transfer)) return ui.StartGameRunningTask(std::move(*record));
   InitGame(nullptr);
-  ui.ShowTip("这个关卡的内容无法读取，换一个试试吧");
+  ui.ShowTip(FightRecords::UnreadableLevelTip);
 }

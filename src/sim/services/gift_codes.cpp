@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "data/tables/json_to_datas.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -25,6 +26,8 @@ constexpr int HighestNonce = 99998;
 constexpr int AnswerSeconds = 15;
 constexpr char FailedTip[] = "礼包码兑换失败，请检查网络后再试";
 constexpr char TimedOutTip[] = "礼包码查询超时，请检查网络后再试";
+// No code of ours gives more of one award than this; every award is then added to the purse and shown as a pop-up.
+constexpr int MostOfOneAward = 10'000;
 
 std::string Address(std::string base) {
   while (base.ends_with('/')) base.pop_back();
@@ -47,13 +50,26 @@ std::string RequestBody(const DataController& controller, const std::string& gif
   return body.EndObject().Text();
 }
 
+std::size_t KnownAwards() {
+  const auto* rows = JsonToDatas::Instance().GetDatas<RedemptionCodeStruct>();
+  return rows ? rows->size() : 0;
+}
+
+// The awards are given one by one, each with its pop-up and its entry in the save record, so an answer that no code of
+// ours could give is refused whole: an award that would take away, more awards than there are kinds, or a heap.
 std::optional<std::vector<GiftAward>> ReadAwards(const std::string& text) {
   try {
     const Json::Value answer = Json::Value::Parse(text);
+    const Json::Value::Array& listed = answer.At("content_obj").AsArray();
+    if (listed.size() > KnownAwards()) throw Json::Error(fmt::format("{} awards", listed.size()));
     std::vector<GiftAward> awards;
-    for (const Json::Value& award : answer.At("content_obj").AsArray()) {
-      awards.push_back({.name = std::string(Tools::StringTools::Trim(award.At("name").AsString())),
-                        .number = Json::FromValue<int>(award.At("number"))});
+    for (const Json::Value& award : listed) {
+      GiftAward& read =
+          awards.emplace_back(GiftAward{.name = std::string(Tools::StringTools::Trim(award.At("name").AsString())),
+                                        .number = Json::FromValue<int>(award.At("number"))});
+      if (read.number < 1 || read.number > MostOfOneAward) {
+        throw Json::Error(fmt::format("{} of {}", read.number, read.name));
+      }
     }
     return awards;
   } catch (const Json::Error& error) {
