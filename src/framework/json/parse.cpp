@@ -14,6 +14,9 @@ constexpr std::size_t MaxExpectedMembers = 32;
 // Builds a Value from the parser's events, whose names are the parser's.
 class TreeBuilder {
  public:
+  TreeBuilder() = default;
+  explicit TreeBuilder(std::vector<std::string>* tooDeep) : tooDeep_(tooDeep) {}
+
   bool null() { return Add(nullptr); }
   bool boolean(bool value) { return Add(value); }
   bool number_integer(std::int64_t value) { return Add(value); }
@@ -30,11 +33,11 @@ class TreeBuilder {
     return Open(std::move(object));
   }
   bool key(const std::string& name) {
-    std::get<Value::Object>(open_.back()).emplace_back(name, Value());
+    if (skipped_ == 0) std::get<Value::Object>(open_.back()).emplace_back(name, Value());
     return true;
   }
   bool end_object() {
-    expectedMembers_ = std::min(std::get<Value::Object>(open_.back()).size(), MaxExpectedMembers);
+    if (skipped_ == 0) expectedMembers_ = std::min(std::get<Value::Object>(open_.back()).size(), MaxExpectedMembers);
     return Close();
   }
   bool start_array(std::size_t) { return Open(Value::Array()); }
@@ -46,18 +49,35 @@ class TreeBuilder {
 
  private:
   bool Open(Value::Data container) {
-    if (open_.size() == MaxDepth) throw Error("nested too deeply");
+    if (skipped_ > 0 || open_.size() == MaxDepth) return Skip();
     open_.push_back(std::move(container));
     return true;
   }
 
+  // Only a member of the top object can be left out: anywhere else the value would change its neighbours' places.
+  bool Skip() {
+    if (skipped_ > 0) return ++skipped_, true;
+    const auto* top = open_.empty() ? nullptr : std::get_if<Value::Object>(&open_.front());
+    if (!tooDeep_ || !top || top->empty()) throw Error("nested too deeply");
+    tooDeep_->push_back(top->back().first);
+    // What the member has opened so far goes at once, and the rest of it as it closes.
+    skipped_ = open_.size();
+    open_.resize(1);
+    return true;
+  }
+
   bool Close() {
+    if (skipped_ > 0) {
+      if (--skipped_ == 0) std::get<Value::Object>(open_.back()).pop_back();
+      return true;
+    }
     Value::Data closed = std::move(open_.back());
     open_.pop_back();
     return Add(std::move(closed));
   }
 
   bool Add(Value::Data data) {
+    if (skipped_ > 0) return true;
     if (open_.empty()) {
       root_ = Value(std::move(data));
     } else if (auto* array = std::get_if<Value::Array>(&open_.back())) {
@@ -70,13 +90,22 @@ class TreeBuilder {
 
   std::vector<Value::Data> open_;
   Value root_;
-  std::size_t expectedMembers_ = 0;  // The rows of a table are alike, so each begins with room for the one before.
+  std::size_t expectedMembers_ = 0;
+  std::vector<std::string>* tooDeep_ = nullptr;
+  std::size_t skipped_ = 0;  // How deep inside a value that is being left out.  // The rows of a table are alike, so
+                             // each begins with room for the one before.
 };
 
 }  // namespace
 
 Value Value::Parse(std::string_view text) {
   TreeBuilder builder;
+  nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+  return builder.TakeRoot();
+}
+
+Value Value::ParseLeavingOutTooDeep(std::string_view text, std::vector<std::string>& tooDeep) {
+  TreeBuilder builder(&tooDeep);
   nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
   return builder.TakeRoot();
 }

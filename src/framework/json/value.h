@@ -38,6 +38,9 @@ class Value {
   explicit Value(Data data) : data_(std::move(data)) {}
 
   static Value Parse(std::string_view text);
+  // The same, except that a member of the top object that nests too deeply is left out, its name added to `tooDeep`,
+  // instead of failing the whole text.
+  static Value ParseLeavingOutTooDeep(std::string_view text, std::vector<std::string>& tooDeep);
 
   bool IsNull() const { return Is<std::nullptr_t>(); }
   bool IsBool() const { return Is<bool>(); }
