@@ -72,6 +72,16 @@ class OpenFile {
   int descriptor_;
 };
 
+// Told as it is: the reason of an ordinary failure says little more than the error's name.
+class FolderGone : public std::system_error {
+ public:
+  FolderGone() : std::system_error(ESTALE, std::generic_category(), "the data folder has been deleted or moved") {}
+};
+
+std::string Reason(const std::system_error& error) {
+  return dynamic_cast<const FolderGone*>(&error) ? error.what() : error.code().message();
+}
+
 // The data folder as the engine found it when it started, by what it is and not by its name.
 struct DataFolderIdentity {
   DataFolderIdentity() {
@@ -112,7 +122,7 @@ void MakeFolders(const std::filesystem::path& folder) {
   if (inside.empty() || *inside.begin() == "..") return std::filesystem::create_directories(made), void();
   // The player's other game may have its own folder in its place by now, and this one's files would overwrite its.
   if (!Slot<DataFolderIdentity>().StillStands()) {
-    throw std::system_error(ESTALE, std::generic_category(), "the data folder has been deleted or moved");
+    throw FolderGone();
   }
   MakeFoldersInside(root, inside);
 }
@@ -145,7 +155,7 @@ std::optional<std::string> TryReplaceFile(const std::filesystem::path& path, std
     return std::nullopt;
   } catch (const std::system_error& error) {
     unlink(temporary.c_str());
-    return error.what();
+    return Reason(error);
   }
 }
 
@@ -163,7 +173,7 @@ std::optional<std::string> TryAppendToFile(const std::filesystem::path& path, st
     }
     return std::nullopt;
   } catch (const std::system_error& error) {
-    return error.what();
+    return Reason(error);
   }
 }
 

@@ -86,10 +86,10 @@ void LocalAchievements::Read() {
   } catch (const nlohmann::json::exception& error) {
     // Kept for whoever can mend it. The game's next check reports again whatever the save record still proves.
     if (const auto aside = MoveAside(file_)) {
-      LogError("成就文件 {} 无法读取，已将它保留为 {}: {}", file_.string(), aside->string(), error.what());
+      LogError("成就文件 {} 无法读取，已将它保留为 {}：{}", file_.string(), aside->string(), error.what());
       OnSetAside(*aside);
     } else {
-      LogError("成就文件 {} 无法读取，也无法将它移开: {}", file_.string(), error.what());
+      LogError("成就文件 {} 无法读取，也无法将它移开：{}", file_.string(), error.what());
     }
   }
 }
