@@ -91,22 +91,25 @@ TEST_F(PreferencesTest, ABrokenByteCostsOnlyItsCharacterAndTheFileIsCopiedAside)
 }
 
 TEST_F(PreferencesTest, AValueOfAnotherTypeCostsOnlyItsKey) {
-  for (const std::string odd : {"true", "null", "99999999999", "1.5", R"({"FileVersion": 1})", "[1]"}) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& odd : {std::string("true"), std::string("null"), std::string("99999999999"),
+                                 std::string("1.5"), std::string(R"({"FileVersion": 1})"), deep}) {
+    const std::string shown = odd.substr(0, 20);
     const std::string stored = R"({"a": 1, "Odd": )" + odd + R"(, "b": "茶"})";
     Empty();
     ASSERT_TRUE(ReplaceFile(file, stored));
     Restart();
-    EXPECT_FALSE(Store().WasUnreadable()) << odd;
-    EXPECT_TRUE(Store().WasDropped("Odd")) << odd;
-    EXPECT_FALSE(Store().WasDropped("a")) << odd;
-    EXPECT_EQ(Store().GetInt("a"), 1) << odd;
-    EXPECT_EQ(Store().GetString("b"), "茶") << odd;
-    EXPECT_FALSE(Store().HasKey("Odd")) << odd;
-    EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), stored) << odd;
-    EXPECT_THAT(TakeErrors(), SizeIs(1)) << odd;
+    EXPECT_FALSE(Store().WasUnreadable()) << shown;
+    EXPECT_TRUE(Store().WasDropped("Odd")) << shown;
+    EXPECT_FALSE(Store().WasDropped("a")) << shown;
+    EXPECT_EQ(Store().GetInt("a"), 1) << shown;
+    EXPECT_EQ(Store().GetString("b"), "茶") << shown;
+    EXPECT_FALSE(Store().HasKey("Odd")) << shown;
+    EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), stored) << shown;
+    EXPECT_THAT(TakeErrors(), SizeIs(1)) << shown;
     Restart();
-    EXPECT_FALSE(Store().WasDropped("Odd")) << odd;
-    EXPECT_EQ(Store().GetInt("a"), 1) << odd;
+    EXPECT_FALSE(Store().WasDropped("Odd")) << shown;
+    EXPECT_EQ(Store().GetInt("a"), 1) << shown;
   }
 }
 

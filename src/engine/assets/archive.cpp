@@ -1,9 +1,5 @@
 #include "engine/assets/archive.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <zip.h>
 
 #include <algorithm>
@@ -95,17 +91,8 @@ Archive Archive::FromBytes(std::string bytes) {
   return archive;
 }
 
-// Only a regular file: opening a pipe would wait for a writer, and a device would be read without end.
 Archive Archive::FromFile(const std::filesystem::path& path) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  struct stat status {};
-  zip* file = nullptr;
-  if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-    int reason = 0;
-    file = zip_fdopen(descriptor, ZIP_RDONLY, &reason);  // Owns the descriptor from here on.
-  }
-  if (!file && descriptor >= 0) close(descriptor);
-  return Archive(file, nullptr);
+  return Archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), nullptr);
 }
 
 Archive::Archive(zip* file, std::unique_ptr<const std::string> bytes) : bytes_(std::move(bytes)), zip_(file) {
