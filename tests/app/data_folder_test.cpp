@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -55,7 +56,7 @@ TEST_F(DataFolderTest, ThePlayerIsToldOfEveryFileThatWasSetAside) {
   std::set<std::string> told;
   Engine::Current().On(Phase::EndOfFrame).Subscribe([&] {
     for (const char* tip : tips) {
-      if (Shows(tip)) told.insert(tip);
+      if (Shows(tip) && told.insert(tip).second) Snapshot(fmt::format("set-aside-{}", told.size()));
     }
   });
   Enter();
