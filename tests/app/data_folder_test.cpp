@@ -28,6 +28,8 @@ TEST_F(DataFolderTest, EveryPartOfTheGameFollowsALinkToTheFolderAndNoneALinkInsi
     fs::create_directories(real.Path() / "teatable");
     fs::create_symlink(theirs.Path(), real.Path() / "teatable" / folder);
   }
+  // Not the game's files: it neither reads nor moves them.
+  for (const char* file : {"account.json", "achievements.json"}) ASSERT_TRUE(ReplaceFile(theirs.Path() / file, "x"));
   options.dataDir = elsewhere.Path() / "share/teatable";
   Restart();
   Enter();
@@ -36,7 +38,10 @@ TEST_F(DataFolderTest, EveryPartOfTheGameFollowsALinkToTheFolderAndNoneALinkInsi
 
   const fs::path& dataDir = Engine::Current().Options().dataDir;
   EXPECT_EQ(dataDir, fs::canonical(real.Path()) / "teatable");
-  EXPECT_TRUE(fs::is_empty(theirs.Path()));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(theirs.Path())) left.push_back(entry.path().filename());
+  EXPECT_THAT(left, testing::UnorderedElementsAre("account.json", "achievements.json"));
+  EXPECT_EQ(ReadFile(theirs.Path() / "account.json"), "x");
   for (const char* folder : {"platform", "server", "Android"}) {
     EXPECT_FALSE(fs::is_symlink(dataDir / folder)) << folder;
     EXPECT_FALSE(fs::is_empty(dataDir / folder)) << folder;
