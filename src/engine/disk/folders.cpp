@@ -23,20 +23,9 @@ bool Exists(const std::filesystem::path& path) {
 // One step down. A link is looked at, never followed: lstat tells it apart from the folder that it may point at.
 void MakeFolder(const std::filesystem::path& folder) {
   struct stat found {};
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (lstat(folder.c_str(), &found) != 0) {
-      if (errno != ENOENT) Fail(folder);
-      if (mkdir(folder.c_str(), 0755) == 0 || errno != EEXIST) break;
-      continue;  // Made by someone else in between: look again.
-    }
-    if (S_ISDIR(found.st_mode)) return;
-    if (!S_ISLNK(found.st_mode)) {
-      errno = ENOTDIR;
-      Fail(folder);
-    }
-    if (unlink(folder.c_str()) != 0) Fail(folder);
-    if (mkdir(folder.c_str(), 0755) == 0 || errno != EEXIST) break;
-  }
+  if (lstat(folder.c_str(), &found) == 0 && S_ISLNK(found.st_mode) && unlink(folder.c_str()) != 0) Fail(folder);
+  if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) Fail(folder);
+  // Whatever stands there now, made here or found, only a real folder will do.
   if (lstat(folder.c_str(), &found) != 0) Fail(folder);
   if (!S_ISDIR(found.st_mode)) {
     errno = ENOTDIR;

@@ -102,6 +102,13 @@ struct DataFolderIdentity {
   ino_t inode = 0;
 };
 
+// A link, a pipe or any other thing that is no file of the game's goes, and the file is made anew beside whatever it
+// pointed at.
+void RemoveAllButAFile(const std::filesystem::path& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) unlink(path.c_str());
+}
+
 }  // namespace
 
 void RememberDataFolder() { Slot<DataFolderIdentity>(); }
@@ -119,24 +126,14 @@ void MakeFolders(const std::filesystem::path& folder) {
   const std::filesystem::path made = std::filesystem::absolute(folder).lexically_normal();
   const std::filesystem::path root = Engine::IsRunning() ? Engine::Current().Options().dataDir : "";
   const std::filesystem::path inside = root.empty() ? "" : made.lexically_relative(root);
-  if (inside.empty() || *inside.begin() == "..") return std::filesystem::create_directories(made), void();
-  // The player's other game may have its own folder in its place by now, and this one's files would overwrite its.
-  if (!Slot<DataFolderIdentity>().StillStands()) {
-    throw FolderGone();
+  if (inside.empty() || *inside.begin() == "..") {
+    std::filesystem::create_directories(made);
+    return;
   }
+  // The player's other game may have its own folder in its place by now, and this one's files would overwrite its.
+  if (!Slot<DataFolderIdentity>().StillStands()) throw FolderGone();
   MakeFoldersInside(root, inside);
 }
-
-namespace {
-
-// A link, a pipe or any other thing that is no file of the game's goes, and the file is made anew beside whatever it
-// pointed at.
-void RemoveAllButAFile(const std::filesystem::path& path) {
-  struct stat status {};
-  if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) unlink(path.c_str());
-}
-
-}  // namespace
 
 std::optional<std::string> TryReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   // One fixed name, so that what a crash leaves behind goes with the next attempt rather than piling up. Whatever
