@@ -11,6 +11,8 @@ declare -A row=([engine]=0 [services]=0 [framework]=1 [data]=2 [ui_anim]=2 [plat
 
 may_include() {
   [[ $1 == "$2" ]] && return 0
+  # The stand-in servers are a program of their own too, and take only the engine's log-free folder operations.
+  [[ $1 == services ]] && [[ $3 == engine/disk/* ]] && return 0
   [[ -n ${row[$1]:-} && -n ${row[$2]:-} ]] || return 1
   [[ $2 != services || $1 == app ]] && ((row[$2] < row[$1]))
 }
@@ -18,7 +20,7 @@ may_include() {
 status=0
 while IFS=: read -r file line directive; do
   from=${file#src/} to=${directive#*\"}
-  may_include "${from%%/*}" "${to%%/*}" && continue
+  may_include "${from%%/*}" "${to%%/*}" "${to%\"}" && continue
   echo "$file:$line: $directive does not point downwards" >&2
   status=1
 done < <(grep -rn '^#include "' src)

@@ -7,6 +7,7 @@
 #include "data/loading/ab_loader.h"
 #include "engine/core/engine.h"
 #include "engine/io/application.h"
+#include "engine/io/files.h"
 #include "framework/badges/red_pointer_manager.h"
 #include "kit/dialogs/dialog_services.h"
 #include "kit/sound/sound_manager.h"
@@ -20,6 +21,10 @@
 using namespace engine;
 
 namespace {
+
+constexpr const char* AccountSetAsideTip = "本机账号文件无法读取，已另行保留，换用一个新账号";
+constexpr const char* AchievementsSetAsideTip = "成就记录无法读取，已另行保留，已达成的成就会重新认定";
+constexpr const char* StoreSetAsideTip = "本地关卡服务器的存储无法读取，已另行保留，换用一个新的";
 
 // The rules' way up to the screens.
 class MainScreenServices final : public ScreenServices {
@@ -58,6 +63,8 @@ std::shared_ptr<platform::LocalSdk> MakePlatform(SimulatorUI& ui) {
     const AchievementData* achievement = DataController::Instance().Tables().AchievementDataDic.Find(id);
     if (achievement) ui.ShowTip("达成成就：<b>" + achievement->AchievementStruct.Name + "</b>");
   });
+  sdk->GetAccounts().OnSetAside.Subscribe(ui, [&ui](const auto&) { ui.ShowTip(AccountSetAsideTip); });
+  sdk->GetAchievements().OnSetAside.Subscribe(ui, [&ui](const auto&) { ui.ShowTip(AchievementsSetAsideTip); });
   return sdk;
 }
 
@@ -99,10 +106,16 @@ Job Game::AfterFirstPicture(Settings settings) {
 Job Game::StandInForMissingServers(Settings settings) {
   if (!settings.LevelServerUrl.empty() && !settings.GiftCodeUrl.empty()) co_return;
   startingServers_ = true;
-  std::future<std::shared_ptr<services::Server>> starting =
-      std::async(std::launch::async, [options = services::ServerOptions{.dataDir = Application::DataDir() / "server"}] {
-        return std::make_shared<services::Server>(options);
-      });
+  const std::filesystem::path folder = Application::DataDir() / "server";
+  try {
+    MakeFolders(folder);  // The server makes only what is missing, and would follow a link that stands there.
+  } catch (const std::system_error& error) {
+    startingServers_ = false;
+    co_return LogError("本地服务器未能启动，自制关卡和礼包码不可用：{}", error.what());
+  }
+  std::future<std::shared_ptr<services::Server>> starting = std::async(
+      std::launch::async,
+      [options = services::ServerOptions{.dataDir = folder}] { return std::make_shared<services::Server>(options); });
   co_await Until([&starting] { return starting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   startingServers_ = false;
   try {
@@ -112,6 +125,7 @@ Job Game::StandInForMissingServers(Settings settings) {
   }
   if (const auto& aside = standIn_->SetAsideStore()) {
     LogError("本地服务器的存储已损坏，已将它保留为 {}，换用一个新的", aside->string());
+    SimulatorUI::Instance().ShowTip(StoreSetAsideTip);
   }
   const bool isLevelServer = settings.LevelServerUrl.empty();
   if (isLevelServer) LevelClient::Instance().ServerURL = standIn_->LevelServerUrl();

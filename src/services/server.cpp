@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <thread>
 
+#include "engine/disk/folders.h"
 #include "services/bounded_http.h"
 #include "services/endpoints/asset_endpoint.h"
 #include "services/endpoints/gift_endpoint.h"
@@ -24,37 +27,36 @@ constexpr std::size_t MaxBodyBytes = 1 << 20;  // The editor's largest level tak
 constexpr std::size_t Workers = 8;
 
 constexpr const char* StoreName = "services.sqlite";
-constexpr const char* StoreCompanions[] = {"", "-journal", "-wal", "-shm"};  // What SQLite keeps beside the file.
+constexpr std::array<std::string_view, 3> StoreCompanions = {"-journal", "-wal", "-shm"};
 
-// Under the first free name, with what lies beside it, so that nothing of it can be mistaken for the new store's.
-std::filesystem::path SetAside(const std::filesystem::path& file) {
-  std::filesystem::path aside;
+// What SQLite keeps beside the store. A link among them makes every write fail, as a link in place of the store makes
+// its opening fail: both are set aside as damage.
+bool HasLinkedCompanion(const std::filesystem::path& store) {
   std::error_code absent;
-  for (int number = 1;
-       aside.empty() || std::filesystem::symlink_status(aside, absent).type() != std::filesystem::file_type::not_found;
-       ++number) {
-    aside = fmt::format("{}.unreadable-{}", file.string(), number);
-  }
-  for (const char* companion : StoreCompanions) {
-    const std::filesystem::path from = file.string() + companion;
-    if (std::filesystem::symlink_status(from, absent).type() == std::filesystem::file_type::not_found) continue;
-    std::filesystem::rename(from, aside.string() + companion);
-  }
-  return aside;
+  return std::ranges::any_of(StoreCompanions, [&](std::string_view companion) {
+    return std::filesystem::is_symlink(
+        std::filesystem::symlink_status(store.string() + std::string(companion), absent));
+  });
 }
 
-// A damaged store is kept for whoever wants to look into it, and the server goes on with an empty one.
+// A damaged store is kept for whoever wants to look into it, with what lies beside it, so that nothing of it can be
+// mistaken for the new store's, and the server goes on with an empty one.
 Database OpenStore(const std::filesystem::path& folder, std::optional<std::filesystem::path>& setAside) {
+  // The way to the folder may pass through links, which are its owner's choice; the store refuses any on its path.
   std::filesystem::create_directories(folder);
-  try {
-    Database store(folder / StoreName);
-    store.CheckWhole();
-    return store;
-  } catch (const Database::Failure& failure) {
-    if (!failure.IsDamage()) throw;
+  const std::filesystem::path store = std::filesystem::canonical(folder) / StoreName;
+  if (!HasLinkedCompanion(store)) {
+    try {
+      Database opened(store);
+      opened.CheckWhole();
+      return opened;
+    } catch (const Database::Failure& failure) {
+      if (!failure.IsDamage()) throw;
+    }
   }
-  setAside = SetAside(folder / StoreName);
-  return Database(folder / StoreName);
+  setAside = engine::MoveAside(store, StoreCompanions);
+  if (!setAside) throw std::runtime_error(fmt::format("the damaged store {} cannot be set aside", store.string()));
+  return Database(store);
 }
 
 // Counted here, since the library's own limit does not see a chunked or a compressed body.

@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+
 #include "engine/assets/bundle.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/resources.h"
@@ -19,6 +26,9 @@ using testing::SizeIs;
 class PreferencesTest : public test::EngineTest {
  protected:
   static Preferences& Store() { return Preferences::Instance(); }
+  void Empty() const {
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path())) std::filesystem::remove_all(entry);
+  }
   const std::filesystem::path file = dataDir.Path() / Preferences::FileName;
 };
 
@@ -55,7 +65,7 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldContentAndTheNextSaveCatchesUp) {
 
 TEST_F(PreferencesTest, EveryUnreadableStoreIsKeptAside) {
   int number = 0;
-  for (const std::string broken : {"{\"save\": \"cut", "", "[1]", R"({"a": 1, "b": 99999999999})"}) {
+  for (const std::string broken : {"{\"save\": \"cut", "", "[1]"}) {
     Restart();
     ASSERT_TRUE(ReplaceFile(file, broken));
     EXPECT_FALSE(Store().HasKey("a"));
@@ -78,6 +88,82 @@ TEST_F(PreferencesTest, ABrokenByteCostsOnlyItsCharacterAndTheFileIsCopiedAside)
   EXPECT_FALSE(Store().WasRepaired());
   EXPECT_EQ(Store().GetString("a"), "茶\uFFFD");
   EXPECT_EQ(Store().GetInt("b"), 2);
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherTypeCostsOnlyItsKey) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& odd : {std::string("true"), std::string("null"), std::string("99999999999"),
+                                 std::string("1.5"), std::string(R"({"FileVersion": 1})"), deep}) {
+    const std::string shown = odd.substr(0, 20);
+    const std::string stored = R"({"a": 1, "Odd": )" + odd + R"(, "b": "茶"})";
+    Empty();
+    ASSERT_TRUE(ReplaceFile(file, stored));
+    Restart();
+    EXPECT_FALSE(Store().WasUnreadable()) << shown;
+    EXPECT_TRUE(Store().WasDropped("Odd")) << shown;
+    EXPECT_FALSE(Store().WasDropped("a")) << shown;
+    EXPECT_EQ(Store().GetInt("a"), 1) << shown;
+    EXPECT_EQ(Store().GetString("b"), "茶") << shown;
+    EXPECT_FALSE(Store().HasKey("Odd")) << shown;
+    EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), stored) << shown;
+    EXPECT_THAT(TakeErrors(), SizeIs(1)) << shown;
+    Restart();
+    EXPECT_FALSE(Store().WasDropped("Odd")) << shown;
+    EXPECT_EQ(Store().GetInt("a"), 1) << shown;
+  }
+}
+
+// A pipe would hold the game at its first read for ever, and a device would be read until memory runs out.
+TEST_F(PreferencesTest, WhatIsNoRegularFileIsNeitherWaitedForNorReadWithoutEnd) {
+  const auto planted = std::to_array<std::function<void()>>({
+      [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+      [&] { std::filesystem::create_symlink("/dev/zero", file); },
+  });
+  for (const auto& plant : planted) {
+    Empty();
+    plant();
+    Restart();
+    EXPECT_TRUE(Store().WasUnreadable());
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    Store().SetInt("fresh", 1);
+    EXPECT_TRUE(Store().Save());
+    Restart();
+    EXPECT_EQ(Store().GetInt("fresh"), 1);
+  }
+  EXPECT_EQ(ReadFile("/dev/zero"), std::nullopt);
+  ASSERT_TRUE(ReplaceFile(file, "12345"));
+  EXPECT_EQ(ReadFile(file, 5), "12345");
+  EXPECT_EQ(ReadFile(file, 4), std::nullopt);
+}
+
+// A limit on the size of files, as `ulimit -f` sets: a write that reaches it fails and does not end the game.
+TEST(FileSizeLimitTest, AWriteThatReachesItFailsAsOnAFullDisk) {
+  const test::TempDir folder;
+  const auto writeAtTheLimit = [&folder] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &none);
+    const Engine running({.dataDir = folder.Path(), .printLogFrom = std::nullopt});
+    std::exit(TryReplaceFile(folder.Path() / "file", "bytes") ? 0 : 1);
+  };
+  EXPECT_EXIT(writeAtTheLimit(), testing::ExitedWithCode(0), "");
+}
+
+// Whatever a full disk cuts off is taken back, so that the next line does not join a broken one.
+TEST(FileSizeLimitTest, AnAppendIsWholeOrNotAtAll) {
+  const test::TempDir folder;
+  const std::filesystem::path log = folder.Path() / "log";
+  ASSERT_EQ(TryAppendToFile(log, "first\n"), std::nullopt);
+  {
+    const test::FullDisk full;
+    rlimit few{};
+    getrlimit(RLIMIT_FSIZE, &few);
+    few.rlim_cur = 9;  // Three bytes of the next line.
+    setrlimit(RLIMIT_FSIZE, &few);
+    EXPECT_NE(TryAppendToFile(log, "second\n"), std::nullopt);
+  }
+  ASSERT_EQ(TryAppendToFile(log, "third\n"), std::nullopt);
+  EXPECT_EQ(ReadFile(log), "first\nthird\n");
 }
 
 TEST(FolderLockTest, RefusesASecondGameUntilTheFirstEnds) {
@@ -122,6 +208,56 @@ TEST(FileLinkTest, NothingIsWrittenWhereALinkInTheFolderPoints) {
     EXPECT_EQ(ReadFile(theirs), "theirs");
     EXPECT_FALSE(std::filesystem::exists(missing));
   }
+}
+
+// Many desktops have a link on the way to the data folder, and a player may choose one: that is no one's attack.
+TEST(FileLinkTest, ALinkOnTheWayToTheDataFolderIsFollowedAndOneInsideItIsNot) {
+  const test::TempDir real, outside;
+  const std::filesystem::path linked = outside.Path() / "share";
+  std::filesystem::create_symlink(real.Path(), linked);
+  const Engine running({.dataDir = linked / "teatable", .printLogFrom = std::nullopt});
+  const std::filesystem::path& dataDir = Engine::Current().Options().dataDir;
+  EXPECT_EQ(dataDir, std::filesystem::canonical(real.Path()) / "teatable");
+  EXPECT_EQ(Application::DataDir(), dataDir);
+
+  const std::filesystem::path theirs = outside.Path() / "theirs";
+  std::filesystem::create_directories(theirs / "deeper");
+  std::filesystem::create_directories(dataDir / "cache");
+  std::filesystem::create_symlink(theirs, dataDir / "platform");
+  std::filesystem::create_symlink(theirs, dataDir / "cache/inner");
+  std::filesystem::create_symlink(outside.Path() / "missing", dataDir / "shared");
+  for (const auto& file : {dataDir / "platform/a.json", dataDir / "cache/inner/deeper/b.png", dataDir / "shared/c"}) {
+    EXPECT_TRUE(ReplaceFile(file, "ours")) << file;
+    EXPECT_EQ(ReadFile(file), "ours");
+  }
+  EXPECT_EQ(TryAppendToFile(dataDir / "platform/log", "line"), std::nullopt);
+  EXPECT_FALSE(std::filesystem::is_symlink(dataDir / "platform"));
+  EXPECT_FALSE(std::filesystem::exists(outside.Path() / "missing"));
+  EXPECT_TRUE(std::filesystem::is_empty(theirs / "deeper"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(theirs), {}), 1);
+
+  // A file where a folder belongs is no folder to write into.
+  ASSERT_TRUE(ReplaceFile(dataDir / "plain", "file"));
+  EXPECT_EQ(TryReplaceFile(dataDir / "plain/d", "ours").has_value(), true);
+}
+
+// Deleted under a running game, the folder may be made again by a second game on the same path, which its lock does
+// not hold. The first then writes nothing more: into that folder it would overwrite the second game's save.
+TEST(FolderLockTest, AGameWritesNothingIntoAFolderThatTookTheDeletedOnesPlace) {
+  const test::TempDir temp;
+  const std::filesystem::path folder = temp.Path() / "data";
+  const FolderLock first(folder);
+  const Engine running({.dataDir = folder, .printLogFrom = std::nullopt});
+  ASSERT_TRUE(ReplaceFile(folder / "save", "first"));
+  std::filesystem::remove_all(folder);
+  {
+    const FolderLock second(folder);
+    std::ofstream(folder / "save") << "second";  // The second game, a process of its own.
+  }
+  EXPECT_TRUE(ReplaceFile(temp.Path() / "elsewhere", "ok"));  // Outside the folder writing goes on.
+  EXPECT_NE(TryReplaceFile(folder / "save", "first again"), std::nullopt);
+  EXPECT_NE(TryAppendToFile(folder / "log", "line"), std::nullopt);
+  EXPECT_EQ(ReadFile(folder / "save"), "second");
 }
 
 TEST(FileNameTest, NamesFromOutsideMustStayInTheirFolder) {

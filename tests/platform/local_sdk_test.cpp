@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+#include <ranges>
+
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "support/shell.h"
@@ -9,6 +12,7 @@
 using namespace engine;
 using namespace platform;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace {
 
@@ -68,8 +72,12 @@ TEST_F(LocalSdkTest, TheAccountOutlastsALogoutAndBrokenFilesStartAfresh) {
     return task.Result();
   };
   std::string id;
+  std::vector<std::filesystem::path> setAside;
   {
     LocalSdk sdk;
+    const auto note = [&setAside](const std::filesystem::path& aside) { setAside.push_back(aside); };
+    sdk.GetAccounts().OnSetAside.Subscribe(note);
+    sdk.GetAchievements().OnSetAside.Subscribe(note);
     sdk.GetAchievements().Start();
     EXPECT_FALSE(await(sdk.GetAccounts().CurrentUser()));
     id = await(sdk.GetAccounts().Login()).objectId;
@@ -78,8 +86,13 @@ TEST_F(LocalSdkTest, TheAccountOutlastsALogoutAndBrokenFilesStartAfresh) {
   }
   Step();
 
-  EXPECT_EQ(ReadFile(dataDir.Path() / "platform/account.json.unreadable-1"), R"([{"id": 5)");
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("账号文件")));
+  // Both are kept for whoever can mend them, and the game is told so that it can tell the player.
+  for (const char* file : {"platform/achievements.json", "platform/account.json"}) {
+    EXPECT_EQ(ReadFile(dataDir.Path() / (file + std::string(".unreadable-1"))), R"([{"id": 5)") << file;
+  }
+  EXPECT_THAT(setAside, ElementsAre(dataDir.Path() / "platform/achievements.json.unreadable-1",
+                                    dataDir.Path() / "platform/account.json.unreadable-1"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("成就文件"), testing::HasSubstr("账号文件")));
 
   Restart();
   LocalSdk sdk;
@@ -103,6 +116,59 @@ TEST_F(LocalSdkTest, AchievementsNeverGoBackAndAreReachedOnce) {
   Step();
   EXPECT_THAT(achievements.Entries(), ElementsAre(Achievement{"a", false, 3}, Achievement{"b", true}));
   EXPECT_THAT(banners, ElementsAre("b"));
+}
+
+// On a full disk a reached achievement stays reached, is announced once, and is written when there is room again, on
+// the save record's slow schedule and not at every report.
+TEST_F(LocalSdkTest, AchievementsThatCannotBeWrittenAreWrittenWhenThereIsRoom) {
+  LocalSdk sdk;
+  LocalAchievements& achievements = sdk.GetAchievements();
+  std::vector<std::string> banners;
+  achievements.OnReached.Subscribe([&](const std::string& id) { banners.push_back(id); });
+  const std::filesystem::path file = dataDir.Path() / "platform/achievements.json";
+  {
+    const test::FullDisk full;
+    achievements.Reach("a");
+    achievements.ReportSteps("b", 1);
+    for (int second = 0; second < 25; ++second) {
+      achievements.Reach("a");
+      achievements.ReportSteps("b", 1);
+      StepSeconds(1);
+    }
+  }
+  EXPECT_THAT(banners, ElementsAre("a"));
+  EXPECT_THAT(achievements.Entries(), ElementsAre(Achievement{"a", true}, Achievement{"b", false, 1}));
+  EXPECT_THAT(TakeErrors(), SizeIs(3)) << "one for the report and one each 10 s";
+  EXPECT_FALSE(ReadFile(file));
+  StepSeconds(11);
+  EXPECT_THAT(*ReadFile(file), testing::AllOf(testing::HasSubstr("\"a\""), testing::HasSubstr("\"b\"")));
+  Restart();
+  LocalSdk again;
+  again.GetAchievements().Start();
+  EXPECT_THAT(again.GetAchievements().Entries(), SizeIs(2));
+}
+
+// A line that a full disk cut short is taken back: the log stays one whole event to a line.
+TEST_F(LocalSdkTest, AnAnalyticsLineIsWholeOrNotThere) {
+  LocalSdk sdk;
+  sdk.GetAnalytics().TrackEvent("#first", {});
+  const std::uintmax_t size = std::filesystem::file_size(sdk.GetAnalytics().File());
+  {
+    const test::FullDisk full;
+    rlimit few{};
+    getrlimit(RLIMIT_FSIZE, &few);
+    few.rlim_cur = size + 5;
+    setrlimit(RLIMIT_FSIZE, &few);
+    sdk.GetAnalytics().TrackEvent("#cut", {{"filler", std::string(100, 'x')}});
+  }
+  sdk.GetAnalytics().TrackEvent("#third", {});
+  const std::string log = *ReadFile(sdk.GetAnalytics().File());
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("#cut")));
+  EXPECT_EQ(std::ranges::count(log, '\n'), 2);
+  for (const auto& line : std::views::split(log, '\n')) {
+    const std::string text(line.begin(), line.end());
+    EXPECT_TRUE(text.empty() || nlohmann::json::accept(text)) << text;
+  }
 }
 
 TEST_F(LocalSdkTest, TheAnalyticsFilesStayBounded) {

@@ -263,4 +263,30 @@ TEST_F(ServerTest, ADamagedStoreIsSetAsideAndAnEmptyOneTakesItsPlace) {
   EXPECT_EQ(server->SetAsideStore(), std::nullopt);
 }
 
+// A link on the way to the store is its owner's choice, as `~/.local/share` often is one; a link beside the store,
+// where SQLite keeps its journal, would fail every write, and goes with the store as damage.
+TEST_F(ServerTest, ALinkOnTheWayToTheStoreIsFollowedAndALinkedJournalIsDamage) {
+  Add(LogIn("ann"));
+  server.reset();
+  const test::TempDir elsewhere;
+  std::filesystem::create_symlink(serverOptions.dataDir, elsewhere.Path() / "via");
+  const std::filesystem::path store = serverOptions.dataDir / "services.sqlite";
+  serverOptions.dataDir = elsewhere.Path() / "via";
+  Start();
+  EXPECT_EQ(server->SetAsideStore(), std::nullopt);
+  EXPECT_THAT(Page(LogIn("bob"), 0, 10), ElementsAre("4", "3", "2", "1")) << "ann's level is kept";
+
+  for (const char* companion : {"-journal", "-wal"}) {
+    server.reset();
+    std::filesystem::remove(store.string() + companion);
+    std::filesystem::create_symlink(elsewhere.Path() / "theirs", store.string() + companion);
+    Start();
+    ASSERT_TRUE(server->SetAsideStore()) << companion;
+    EXPECT_TRUE(std::filesystem::is_symlink(server->SetAsideStore()->string() + companion));
+    EXPECT_THAT(Page(LogIn("bob"), 0, 10), ElementsAre("3", "2", "1")) << "only the built-in levels";
+    Add(LogIn("ann"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "theirs"));
+}
+
 }  // namespace

@@ -176,6 +176,42 @@ TEST_F(SaveTest, ARecordThatCannotBeWrittenIsToldOnceAndWrittenWhenThereIsRoom) 
   }
 }
 
+// Read as 0, an unreadable version would send the record through the upgrade, which here would empty it.
+TEST_F(SaveTest, AVersionThatCannotBeReadIsTakenAsTheCurrentOne) {
+  StartOn(std::string(FullRecord).replace(0, 16, R"({"FileVersion":"3")"), 3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("FileVersion")));
+  EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档有部分内容无法读取")));
+  EXPECT_EQ(Changed(), "");
+}
+
+// The reader stops at a depth that is far beyond any record's; what goes deeper costs only its own field.
+TEST_F(SaveTest, AFieldNestedTooDeeplyCostsOnlyItself) {
+  constexpr int Depth = 100'000;
+  const std::string deep = std::string(Depth, '[') + std::string(Depth, ']');
+  const std::string record(FullRecord);
+  StartOn(record.substr(0, record.size() - 1) + R"(,"Unknown":)" + deep + "}", 3);
+  EXPECT_THAT(Screens().tips, IsEmpty()) << "an unknown field is ignored as ever";
+  EXPECT_EQ(Changed(), "");
+
+  const std::string counts = R"("EventCounts":[{"ID":"x","Count":1},{"ID":"a1","Count":3}])";
+  StartOn(std::string(record).replace(record.find(counts), counts.size(), R"("EventCounts":)" + deep), 3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("EventCounts")));
+  EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档有部分内容无法读取")));
+  EXPECT_EQ(Changed(), "EventCounts=[] ");
+}
+
+// The store keeps every other key; the record is kept aside in its copy of the file, and the player is told.
+TEST_F(SaveTest, ARecordThatTheStoreCannotHoldIsToldAndKeptAside) {
+  const std::filesystem::path file = dataDir.Path() / Preferences::FileName;
+  Restart();
+  ASSERT_TRUE(engine::ReplaceFile(file, R"({"FileData": {"DiamondCount": 3}, "Other": "kept"})"));
+  Start(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("FileData")));
+  EXPECT_THAT(Screens().tips, ElementsAre("存档无法读取，已另行保留，这次从头开始"));
+  EXPECT_EQ(Preferences::Instance().GetString("Other"), "kept");
+  EXPECT_THAT(engine::ReadFile(file.string() + ".unreadable-1").value(), HasSubstr("DiamondCount"));
+}
+
 TEST_F(SaveTest, AFieldThatCannotBeReadCostsOnlyItselfAndThePlayerIsTold) {
   using Spoilt = std::vector<std::pair<std::string, std::string>>;  // Keys of FullRecord and their new values.
   const std::vector<std::pair<Spoilt, std::string>> cases{

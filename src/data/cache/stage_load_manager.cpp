@@ -69,8 +69,11 @@ LoadTask& StageLoadManager::Host() { return Corvane::Host<LoadTask>("StageLoadMa
 void StageLoadManager::InitPath(const std::string& directoryName) {
   basePath_ = fmt::format("{}/LoadCache{}/{}", Application::DataDir().string(), PlatformFolder(), directoryName);
   readBasePath_ = std::string(ReadPrefix()) + basePath_;
-  std::error_code reportedOnWriting;
-  std::filesystem::create_directories(basePath_, reportedOnWriting);
+  try {
+    MakeFolders(basePath_);
+  } catch (const std::system_error&) {
+    // Reported by the first write into it.
+  }
   CheckTimeOver();
 }
 

@@ -57,8 +57,14 @@ std::vector<std::string> CopyAtOnce(const std::vector<std::string>& paths) {
 }  // namespace
 
 bool PersistentFiles::CreatePersistentDir(const std::string& dirPath) {
-  std::error_code reportedOnWriting;
-  return std::filesystem::create_directories(Installed(dirPath), reportedOnWriting);
+  std::error_code absent;
+  const bool existed = std::filesystem::is_directory(std::filesystem::symlink_status(Installed(dirPath), absent));
+  try {
+    MakeFolders(Installed(dirPath));
+  } catch (const std::system_error&) {
+    return false;  // Reported by the first write into it.
+  }
+  return !existed;
 }
 
 bool PersistentFiles::Exists(const std::string& filePath) {

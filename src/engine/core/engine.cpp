@@ -1,6 +1,9 @@
 #include "engine/core/engine.h"
 
+#include <csignal>
+
 #include "engine/core/time.h"
+#include "engine/io/files.h"
 #include "engine/jobs/scheduler.h"
 #include "engine/scene/scene.h"
 
@@ -13,14 +16,23 @@ Engine* running = nullptr;
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (running) throw std::logic_error("an engine is already running");
-  if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
+  if (!options_.dataDir.empty()) {
+    // Found once, through whatever links lead to it: those are the player's choice, and no later path to a file in
+    // it has one above the folder.
+    std::filesystem::create_directories(options_.dataDir);
+    options_.dataDir = std::filesystem::canonical(options_.dataDir);
+  }
   running = this;
+  // A limit on the size of a file ends the process at the write that reaches it, with no word. Ignored, the write
+  // fails instead, as on a full disk, which the game tells and tries again.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   // Made first so that they end last: any other slot may use them while it is destroyed.
   OnLog();
   Get<Time>();
   Get<Scheduler>();
   Get<Scene>();
+  if (!options_.dataDir.empty()) RememberDataFolder();
   On(Phase::Poll).Subscribe([this] { RunPosted(); });
 }
 

@@ -15,7 +15,7 @@
 namespace engine {
 
 struct EngineOptions {
-  std::filesystem::path dataDir;      // The player's own files. Made when missing.
+  std::filesystem::path dataDir;      // The player's own files. Made when missing, and held in its canonical form.
   std::filesystem::path assetsDir;    // What the build packed: built-in resources and packaged bundles. Read only.
   std::optional<std::uint64_t> seed;  // Of every random generator; without one, each run differs.
   std::optional<LogLevel> printLogFrom = LogLevel::Error;  // The lowest level that also goes to stderr.

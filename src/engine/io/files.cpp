@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -26,11 +28,25 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() { close(descriptor_); }
 
-  std::string ReadAll() const {
+  // Raises for anything but a regular file: a pipe may never end and a device never does.
+  struct stat Status() const {
+    struct stat status {};
+    ThrowIfFailed(fstat(descriptor_, &status));
+    if (!S_ISREG(status.st_mode)) throw std::system_error(EINVAL, std::generic_category(), "not a regular file");
+    return status;
+  }
+
+  // Raises when there is more than `limit`, also when the file grows while it is read.
+  std::string ReadAll(std::size_t limit) const {
+    const auto tooLarge = [] { throw std::system_error(EFBIG, std::generic_category()); };
+    const struct stat status = Status();
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) tooLarge();
     std::string bytes;
+    bytes.reserve(status.st_size);
     std::array<char, 1 << 16> chunk;
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor_, chunk.data(), chunk.size()))) {
       ThrowIfFailed(count);
+      if (bytes.size() + count > limit) tooLarge();
       bytes.append(chunk.data(), count);
     }
     return bytes;
@@ -46,6 +62,9 @@ class OpenFile {
 
   void Flush() const { ThrowIfFailed(fsync(descriptor_)); }
 
+  // Takes back whatever was written past `size`.
+  void Truncate(off_t size) const { ftruncate(descriptor_, size); }
+
   // Makes a rename in this folder last. Not every file system can, and the file is whole either way.
   void TryFlush() const { fsync(descriptor_); }
 
@@ -53,14 +72,67 @@ class OpenFile {
   int descriptor_;
 };
 
+// Told as it is: the reason of an ordinary failure says little more than the error's name.
+class FolderGone : public std::system_error {
+ public:
+  FolderGone() : std::system_error(ESTALE, std::generic_category(), "the data folder has been deleted or moved") {}
+};
+
+std::string Reason(const std::system_error& error) {
+  return dynamic_cast<const FolderGone*>(&error) ? error.what() : error.code().message();
+}
+
+// The data folder as the engine found it when it started, by what it is and not by its name.
+struct DataFolderIdentity {
+  DataFolderIdentity() {
+    struct stat status {};
+    known = stat(Engine::Current().Options().dataDir.c_str(), &status) == 0;
+    device = status.st_dev;
+    inode = status.st_ino;
+  }
+
+  bool StillStands() const {
+    struct stat status {};
+    return !known || (stat(Engine::Current().Options().dataDir.c_str(), &status) == 0 && status.st_dev == device &&
+                      status.st_ino == inode);
+  }
+
+  bool known = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+// A link, a pipe or any other thing that is no file of the game's goes, and the file is made anew beside whatever it
+// pointed at.
+void RemoveAllButAFile(const std::filesystem::path& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) unlink(path.c_str());
+}
+
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+void RememberDataFolder() { Slot<DataFolderIdentity>(); }
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t limit) {
   try {
-    return OpenFile(path, O_RDONLY).ReadAll();
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(limit);
   } catch (const std::system_error&) {
     return std::nullopt;
   }
+}
+
+void MakeFolders(const std::filesystem::path& folder) {
+  const std::filesystem::path made = std::filesystem::absolute(folder).lexically_normal();
+  const std::filesystem::path root = Engine::IsRunning() ? Engine::Current().Options().dataDir : "";
+  const std::filesystem::path inside = root.empty() ? "" : made.lexically_relative(root);
+  if (inside.empty() || *inside.begin() == "..") {
+    std::filesystem::create_directories(made);
+    return;
+  }
+  // The player's other game may have its own folder in its place by now, and this one's files would overwrite its.
+  if (!Slot<DataFolderIdentity>().StillStands()) throw FolderGone();
+  MakeFoldersInside(root, inside);
 }
 
 std::optional<std::string> TryReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -69,7 +141,7 @@ std::optional<std::string> TryReplaceFile(const std::filesystem::path& path, std
   const std::filesystem::path temporary = path.string() + ".partial";
   try {
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
-    std::filesystem::create_directories(folder);
+    MakeFolders(folder);
     unlink(temporary.c_str());
     const OpenFile written(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     written.WriteAll(bytes);
@@ -80,38 +152,26 @@ std::optional<std::string> TryReplaceFile(const std::filesystem::path& path, std
     return std::nullopt;
   } catch (const std::system_error& error) {
     unlink(temporary.c_str());
-    return error.code().message();
+    return Reason(error);
   }
 }
 
 std::optional<std::string> TryAppendToFile(const std::filesystem::path& path, std::string_view bytes) {
   try {
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-    // A link is no file of the game's: it goes, and the file is made anew beside whatever it pointed at.
-    if (std::filesystem::is_symlink(path)) std::filesystem::remove(path);
-    OpenFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW).WriteAll(bytes);
+    MakeFolders(std::filesystem::absolute(path).parent_path());
+    RemoveAllButAFile(path);
+    const OpenFile log(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    const off_t before = log.Status().st_size;
+    try {
+      log.WriteAll(bytes);
+    } catch (const std::system_error&) {
+      log.Truncate(before);
+      throw;
+    }
     return std::nullopt;
   } catch (const std::system_error& error) {
-    return error.code().message();
+    return Reason(error);
   }
-}
-
-std::filesystem::path AsideName(const std::filesystem::path& path) {
-  std::filesystem::path aside;
-  std::error_code absent;
-  for (int number = 1;
-       aside.empty() || std::filesystem::symlink_status(aside, absent).type() != std::filesystem::file_type::not_found;
-       ++number) {
-    aside = path.string() + ".unreadable-" + std::to_string(number);
-  }
-  return aside;
-}
-
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
-  std::filesystem::path aside = AsideName(path);
-  std::error_code error;
-  std::filesystem::rename(path, aside, error);
-  return error ? std::nullopt : std::optional(std::move(aside));
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -1,5 +1,7 @@
 #include "engine/io/preferences.h"
 
+#include <fmt/ranges.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
@@ -66,9 +68,11 @@ bool Preferences::Save() {
 }
 
 bool Preferences::Read() {
-  // One broken byte would make the whole file unreadable, so only the text that held it pays for it.
-  const std::string bytes = ReadFile(path_).value_or("");
-  const std::string text = ValidUtf8(bytes);
+  // One broken byte or one odd value would make the whole file unreadable, so only the text or the key that held it
+  // pays for it.
+  const std::optional<std::string> bytes = ReadFile(path_);
+  if (!bytes) return false;
+  const std::string text = ValidUtf8(*bytes);
   const auto store = nlohmann::json::parse(text, nullptr, false);
   if (!store.is_object()) return false;
   for (const auto& [key, value] : store.items()) {
@@ -77,11 +81,11 @@ bool Preferences::Read() {
     } else if (value.is_number_integer() && value == value.get<int>()) {
       values_[key] = value.get<int>();
     } else {
-      return false;
+      dropped_.insert(key);
     }
   }
-  wasRepaired_ = text != bytes;
-  if (wasRepaired_) KeepCopy(bytes);
+  wasRepaired_ = text != *bytes;
+  if (wasRepaired_ || !dropped_.empty()) KeepCopy(*bytes);
   return true;
 }
 
@@ -97,9 +101,12 @@ bool Preferences::MoveAside() const {
 
 // The file stays until the next save replaces it with what was read, so that a crash in between loses nothing.
 void Preferences::KeepCopy(std::string_view bytes) {
-  const std::filesystem::path aside = AsideName(path_);
-  if (ReplaceFile(aside, bytes)) LogError("无法完整读取 {}，已将它保留为 {}", path_.string(), aside.string());
   changed_ = true;
+  const std::filesystem::path aside = AsideName(path_);
+  if (!ReplaceFile(aside, bytes)) return;
+  if (dropped_.empty()) return LogError("无法完整读取 {}，已将它保留为 {}", path_.string(), aside.string());
+  LogError("无法完整读取 {}，已将它保留为 {}，丢弃了其中的 {}", path_.string(), aside.string(),
+           fmt::join(dropped_, "、"));
 }
 
 }  // namespace engine

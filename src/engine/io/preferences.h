@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,6 +26,9 @@ class Preferences {
   bool WasUnreadable() const { return wasUnreadable_; }
   // Whether the file held bytes that are no UTF-8. Each of them was read as U+FFFD, and the file was copied aside.
   bool WasRepaired() const { return wasRepaired_; }
+  // Whether the file held this key with a value that is neither a text nor an int. Only such keys are dropped, and
+  // the file is copied aside.
+  bool WasDropped(std::string_view key) const { return dropped_.contains(key); }
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
   // The fallback also answers for a value of the other type.
@@ -49,6 +53,7 @@ class Preferences {
 
   std::filesystem::path path_;
   std::map<std::string, Value, std::less<>> values_;
+  std::set<std::string, std::less<>> dropped_;
   bool changed_ = false;
   bool wasUnreadable_ = false;
   bool wasRepaired_ = false;

@@ -14,7 +14,8 @@ constexpr std::size_t MaxExpectedMembers = 32;
 // Builds a Value from the parser's events, whose names are the parser's.
 class TreeBuilder {
  public:
-  explicit TreeBuilder(Value::TooDeep tooDeep) : tooDeep_(tooDeep) {}
+  explicit TreeBuilder(Value::TooDeep tooDeep, std::vector<std::string>* leftOut = nullptr)
+      : tooDeep_(tooDeep), leftOut_(leftOut) {}
 
   bool null() { return Add(nullptr); }
   bool boolean(bool value) { return Add(value); }
@@ -48,17 +49,34 @@ class TreeBuilder {
 
  private:
   bool Open(Value::Data container) {
-    if (skipped_ > 0 || open_.size() == MaxDepth) {
-      if (tooDeep_ == Value::TooDeep::Fails) throw Error("nested too deeply");
-      ++skipped_;
-      return true;
-    }
+    if (skipped_ > 0 || open_.size() == MaxDepth) return Skip();
     open_.push_back(std::move(container));
     return true;
   }
 
+  bool Skip() {
+    if (skipped_ > 0) return ++skipped_, true;
+    if (!leftOut_) {
+      if (tooDeep_ == Value::TooDeep::Fails) throw Error("nested too deeply");
+      ++skipped_;  // The value becomes null once it closes.
+      return true;
+    }
+    // Only a member of the top object can be left out: anywhere else the value would change its neighbours' places.
+    const auto* top = open_.empty() ? nullptr : std::get_if<Value::Object>(&open_.front());
+    if (!top || top->empty()) throw Error("nested too deeply");
+    leftOut_->push_back(top->back().first);
+    // What the member has opened so far goes at once, and the rest of it as it closes.
+    skipped_ = open_.size();
+    open_.resize(1);
+    return true;
+  }
+
   bool Close() {
-    if (skipped_ > 0) return --skipped_ > 0 || Add(nullptr);
+    if (skipped_ > 0 && !leftOut_) return --skipped_ > 0 || Add(nullptr);
+    if (skipped_ > 0) {
+      if (--skipped_ == 0) std::get<Value::Object>(open_.back()).pop_back();
+      return true;
+    }
     Value::Data closed = std::move(open_.back());
     open_.pop_back();
     return Add(std::move(closed));
@@ -77,16 +95,23 @@ class TreeBuilder {
   }
 
   const Value::TooDeep tooDeep_;
+  std::vector<std::string>* const leftOut_;  // Where the names of the top object's members that are left out go.
   std::vector<Value::Data> open_;
-  std::size_t skipped_ = 0;  // How deep the builder is inside a value that it leaves out.
   Value root_;
   std::size_t expectedMembers_ = 0;  // The rows of a table are alike, so each begins with room for the one before.
+  std::size_t skipped_ = 0;          // How deep the builder is inside a value that it leaves out.
 };
 
 }  // namespace
 
 Value Value::Parse(std::string_view text, TooDeep tooDeep) {
   TreeBuilder builder(tooDeep);
+  nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+  return builder.TakeRoot();
+}
+
+Value Value::ParseLeavingOutTooDeep(std::string_view text, std::vector<std::string>& tooDeep) {
+  TreeBuilder builder(TooDeep::Fails, &tooDeep);
   nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
   return builder.TakeRoot();
 }

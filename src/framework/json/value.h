@@ -40,6 +40,9 @@ class Value {
   // What becomes of an array or object nested more than 200 deep. As null, it costs only the value that holds it.
   enum class TooDeep { Fails, BecomesNull };
   static Value Parse(std::string_view text, TooDeep tooDeep = TooDeep::Fails);
+  // The same, except that a member of the top object that nests too deeply is left out, its name added to `tooDeep`,
+  // instead of failing the whole text.
+  static Value ParseLeavingOutTooDeep(std::string_view text, std::vector<std::string>& tooDeep);
 
   bool IsNull() const { return Is<std::nullptr_t>(); }
   bool IsBool() const { return Is<bool>(); }

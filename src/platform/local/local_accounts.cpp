@@ -62,6 +62,7 @@ LocalAccounts::Stored& LocalAccounts::Account() {
     // The player's levels on the server belong to the id in there, so it is kept for whoever can mend it.
     if (const auto aside = MoveAside(file_)) {
       LogError("账号文件 {} 无法读取，已将它保留为 {}，换用一个新账号", file_.string(), aside->string());
+      OnSetAside(*aside);
     } else {
       LogError("账号文件 {} 无法读取，也无法将它移开，换用一个新账号", file_.string());
     }

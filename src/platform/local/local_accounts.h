@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "platform/accounts.h"
 #include "platform/local/script.h"
@@ -18,6 +19,9 @@ class LocalAccounts final : public Accounts, private engine::Object {
   engine::Task<std::optional<User>> CurrentUser() override;
   engine::Task<User> Login() override;
   engine::Task<> Logout() override;
+
+  // With where a file that could not be read was kept, as the new account takes its place.
+  engine::Event<const std::filesystem::path&> OnSetAside;
 
  private:
   struct Stored {

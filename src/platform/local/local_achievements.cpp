@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/jobs/waits.h"
 #include "platform/local/later.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Achievement, displayId, fullyReached, steps)
 
 namespace {
 
-constexpr int WriteFailed = 1;
+constexpr float RetrySeconds = 10;  // As for the save record.
 
 }  // namespace
 
@@ -53,9 +54,21 @@ void LocalAchievements::Merge(const Achievement& report) {
 
   entry->fullyReached = report.fullyReached;
   entry->steps = std::max(entry->steps, report.steps);
-  if (!Write(merged)) return Announce(std::nullopt, Error(WriteFailed, "成就未能保存"));
   Announce(*entry, std::nullopt);
   entries_ = std::move(merged);
+  // While a write is due, the next attempt takes whatever has come since.
+  if (unwritten_ || Write(entries_)) return;
+  unwritten_ = true;
+  WriteWhenThereIsRoom();
+}
+
+Task<> LocalAchievements::WriteWhenThereIsRoom() {
+  const Ref<Object> alive(*this);
+  do {
+    co_await Seconds(RetrySeconds);
+    if (!alive) co_return;
+  } while (!Write(entries_));
+  unwritten_ = false;
 }
 
 void LocalAchievements::Announce(std::optional<Achievement> entry, std::optional<Error> error) {
@@ -71,8 +84,13 @@ void LocalAchievements::Read() {
   try {
     entries_ = nlohmann::json::parse(*text).get<std::vector<Achievement>>();
   } catch (const nlohmann::json::exception& error) {
-    // The game's next check reports again whatever the save record still proves.
-    LogWarning("无法读取成就文件 {}: {}", file_.string(), error.what());
+    // Kept for whoever can mend it. The game's next check reports again whatever the save record still proves.
+    if (const auto aside = MoveAside(file_)) {
+      LogError("成就文件 {} 无法读取，已将它保留为 {}：{}", file_.string(), aside->string(), error.what());
+      OnSetAside(*aside);
+    } else {
+      LogError("成就文件 {} 无法读取，也无法将它移开：{}", file_.string(), error.what());
+    }
   }
 }
 

@@ -13,7 +13,8 @@
 namespace platform {
 
 // Achievements kept in a file. It has no catalogue: an entry appears with its first report. Progress never goes
-// back, and a report that changes nothing is not announced.
+// back, and a report that changes nothing is not announced. A file that cannot be written (a full disk) leaves the
+// progress in memory, and it is written again now and then until it is.
 class LocalAchievements final : public Achievements, private engine::Object {
  public:
   LocalAchievements(std::filesystem::path file, const Script& script) : file_(std::move(file)), script_(script) {}
@@ -29,17 +30,21 @@ class LocalAchievements final : public Achievements, private engine::Object {
 
   // With the display id, once per achievement: the moment at which a real platform shows its own banner.
   engine::Event<const std::string&> OnReached;
+  // With where a file that could not be read was kept, as the list begins anew.
+  engine::Event<const std::filesystem::path&> OnSetAside;
 
  private:
   void Merge(const Achievement& report);
   void Announce(std::optional<Achievement> entry, std::optional<Error> error);
   void Read();
   bool Write(const std::vector<Achievement>& entries) const;
+  engine::Task<> WriteWhenThereIsRoom();
 
   std::filesystem::path file_;
   const Script& script_;
   std::weak_ptr<AchievementListener> listener_;
   std::vector<Achievement> entries_;
+  bool unwritten_ = false;
 };
 
 }  // namespace platform

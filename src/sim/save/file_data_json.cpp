@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <boost/mp11/algorithm.hpp>
 
 #include "engine/core/utf.h"
@@ -49,7 +50,8 @@ std::string FileData::Damage::Describe() const {
 // value and not the player's whole progress.
 FileData FileData::FromJson(std::string_view text, Damage* damage) {
   const std::string valid = engine::ValidUtf8(text);
-  const Json::Value root = Json::Value::Parse(valid);
+  std::vector<std::string> tooDeep;
+  const Json::Value root = Json::Value::ParseLeavingOutTooDeep(valid, tooDeep);
   if (!root.IsObject()) throw Json::Error("a save record is an object");
 
   const Json::Mapper mapper;
@@ -57,6 +59,7 @@ FileData FileData::FromJson(std::string_view text, Damage* damage) {
   Damage found{.brokenBytes = valid != text};
   boost::mp11::mp_for_each<boost::describe::describe_members<FileData, boost::describe::mod_public>>([&](auto member) {
     const Json::Value* value = root.Find(member.name);
+    if (!value && std::ranges::find(tooDeep, member.name) != tooDeep.end()) found.fields.emplace_back(member.name);
     if (!value) return;
     auto& field = record.*member.pointer;
     using Field = std::remove_reference_t<decltype(field)>;

@@ -1,5 +1,6 @@
 #include "sim/save/save_keeper.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -47,7 +48,7 @@ FileData& SaveKeeper::Record() {
 }
 
 void SaveKeeper::LoadFile(int fileVersion) {
-  record_ = ReadStored();
+  record_ = ReadStored(fileVersion);
   if (!record_) {
     record_ = CreateNew(fileVersion);
   } else if (record_->FileVersion < fileVersion) {
@@ -56,11 +57,11 @@ void SaveKeeper::LoadFile(int fileVersion) {
   InitRedPoint();
 }
 
-std::optional<FileData> SaveKeeper::ReadStored() const {
+std::optional<FileData> SaveKeeper::ReadStored(int fileVersion) const {
   const Preferences& preferences = Preferences::Instance();
   if (!preferences.HasKey(Key)) {
     LogInfo("未找到存档");
-    if (preferences.WasUnreadable()) controller_.Screens().ShowTip(UnreadableTip);
+    if (preferences.WasUnreadable() || preferences.WasDropped(Key)) controller_.Screens().ShowTip(UnreadableTip);
     return std::nullopt;
   }
 
@@ -69,6 +70,9 @@ std::optional<FileData> SaveKeeper::ReadStored() const {
   try {
     FileData::Damage damage;
     FileData record = FileData::FromJson(text, &damage);
+    // Unknown, the version is taken as the current one: read as 0 it would send the record through the upgrade,
+    // which may empty the progress that the other fields kept.
+    if (std::ranges::find(damage.fields, "FileVersion") != damage.fields.end()) record.FileVersion = fileVersion;
     // The store keeps its file aside when it had to mend bytes that are no UTF-8, and the record held those.
     const bool mendedByTheStore = preferences.WasRepaired() && text.find(ReplacementCharacter) != std::string::npos;
     if (damage.Any()) LogError("存档无法读取的部分已重置，原文已保留为[{}]:{}", KeepAside(text), damage.Describe());

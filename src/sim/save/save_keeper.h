@@ -34,7 +34,7 @@ class SaveKeeper {
   static void SetNaturalGiftRedPoint(int naturalGiftId);
 
  private:
-  std::optional<FileData> ReadStored() const;
+  std::optional<FileData> ReadStored(int fileVersion) const;
   FileData CreateNew(int fileVersion) const;
   void InitRedPoint() const;
 
