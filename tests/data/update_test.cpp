@@ -354,9 +354,9 @@ TEST_F(UpdateTest, AServerThatListsThousandsOfFilesThatItHasNotIsLeftAtOnce) {
   EXPECT_EQ(Installed("P/b.ab"), "new b");
 }
 
-// A link of a set speed, with the update's limits scaled down together: the budget of 60 s becomes 1 s and the
-// engine's whole-request limit of 120 s becomes 2 s, so that the 1 MB bundle over 12 KiB/s (85 s) is a file of 1.4 s.
-// Game time keeps pace with real time here, since the transfers are real.
+// A link of a set speed, with the update's limits scaled down: the budget of 60 s becomes 1 s, and the engine's limits,
+// which count whole seconds, become 3 s for the whole request and 2 s below the lowest rate. Game time keeps pace with
+// real time here, since the transfers are real.
 struct LinkCase {
   friend void PrintTo(const LinkCase& link, std::ostream* out) { *out << link.what; }
 
@@ -369,7 +369,8 @@ struct LinkCase {
 class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkCase> {
  protected:
   static constexpr float BudgetSeconds = 1;
-  static constexpr int LongestSeconds = 2;
+  static constexpr int LongestSeconds = 3;
+  static constexpr int SilenceSeconds = 2;
 
   void SetUp() override {
     const LinkCase& link = GetParam();
@@ -385,9 +386,7 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
                                     .headers = {{"Content-MD5", StageLoadManager::GetMD5(body)}},
                                     .bytesPerSecond = link.bytesPerSecond});
     }
-    server.Reply("/v/P/version.txt", {.body = listed,
-                                      .headers = {{"Content-MD5", StageLoadManager::GetMD5(listed)}},
-                                      .bytesPerSecond = link.bytesPerSecond});
+    Serve("/v/P/version.txt", listed);  // A few bytes, which take no time at any speed.
   }
 
   // One start, and the names that it fetched.
@@ -397,7 +396,7 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
     Application::Instance().version = "1";
     WebLimits& limits = WebClient::Instance().limits;
     limits.longestSeconds = LongestSeconds;
-    limits.silenceSeconds = 1;
+    limits.silenceSeconds = SilenceSeconds;
     AssetUpdateManager::Instance().serverSeconds = BudgetSeconds;
     const auto wait = AssetUpdateManager::Instance().UpdateAsset(NewHost(), server.Url("/v"));
     const auto begun = std::chrono::steady_clock::now();
@@ -429,6 +428,12 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
     return names;
   }
 
+  std::string LogOfTheUpdate() const {
+    std::string lines;
+    for (const LogMessage& line : log) lines += "\n" + line.text;
+    return lines;
+  }
+
   std::map<std::string, std::string> bodies;
 };
 
@@ -438,14 +443,15 @@ TEST_P(SlowLinkTest, EachStartInstallsWhatItReceivedAndNeverFetchesItAgain) {
     for (const std::string& name : StartOnTheLink()) {
       EXPECT_FALSE(installed.contains(name)) << name << " was fetched again at start " << start + 1;
     }
-    EXPECT_EQ(InstalledNames(), GetParam().installedAfter[start]) << "after start " << start + 1;
+    EXPECT_EQ(InstalledNames(), GetParam().installedAfter[start]) << "after start " << start + 1 << LogOfTheUpdate();
     for (const auto& [name, version] : AssetUpdateManager::GetFileVersionDic(Installed("P/version.txt"))) {
       installed.insert(name);
     }
   }
 }
 
-// At 16 KiB/s in the scale above: 12 KiB/s brings a file of 1 MB in 85 s, 5.8 KiB/s does not within 120 s.
+// A file of 1.4 s outlasts the budget as the 1 MB bundle over 12 KiB/s does (85 s of 60); one of 3.5 s outlasts the
+// whole-request limit. 512 B/s is below the engine's lowest rate.
 INSTANTIATE_TEST_SUITE_P(
     Links, SlowLinkTest,
     testing::Values(LinkCase{"Fast", 0, {{"big", 0.5F}, {"a", 0.01F}, {"b", 0.01F}}, {"big a b", "big a b", "big a b"}},
@@ -463,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"f1 f2", "f1 f2 f3 f4", "f1 f2 f3 f4 f5"}},
                     LinkCase{"AFileThatCannotComeWithinTheWholeRequestLimitNeverDoes",
                              16 << 10,
-                             {{"a", 0.05F}, {"huge", 2.5F}, {"b", 0.05F}},
+                             {{"a", 0.05F}, {"huge", 3.5F}, {"b", 0.05F}},
                              {"a", "a", "a"}},
                     LinkCase{"ALinkBelowTheEnginesFloorBringsNothing", 512, {{"a", 3}}, {"", "", ""}}),
     [](const testing::TestParamInfo<LinkCase>& info) { return info.param.what; });
