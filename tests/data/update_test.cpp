@@ -333,6 +333,22 @@ TEST_F(UpdateTest, TheFrameworksUpdaterIgnoresTheApplicationVersion) {
   EXPECT_EQ(StageLoadManager::Settings().WebRequestTimeOut, 5000);
 }
 
+TEST_F(UpdateTest, AFileIsRecordedTheMomentItIsInstalled) {
+  Start();
+  Serve("/v/P/version.txt", "a.ab 2\nb.ab 2");
+  Serve("/v/P/a.ab", "new a");
+  server.Reply("/v/P/b.ab",
+               {.body = std::string(100'000, 'b'), .headers = {{"Content-MD5", "b"}}, .bytesPerSecond = 4096});
+  Restart();
+  Application::Instance().version = "1";
+  AssetUpdateManager::Instance().UpdateAsset(NewHost(), server.Url("/v"));
+  std::size_t gets = 0;
+  ASSERT_TRUE(StepUntil([&] { return (gets += TakeGets().size()) == 3; }));  // The list, a.ab, and b.ab on its way.
+  Restart();                                                                 // The player closes the game.
+  EXPECT_EQ(Installed("P/a.ab"), "new a");
+  EXPECT_EQ(Installed("P/version.txt"), "a.ab 2");
+}
+
 TEST_F(UpdateTest, AServerThatListsThousandsOfFilesThatItHasNotIsLeftAtOnce) {
   std::string listed = "a.ab 2\n";
   for (int i = 0; i < 100'000; ++i) listed += fmt::format("lost{}.ab 1\n", i);
