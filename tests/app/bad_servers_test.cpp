@@ -88,10 +88,7 @@ class FailingServers : public BadServers {};
 // Servers that answer, but never get to the end. The limits are short, so that each is found out in a second or two.
 class SlowServers : public BadServers {
  protected:
-  SlowServers() {
-    WebClient::Instance().limits.silenceSeconds = 1;
-    AssetUpdateManager::Instance().serverSeconds = 2;
-  }
+  SlowServers() { WebClient::Instance().limits.silenceSeconds = 1; }
 
   // Answers for the version list, and 404 for every file.
   void ListOnTheAssetServer(HttpReply list) {
@@ -156,9 +153,9 @@ TEST_P(SlowServers, TheGameStartsOnItsOwnFilesWhenTheAssetServerListsThousandsTh
   ListOnTheAssetServer({.body = listed, .headers = {{"Content-MD5", "1"}}});
   Enter();
   EXPECT_EQ(UI().UIState(), UIStateType::Set);
-  EXPECT_LT(AskedOfTheAssetServer(), 1000);
+  EXPECT_LT(AskedOfTheAssetServer(), 40);
   EXPECT_THAT(InstalledVersions(), testing::Not(testing::HasSubstr("lost")));
-  EXPECT_TRUE(Logged("资源更新已用时2秒"));
+  EXPECT_TRUE(Logged("资源服务器接连32个文件没有给出"));
 }
 
 TEST_P(SlowServers, TheGameStartsOnItsOwnFilesWhenTheAssetServerDripsItsVersionList) {

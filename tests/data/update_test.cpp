@@ -1,3 +1,7 @@
+#include <array>
+#include <map>
+#include <set>
+
 #include "data/cache/stage_load_manager.h"
 #include "data/config/framework_config_asset.h"
 #include "data/loading/ab_loader.h"
@@ -329,27 +333,162 @@ TEST_F(UpdateTest, TheFrameworksUpdaterIgnoresTheApplicationVersion) {
   EXPECT_EQ(StageLoadManager::Settings().WebRequestTimeOut, 5000);
 }
 
-TEST_F(UpdateTest, WhenTheServersTimeIsUpTheGameStartsOnWhatHasCome) {
-  Corvane::AssetLoader::Update::FilesAssetUpdater updater("P", assets.Path() / "streaming/");
-  updater.serverSeconds = 5;
+TEST_F(UpdateTest, AFileIsRecordedTheMomentItIsInstalled) {
+  Start();
+  Serve("/v/P/version.txt", "a.ab 2\nb.ab 2");
+  Serve("/v/P/a.ab", "new a");
+  server.Reply("/v/P/b.ab",
+               {.body = std::string(100'000, 'b'), .headers = {{"Content-MD5", "b"}}, .bytesPerSecond = 4096});
+  Restart();
+  Application::Instance().version = "1";
+  AssetUpdateManager::Instance().UpdateAsset(NewHost(), server.Url("/v"));
+  std::size_t gets = 0;
+  ASSERT_TRUE(StepUntil([&] { return (gets += TakeGets().size()) == 3; }));  // The list, a.ab, and b.ab on its way.
+  Restart();                                                                 // The player closes the game.
+  EXPECT_EQ(Installed("P/a.ab"), "new a");
+  EXPECT_EQ(Installed("P/version.txt"), "a.ab 2");
+}
+
+TEST_F(UpdateTest, AServerThatListsThousandsOfFilesThatItHasNotIsLeftAtOnce) {
   std::string listed = "a.ab 2\n";
   for (int i = 0; i < 100'000; ++i) listed += fmt::format("lost{}.ab 1\n", i);
   Serve("/v/P/version.txt", listed + "b.ab 2");
   Serve("/v/P/a.ab", "new a");
   Serve("/v/P/b.ab", "new b");
-  EXPECT_TRUE(Start("1", &updater)->Result);
-  EXPECT_LT(TakeGets().size(), 1000);
+  EXPECT_TRUE(Start()->Result);
+  EXPECT_LT(Time::UnscaledElapsed(), 3) << "seconds of game time";
+  EXPECT_LT(server.Requests().size(), 40);
   EXPECT_EQ(Installed("P/a.ab") + Installed("P/b.ab"), "new apackaged b");
   EXPECT_EQ(Installed("P/version.txt"), "a.ab 2");
-  EXPECT_TRUE(Logged("资源更新已用时5秒"));
+  EXPECT_TRUE(Logged("资源服务器接连32个文件没有给出"));
 
-  // Nor does it wait for an answer that is still on its way.
-  server.Hold();
-  updater.serverSeconds = 1;
-  EXPECT_TRUE(Start("1", &updater)->Result);
-  EXPECT_TRUE(WebClient::Instance().IsBusy());
-  EXPECT_EQ(Installed("P/version.txt"), "a.ab 2");
+  // A few that it has not do not keep back what it has.
+  listed.clear();
+  for (int i = 0; i < 31; ++i) listed += fmt::format("lost{}.ab 1\n", i);
+  Serve("/v/P/version.txt", listed + "b.ab 2");
+  Start();
+  EXPECT_EQ(Installed("P/b.ab"), "new b");
 }
+
+// A link of a set speed, with the update's limits scaled down: the budget of 60 s becomes 1 s, and the engine's limits,
+// which count whole seconds, become 3 s for the whole request and 2 s below the lowest rate. Game time keeps pace with
+// real time here, since the transfers are real.
+struct LinkCase {
+  friend void PrintTo(const LinkCase& link, std::ostream* out) { *out << link.what; }
+
+  std::string what;
+  int bytesPerSecond;                                // 0: as fast as loopback goes.
+  std::vector<std::pair<std::string, float>> files;  // In the server's order, each with its seconds on the link.
+  std::array<std::string, 3> installedAfter;         // The installed list after one, two and three starts.
+};
+
+class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkCase> {
+ protected:
+  static constexpr float BudgetSeconds = 1;
+  static constexpr int LongestSeconds = 3;
+  static constexpr int SilenceSeconds = 2;
+
+  void SetUp() override {
+    const LinkCase& link = GetParam();
+    std::string listed;
+    for (const auto& [name, seconds] : link.files) {
+      const auto size = static_cast<std::size_t>(
+          seconds * static_cast<float>(link.bytesPerSecond > 0 ? link.bytesPerSecond : 1 << 20));
+      std::string body(size, '\0');
+      for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<char>('a' + (i * 7 + name.size()) % 26);
+      bodies[name] = body;
+      listed += name + " 1\n";
+      server.Reply("/v/P/" + name, {.body = body,
+                                    .headers = {{"Content-MD5", StageLoadManager::GetMD5(body)}},
+                                    .bytesPerSecond = link.bytesPerSecond});
+    }
+    Serve("/v/P/version.txt", listed);  // A few bytes, which take no time at any speed.
+  }
+
+  // One start, and the names that it fetched.
+  std::vector<std::string> StartOnTheLink() {
+    Restart();
+    log.clear();
+    Application::Instance().version = "1";
+    WebLimits& limits = WebClient::Instance().limits;
+    limits.longestSeconds = LongestSeconds;
+    limits.silenceSeconds = SilenceSeconds;
+    AssetUpdateManager::Instance().serverSeconds = BudgetSeconds;
+    const auto wait = AssetUpdateManager::Instance().UpdateAsset(NewHost(), server.Url("/v"));
+    const auto begun = std::chrono::steady_clock::now();
+    for (auto last = begun; wait->KeepWaiting();) {
+      if (WebClient::Instance().IsBusy()) WebClient::Instance().WaitForAnswer(5ms);
+      const auto now = std::chrono::steady_clock::now();
+      Step(1, std::max(1e-3F, std::chrono::duration<float>(now - last).count()));
+      last = now;
+      if (now - begun > 20s) {
+        ADD_FAILURE() << "the update did not end";
+        break;
+      }
+    }
+    EXPECT_TRUE(wait->Result);
+    std::vector<std::string> fetched;
+    for (const std::string& path : TakeGets()) {
+      if (path != "/v/P/version.txt") fetched.push_back(path.substr(std::string("/v/P/").size()));
+    }
+    return fetched;
+  }
+
+  // The names of the installed list, each checked against what the server has.
+  std::string InstalledNames() {
+    std::string names;
+    for (const auto& [name, version] : AssetUpdateManager::GetFileVersionDic(Installed("P/version.txt"))) {
+      EXPECT_EQ(Installed("P/" + name), bodies[name]) << name;
+      names += (names.empty() ? "" : " ") + name;
+    }
+    return names;
+  }
+
+  std::string LogOfTheUpdate() const {
+    std::string lines;
+    for (const LogMessage& line : log) lines += "\n" + line.text;
+    return lines;
+  }
+
+  std::map<std::string, std::string> bodies;
+};
+
+TEST_P(SlowLinkTest, EachStartInstallsWhatItReceivedAndNeverFetchesItAgain) {
+  std::set<std::string> installed;
+  for (int start = 0; start < 3; ++start) {
+    for (const std::string& name : StartOnTheLink()) {
+      EXPECT_FALSE(installed.contains(name)) << name << " was fetched again at start " << start + 1;
+    }
+    EXPECT_EQ(InstalledNames(), GetParam().installedAfter[start]) << "after start " << start + 1 << LogOfTheUpdate();
+    for (const auto& [name, version] : AssetUpdateManager::GetFileVersionDic(Installed("P/version.txt"))) {
+      installed.insert(name);
+    }
+  }
+}
+
+// A file of 1.4 s outlasts the budget as the 1 MB bundle over 12 KiB/s does (85 s of 60); one of 3.5 s outlasts the
+// whole-request limit. 512 B/s is below the engine's lowest rate.
+INSTANTIATE_TEST_SUITE_P(
+    Links, SlowLinkTest,
+    testing::Values(LinkCase{"Fast", 0, {{"big", 0.5F}, {"a", 0.01F}, {"b", 0.01F}}, {"big a b", "big a b", "big a b"}},
+                    LinkCase{"ADownloadThatOutlastsTheBudgetIsInstalledAndTheRestFollow",
+                             16 << 10,
+                             {{"big", 1.4F}, {"a", 0.05F}, {"b", 0.05F}},
+                             {"big", "big a b", "big a b"}},
+                    LinkCase{"WhatComesAfterItWaitsForTheNextStart",
+                             16 << 10,
+                             {{"a", 0.05F}, {"big", 1.4F}, {"b", 0.05F}},
+                             {"a big", "a big b", "a big b"}},
+                    LinkCase{"EveryStartBringsWhatItCanStartInItsBudget",
+                             16 << 10,
+                             {{"f1", 0.6F}, {"f2", 0.6F}, {"f3", 0.6F}, {"f4", 0.6F}, {"f5", 0.6F}},
+                             {"f1 f2", "f1 f2 f3 f4", "f1 f2 f3 f4 f5"}},
+                    LinkCase{"AFileThatCannotComeWithinTheWholeRequestLimitNeverDoes",
+                             16 << 10,
+                             {{"a", 0.05F}, {"huge", 3.5F}, {"b", 0.05F}},
+                             {"a", "a", "a"}},
+                    LinkCase{"ALinkBelowTheEnginesFloorBringsNothing", 512, {{"a", 3}}, {"", "", ""}}),
+    [](const testing::TestParamInfo<LinkCase>& info) { return info.param.what; });
 
 TEST_F(UpdateTest, TheFrameworksCopyDiffersByPlatform) {
   for (const auto& [platform, atOnce, count] :

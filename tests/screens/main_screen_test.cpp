@@ -123,6 +123,22 @@ TEST_F(MainScreenTest, AnUpdateThatSpoilsTheTablesDoesNotKeepThePlayerOut) {
   EXPECT_EQ(UI().UIState(), UIStateType::Set);
 }
 
+TEST_F(MainScreenTest, TheStartPanelShowsHowFarTheUpdateHasCome) {
+  HttpServer server;
+  const std::string bundle = ReadFile(options.assetsDir / "streaming/Android/other.bundle").value();
+  server.Reply("/taptap/x9/1/Android/version.txt", {.body = "other.bundle 2", .headers = {{"Content-MD5", "1"}}});
+  server.Reply("/taptap/x9/1/Android/other.bundle",
+               {.body = bundle, .headers = {{"Content-MD5", "2"}}, .bytesPerSecond = 40 << 10});
+  settings.AssetServerUrl = server.Url();
+  Launch();
+  const Text& progress = *UI().startUp->ProgressText;
+  ASSERT_TRUE(StepUntil([&] { return progress.IsRunning() && progress.GetText().starts_with("更新资源 (0/1) 4"); }));
+  Snapshot("start_updating");
+  ASSERT_TRUE(StepUntil([] { return Shows("进屋拜年"); }));
+  EXPECT_FALSE(progress.IsRunning());
+  EXPECT_EQ(ReadFile(dataDir.Path() / "Android/other.bundle"), bundle);
+}
+
 TEST_F(MainScreenTest, AConfigurationErrorKeepsTheDoorShut) {
   UseConfig({{"InitNaturalGiftSlot", "many"}});
   Boot();

@@ -114,7 +114,12 @@ Job StageLoadManager::FromDiskOrServer(Load load, std::string name, std::string 
   if (fromServer) {
     body = Download(*load.type, load.url);
     if (!body) co_return Abandon(load, name, Unsupported(*load.type));
-    co_await body;
+    // Passed on, so that a long download shows how far it has come.
+    while (!body->IsDone) {
+      load.request->Progress = body->Progress;
+      load.request->NotifyProgress();
+      co_await NextFrame();
+    }
     if (!body->Succeeded()) co_return Abandon(load, name, "文件获取失败,网络故障");
   }
   load.request->Bytes = body->Bytes;

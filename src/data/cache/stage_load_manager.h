@@ -22,7 +22,8 @@ struct CacheSettings {
 
 // The download cache. What it fetched stays in memory for the run, and on disk as two files named by the digest of
 // the address: ".loaddata" with the body and ".loadinfo" with "checksum|expiry". The copy on disk is used only after
-// the server has confirmed its checksum. Failures are told through the requests.
+// the server has confirmed its checksum. Failures are told through the requests, and so is the progress of a body
+// that comes from the server.
 class StageLoadManager {
  public:
   static StageLoadManager& Instance();

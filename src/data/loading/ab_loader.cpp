@@ -24,8 +24,9 @@ void ABLoader::LoadAllAssetBundlAsync(const std::string& dataVersion, LoadProgre
 }
 
 Job ABLoader::UpdateTask(Ref<Component> host, std::string webPath, LoadProgress report) {
-  const auto update = AssetUpdateManager::Instance().UpdateAsset(*host, webPath);
+  const auto update = updating_ = AssetUpdateManager::Instance().UpdateAsset(*host, webPath);
   co_await update;
+  updating_ = nullptr;
   if (update->Result) {
     LoadAllBundles(*host, store_, Folder(), report);
   } else {
@@ -33,8 +34,13 @@ Job ABLoader::UpdateTask(Ref<Component> host, std::string webPath, LoadProgress 
   }
 }
 
+const WaitAssetUpdating::AssetProgressStruct* ABLoader::UpdateProgress() const {
+  return updating_ ? updating_->AssetProgress.get() : nullptr;
+}
+
 void ABLoader::FallBackToPackage() {
   store_ = {};
+  updating_ = nullptr;
   Use_PersistentDataPath = false;
 }
 

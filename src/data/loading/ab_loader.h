@@ -5,6 +5,7 @@
 #include "data/config/asset_bundle_type.h"
 #include "data/loading/asset_loader.h"
 #include "data/loading/bundle_store.h"
+#include "data/update/wait_asset_updating.h"
 #include "engine/scene/component.h"
 
 namespace Corvane::Data {
@@ -22,6 +23,9 @@ class ABLoader final : public Corvane::AssetLoader::CategoryLoader<AssetBundleTy
   // Returns at once. Reports (0.1, false) for the manifest, up to (0.9, false) for the bundles, and last (1, whether
   // all went well). Raises without a RunningComp.
   void LoadAllAssetBundlAsync(const std::string& dataVersion, Corvane::Data::LoadProgress UpdateLoadingAction);
+
+  // The record of the update of the bundle files while it runs, or null.
+  const Corvane::AssetLoader::WaitAssetUpdating::AssetProgressStruct* UpdateProgress() const;
 
   // For when the installed bundles have turned out to be of no use: forgets them, and for the rest of the run reads
   // the packaged ones, which no update can have spoilt.
@@ -53,4 +57,5 @@ class ABLoader final : public Corvane::AssetLoader::CategoryLoader<AssetBundleTy
   engine::Job UpdateTask(engine::Ref<engine::Component> host, std::string webPath, Corvane::Data::LoadProgress report);
 
   Corvane::Data::BundleStore store_;
+  std::shared_ptr<Corvane::AssetLoader::WaitAssetUpdating> updating_;
 };

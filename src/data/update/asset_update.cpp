@@ -19,6 +19,9 @@ using Outcome = WaitAssetUpdating::Outcome;
 constexpr char VersionListFile[] = "version.txt";
 constexpr float DownloadShare = 0.9F;  // Of one file's progress; the rest is writing it.
 constexpr int ExpireAtOnce = 0;        // A downloaded file is installed, so the cache need not keep it.
+// A server that has not given this many of its listed files in a row is taken to be without the rest as well: each
+// costs a request, and a list of thousands that it does not have would otherwise hold the player for the whole budget.
+constexpr std::size_t MostMissedInARow = 32;
 
 class Update {
  public:
@@ -104,8 +107,8 @@ class Update {
     if (!plan_.webPath.empty()) list = Cache().LoadFile<std::string>(UrlOf(VersionListFile), plan_.versionListMinutes);
     deadline_ = Time::UnscaledElapsed() + plan_.serverSeconds;
     Begin("检测是否更新...", 0);
-    const auto listed = [&] { return !list || list->IsDone || OutOfTime(); };
-    co_await Until(listed);
+    // Like every download, the list is given up by the engine when it stops moving or takes too long.
+    co_await Until([&] { return !list || list->IsDone; });
     Advance(1);
 
     const VersionMap newer = NewerThanInstalled(ParseVersionList(list && list->Data ? *list->Data : ""));
@@ -114,11 +117,10 @@ class Update {
     } else {
       std::size_t index = 0;
       for (const auto& [name, version] : newer) {
-        if (OutOfTime()) break;
+        if (OutOfTime() || GivesNoMore()) break;
         co_await Download(name, version, index++, newer.size());
       }
       Begin("应用资源...", 0);
-      WriteInstalledList(installed_);
       Cache().CheckTimeOverProgress();
       Advance(1);
     }
@@ -138,14 +140,19 @@ class Update {
     Begin("更新资源...", 0, message(index));
     const auto load = Cache().LoadFile<ByteArray>(UrlOf(name), ExpireAtOnce);
     co_await NextFrame();
+    // Once asked for, a file is waited for even past the budget: the engine ends a download that stops moving or
+    // takes too long, and one that is still moving would otherwise be lost at the moment it has nearly come.
     while (!load->IsDone) {
-      if (OutOfTime()) co_return;  // Not installed, so the next start asks for it again.
       Advance(DownloadShare * load->Progress);
       co_await NextFrame();
     }
     Advance(DownloadShare);
-    if (load->Succeeded() && Install(name, {load->Data->data(), load->Data->size()})) {
+    missedInARow_ = load->Succeeded() ? 0 : missedInARow_ + 1;
+    if (!load->Succeeded()) co_return;  // Not recorded, so the next start asks for it again.
+    if (Install(name, {load->Data->data(), load->Data->size()})) {
       installed_[name] = version;
+      // At once, so that a game closed in the middle of the update does not fetch this file again.
+      WriteInstalledList(installed_);
       record_->Msg = message(index + 1);
       Advance(1);
     }
@@ -176,6 +183,12 @@ class Update {
     return outOfTime_ = true;
   }
 
+  bool GivesNoMore() const {
+    if (missedInARow_ < MostMissedInARow) return false;
+    LogWarning("资源服务器接连{}个文件没有给出，其余文件下次启动再更新", missedInARow_);
+    return true;
+  }
+
   void Begin(std::string step, float progress, std::string message = {}) {
     *record_ = {std::move(step), progress, std::move(message)};
     handler_(record_, Outcome::Running);
@@ -199,6 +212,7 @@ class Update {
   bool allCopied_ = true;
   double deadline_ = 0;
   bool outOfTime_ = false;
+  std::size_t missedInARow_ = 0;
 };
 
 Job UpdateAssetTask(Update update) { co_await update.Run(); }

@@ -13,8 +13,8 @@
 namespace Corvane::Data {
 
 inline constexpr char PackagedListFile[] = "files.txt";
-// Of game time, from asking for the server's version list. Enough for all the bundles over a slow mobile link, and as
-// long as a player will look at a loading screen. What has not come by then is fetched at the next start.
+// Of game time, from asking for the server's version list, after which no further download starts. One that is under
+// way goes on for as long as the engine lets it. What has not been asked for by then is fetched at the next start.
 inline constexpr float ServerBudgetSeconds = 60;
 
 // What sets one generation's update apart from the other's.
@@ -32,9 +32,10 @@ struct UpdatePlan {
   bool (*mayReplace)(const std::string& installed, std::string_view download) = nullptr;
 };
 
-// Copies the packaged files out as far as is due, then downloads what the server has in a newer version, for as long as
-// the plan gives the server: the body of both updaters. Only an unreadable packaged list makes it fail; whatever else
-// goes wrong, or is still to come when the time is up, is tried again next time.
+// Copies the packaged files out as far as is due, then downloads what the server has in a newer version, one file after
+// another, starting downloads for as long as the plan gives the server: the body of both updaters. Each file is
+// recorded as installed the moment it is. Only an unreadable packaged list makes it fail; whatever else goes wrong, or
+// is still to come when the time is up, is tried again next time.
 std::shared_ptr<WaitAssetUpdating> StartAssetUpdate(engine::Component& host, UpdatePlan plan);
 
 }  // namespace Corvane::Data

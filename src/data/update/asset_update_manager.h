@@ -56,6 +56,7 @@ class AssetUpdateManager final : public IAssetUpdate {
     return Corvane::Data::ParseVersionList(versionText);
   }
 
-  // After this much game time with the server the game starts on the files that it has.
+  // After this much game time with the server no further download starts, and once the one under way has ended the
+  // game starts on the files that it has.
   float serverSeconds = Corvane::Data::ServerBudgetSeconds;
 };

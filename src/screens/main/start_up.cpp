@@ -1,5 +1,8 @@
 #include "screens/main/start_up.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/loading/ab_loader.h"
 #include "data/tables/json_to_datas.h"
 #include "data/update/asset_update_manager.h"
@@ -14,6 +17,19 @@ namespace {
 
 constexpr std::string_view LoadJob = "UpdateNetDataTask";
 
+std::string Percent(float progress) { return fmt::format("{}%", std::lround(std::clamp(progress, 0.0F, 1.0F) * 100)); }
+
+// The update's own words, with the count of files that it writes after the name. The name comes from the server, and
+// is left out.
+std::string Describe(const WaitAssetUpdating::AssetProgressStruct& update) {
+  std::string step = update.StepName;
+  if (step.ends_with("...")) step.resize(step.size() - 3);
+  if (const std::size_t count = update.Msg.rfind(" ("); count != std::string::npos && update.Msg.ends_with(')')) {
+    step += update.Msg.substr(count);
+  }
+  return fmt::format("{} {}", step, Percent(update.Progress));
+}
+
 }  // namespace
 
 void StartUp::OnCreate() {
@@ -21,6 +37,7 @@ void StartUp::OnCreate() {
   StartPanel_EnterGameButton->SetInteractable(false);
   StartPanel_StartTipText->SetEnabled(false);
   StartPanel_LoadTipText->SetEnabled(false);
+  ProgressText->SetEnabled(false);
 }
 
 void StartUp::LogIn() {
@@ -48,11 +65,19 @@ Job StartUp::UpdateNetDataTask() {
   DataController& controller = DataController::Instance();
 
   const auto loaded = std::make_shared<std::optional<bool>>();
+  const auto bundles = std::make_shared<float>();
   ABLoader::Instance().RunningComp = ui;
-  ABLoader::Instance().LoadAllAssetBundlAsync(ui.DataVersion, [loaded](float rate, bool state) {
+  ABLoader::Instance().LoadAllAssetBundlAsync(ui.DataVersion, [loaded, bundles](float rate, bool state) {
+    *bundles = rate;
     if (rate >= 1) *loaded = state;
   });
-  co_await Until([&] { return loaded->has_value(); });
+  ProgressText->SetEnabled(true);
+  while (!loaded->has_value()) {
+    const auto* update = ABLoader::Instance().UpdateProgress();
+    ProgressText->SetText(update ? Describe(*update) : "载入资源 " + Percent(*bundles));
+    co_await NextFrame();
+  }
+  ProgressText->SetEnabled(false);
   if (!**loaded) co_return Fail("游戏资源加载失败\n文件可能缺失或已损坏");
   LogWarning("所有加载完成");
   co_await NextFrame();
@@ -82,6 +107,7 @@ void StartUp::TryThePackagedFiles() {
 
 void StartUp::Offer(const std::string& caption, std::function<void()> action) {
   FailureCard->SetActive(false);
+  ProgressText->SetEnabled(false);
   StartPanel_StartTipText->SetEnabled(caption.empty());
   StartPanel_LoadTipText->SetEnabled(!caption.empty());
   StartPanel_LoadTipText->SetText(caption);

@@ -18,6 +18,7 @@ class StartUp : public engine::Component {
   engine::Ref<engine::Button> StartPanel_EnterGameButton;
   engine::Ref<engine::Text> StartPanel_StartTipText;  // These two are the button's captions, one at a time.
   engine::Ref<engine::Text> StartPanel_LoadTipText;
+  engine::Ref<engine::Text> ProgressText;  // How far the loading has come, while it runs.
   engine::Ref<engine::Node> FailureCard;
   engine::Ref<engine::Text> FailureText;
 

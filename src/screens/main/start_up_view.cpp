@@ -46,7 +46,7 @@ View EnterButton(StartUp& startUp) {
 }  // namespace
 
 View StartUp::MakeView(SimulatorUI& ui) {
-  constexpr float LogoBelowTop = 135, ButtonAboveBottom = 84, FailureAboveBottom = 216;
+  constexpr float LogoBelowTop = 135, ButtonAboveBottom = 84, FailureAboveBottom = 216, ProgressAboveBottom = 204;
   StartUp& startUp = *ui.startUp;
   const View logo = Art("logo").Named("Logo").Holding(Star({-250, 80}), Star({265, -20}));
   const View failure = Card(Label("", theme::Body.Centered().Colored(theme::Red).Literal()).As(startUp.FailureText));
@@ -56,6 +56,10 @@ View StartUp::MakeView(SimulatorUI& ui) {
                     .Pin(Align::Bottom, {0, FailureAboveBottom})
                     .Hidden()
                     .As(startUp.FailureCard),
+                Label("", theme::Detail.Centered().OneLine())
+                    .As(startUp.ProgressText)
+                    .Width(theme::DialogWidth)
+                    .Pin(Align::Bottom, {0, ProgressAboveBottom}),
                 EnterButton(startUp).Pin(Align::Bottom, {0, ButtonAboveBottom}))
       .Named("StartPanel")
       .Stretch();
