@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <iterator>
 #include <set>
+
+#include <utf8.h>
 
 #include "engine/core/utf.h"
 #include "engine/graphics/screen.h"
@@ -149,6 +152,39 @@ TEST_F(TextTest, SurvivesBadInput) {
     EXPECT_EQ(Add(content, {100, 100}).CurrentMesh().vertices.size(), units * Mesh::QuadVertices) << content;
   }
   Add("一二", {-5, NAN}, {.size = NAN, .lineSpacing = INFINITY, .shrinkTo = 1e9F}).CurrentMesh();
+}
+
+// Whatever a player types or a server sends is laid out: every code point alone, after a Chinese character and before
+// one. Surrogates, which UTF-8 cannot hold, come as the bytes that would stand for them.
+TEST_F(TextTest, LaysOutEveryCodePointAloneAndBesideChinese) {
+  const auto encoded = [](char32_t c) {
+    std::string bytes;
+    utf8::unchecked::append(c, std::back_inserter(bytes));
+    return bytes;
+  };
+  std::size_t laidOut = 0;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const std::string alone = encoded(c);
+    const bool surrogate = c >= 0xD800 && c < 0xE000;
+    std::size_t first = 0;
+    ASSERT_EQ(NextCodePoint(ToUtf16(alone), first), surrogate ? U'\uFFFD' : c);
+    for (const std::string& text : {alone, "中" + alone, alone + "中"}) {
+      laidOut += TextLayout(text, {.size = Size}, {0, 0, 4 * Size, 0}).Lines().size();
+    }
+  }
+  EXPECT_GE(laidOut, 3 * 0x110000U);
+}
+
+// Flags are pairs of regional indicators: a line may break between two flags, never inside one.
+TEST_F(TextTest, KeepsAFlagInOnePiece) {
+  const std::vector<std::pair<std::string, std::vector<std::size_t>>> cases = {
+      {"中🇨🇳中🇨🇳中🇨🇳", {0, 1, 5, 6, 10, 11}},
+      {"🇨🇳🇺🇸🇺", {0, 4, 8}},
+      {"A🇺", {0, 1}},
+  };
+  for (const auto& [text, starts] : cases) {
+    EXPECT_EQ(TextLayout(text, {.size = Size}, {0, 0, 0, 0}).LineStarts(), starts) << text;
+  }
 }
 
 TEST_F(TextTest, NamesThePackageOfAMissingFontAndStillDraws) {
