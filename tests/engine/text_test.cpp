@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -35,6 +36,13 @@ class TextTest : public test::EngineTest {
 
   Node& canvas = test::MakeCanvas();
 };
+
+// Surrogates too, as the bytes that would stand for them.
+std::string Utf8Of(char32_t c) {
+  std::string bytes;
+  utf8::unchecked::append(c, std::back_inserter(bytes));
+  return bytes;
+}
 
 Rect QuadOf(const Mesh& mesh, std::size_t index) {
   const std::size_t first = index * Mesh::QuadVertices;
@@ -157,14 +165,9 @@ TEST_F(TextTest, SurvivesBadInput) {
 // Whatever a player types or a server sends is laid out: every code point alone, after a Chinese character and before
 // one. Surrogates, which UTF-8 cannot hold, come as the bytes that would stand for them.
 TEST_F(TextTest, LaysOutEveryCodePointAloneAndBesideChinese) {
-  const auto encoded = [](char32_t c) {
-    std::string bytes;
-    utf8::unchecked::append(c, std::back_inserter(bytes));
-    return bytes;
-  };
   std::size_t laidOut = 0;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-    const std::string alone = encoded(c);
+    const std::string alone = Utf8Of(c);
     const bool surrogate = c >= 0xD800 && c < 0xE000;
     std::size_t first = 0;
     ASSERT_EQ(NextCodePoint(ToUtf16(alone), first), surrogate ? U'\uFFFD' : c);
@@ -184,6 +187,24 @@ TEST_F(TextTest, KeepsAFlagInOnePiece) {
   };
   for (const auto& [text, starts] : cases) {
     EXPECT_EQ(TextLayout(text, {.size = Size}, {0, 0, 0, 0}).LineStarts(), starts) << text;
+  }
+}
+
+// Format and tag characters are there to join, part, turn or label what is around them; no font has a shape for them,
+// and they take no room.
+TEST_F(TextTest, DrawsNothingForCharactersThatAreInvisibleByNature) {
+  Text& text = Add("", {10 * Size, Line});
+  Step();
+  text.SetText("中中");
+  Step();
+  const Picture plain = Screen::Instance().Capture();
+  for (const char32_t invisible : {0x00AD, 0x061C, 0x180E, 0x200B, 0x200F, 0x2060, 0x2064, 0x206A, 0x206F, 0xFEFF,
+                                   0xFFF9, 0xFFFB, 0x13430, 0x1D173, 0xE0001, 0xE0020, 0xE007F, 0xE0100}) {
+    text.SetText("中" + Utf8Of(invisible) + "中");
+    Step();
+    const Picture shown = Screen::Instance().Capture();
+    EXPECT_TRUE(std::ranges::equal(shown.Pixels(), plain.Pixels()))
+        << fmt::format("U+{:04X}", std::uint32_t{invisible});
   }
 }
 
