@@ -71,6 +71,7 @@ bool IsInvisible(char32_t c) {
       {0x200B, 0x200F}, {0x202A, 0x202E},   {0x2060, 0x206F},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
       {0xFFF0, 0xFFFB}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
   };
+  if (c < Ranges[0].first) return false;  // Most text.
   return std::ranges::any_of(Ranges, [c](const auto& range) { return c >= range.first && c <= range.second; });
 }
 
