@@ -105,8 +105,9 @@ struct Fonts::Library {
     return Pattern(FcFontMatch(config.get(), Wanted(family, bold).get(), &result));
   }
 
-  // The face that comes closest among those that have `character`. Sorting the fonts once and looking through their
-  // sets of characters is quick enough for a text of characters that no font has, which a server may send.
+  // The face that comes closest among those that have `character` in outlines. Sorting the fonts once and looking
+  // through their sets of characters is quick enough for a text of characters that no font has, which a server may
+  // send.
   std::uint16_t Fallback(Selection& selection, char32_t character) {
     if (!selection.fallbacks) {
       FcCharSet* covered = nullptr;
@@ -121,10 +122,11 @@ struct Fonts::Library {
     for (int i = 0; i < selection.fallbacks->nfont; ++i) {
       const FcPattern* font = selection.fallbacks->fonts[i];
       FcCharSet* characters = nullptr;
-      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
-          FcCharSetHasChar(characters, character)) {
-        return Open(font);
+      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
+          !FcCharSetHasChar(characters, character)) {
+        continue;
       }
+      if (const std::uint16_t face = Open(font); face != Glyph::NoFace) return face;
     }
     return Glyph::NoFace;
   }
