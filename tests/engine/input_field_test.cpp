@@ -1,5 +1,6 @@
 #include "engine/ui/controls/input_field.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -7,6 +8,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/window/desktop_input.h"
 #include "support/keyboard.h"
 #include "support/pictures.h"
 #include "support/pointer.h"
@@ -19,6 +21,28 @@ using namespace test;
 using testing::ElementsAre;
 
 constexpr float Size = 30;
+
+// Events that SDL queues within one frame, as the window translates them.
+SDL_Event KeyDown(SDL_Keycode code, Uint16 modifiers = KMOD_NONE) {
+  SDL_Event event{};
+  event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = code, .mod = modifiers}};
+  return event;
+}
+
+SDL_Event Committed(const char* text) {
+  SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+  SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+  return event;
+}
+
+SDL_Event CompositionEnds() { return {.edit = {.type = SDL_TEXTEDITING}}; }
+
+void InOneFrame(const std::vector<SDL_Event>& events) {
+  for (const SDL_Event& event : events) {
+    if (auto input = TranslateEvent(event, Screen::Instance().Size(), 1)) Input::Instance().Push(std::move(*input));
+  }
+  Engine::Current().Step(FrameSeconds);
+}
 
 // The field is five Chinese characters wide, with a little to spare.
 class InputFieldTest : public EngineTest {
@@ -235,6 +259,71 @@ TEST_F(InputFieldTest, HandsTheInputMethodTheLinesOfTheComposition) {
     EXPECT_LE(entry.x, first.x + 1);
     EXPECT_GE(entry.Max().x, last.x);
     EXPECT_TRUE(WindowOnScreen().Contains(entry.Center()));
+    Type("茶几");
+  }
+}
+
+// The input method takes the keys that it has a use for while it composes and passes on the others, which act as in a
+// desktop text box: a paste goes in before the composition and leaves it open; a key that selects or moves the caret
+// first takes the composition in as typed.
+TEST_F(InputFieldTest, ActsOnTheKeysThatTheInputMethodPassesOn) {
+  Input::Instance().SetClipboard("对面");
+  TypeInto(field, "一二");
+  Compose("茶几");
+  InOneFrame({KeyDown(SDLK_v, KMOD_LCTRL)});
+  EXPECT_EQ(field.Label().GetText(), "一二对面茶几");
+  EXPECT_EQ(field.GetText(), "一二对面");
+  Type("茶几");
+  EXPECT_EQ(field.GetText(), "一二对面茶几");
+
+  Compose("茶");
+  InOneFrame({KeyDown(SDLK_a, KMOD_LCTRL)});
+  EXPECT_EQ(field.GetText(), "一二对面茶几茶");
+  Type("三");
+  EXPECT_EQ(field.GetText(), "三");
+
+  Compose("茶几");
+  InOneFrame({KeyDown(SDLK_LEFT, KMOD_LSHIFT)});
+  Type("面");
+  EXPECT_EQ(field.GetText(), "三茶面");
+  Compose("茶");
+  InOneFrame({KeyDown(SDLK_BACKSPACE)});
+  EXPECT_EQ(field.GetText(), "三茶面");
+  EXPECT_EQ(field.Label().GetText(), "三茶面");
+}
+
+// SDL queues what the input method commits after the keys of the same frame, also those pressed after the commit:
+// typing "ceshi", then space and Backspace at once, leaves the first of the two characters.
+TEST_F(InputFieldTest, KeepsTheOrderOfTheKeysAndTheTextsOfOneFrame) {
+  const std::vector<std::pair<std::vector<SDL_Event>, std::string>> cases = {
+      {{KeyDown(SDLK_BACKSPACE), Committed("测试"), CompositionEnds()}, "一测"},
+      {{KeyDown(SDLK_BACKSPACE), CompositionEnds(), Committed("测试")}, "一测"},
+      {{CompositionEnds(), Committed("测试"), KeyDown(SDLK_BACKSPACE), KeyDown(SDLK_HOME), Committed("二")}, "二一测"},
+      {{KeyDown(SDLK_HOME, KMOD_LSHIFT), KeyDown(SDLK_v, KMOD_LCTRL)}, "对面"},
+  };
+  Input::Instance().SetClipboard("对面");
+  for (const auto& [events, left] : cases) {
+    TypeInto(field, "一");
+    Compose("ce shi");
+    InOneFrame(events);
+    Type("");
+    EXPECT_EQ(field.GetText(), left);
+  }
+}
+
+// Wherever the field was scrolled, the input method opens its candidates in the game's window.
+TEST_F(InputFieldTest, KeepsTheInputMethodsAreaInTheWindowWhenTheFieldLeavesIt) {
+  const Rect screen = Rect::FromCorners({}, Screen::Instance().Size());
+  for (const Vec2 away : {Vec2(0, 3000), Vec2(0, -3000), Vec2(-3000, 0), Vec2(3000, 100)}) {
+    SCOPED_TRACE(fmt::format("{} {}", away.x, away.y));
+    TypeInto(field, "一二");
+    Compose("茶几");
+    field.GetNode().SetAnchoredPosition(away);
+    Step();
+    const Rect entry = Input::Instance().TextEntry().value();
+    EXPECT_GT(entry.height, Size);
+    EXPECT_EQ(entry.Intersection(screen), entry);
+    field.GetNode().SetAnchoredPosition({});
     Type("茶几");
   }
 }

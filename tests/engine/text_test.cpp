@@ -1,9 +1,13 @@
 #include "engine/ui/text.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <iterator>
 #include <set>
+
+#include <utf8.h>
 
 #include "engine/core/utf.h"
 #include "engine/graphics/screen.h"
@@ -32,6 +36,13 @@ class TextTest : public test::EngineTest {
 
   Node& canvas = test::MakeCanvas();
 };
+
+// Surrogates too, as the bytes that would stand for them.
+std::string Utf8Of(char32_t c) {
+  std::string bytes;
+  utf8::unchecked::append(c, std::back_inserter(bytes));
+  return bytes;
+}
 
 Rect QuadOf(const Mesh& mesh, std::size_t index) {
   const std::size_t first = index * Mesh::QuadVertices;
@@ -149,6 +160,52 @@ TEST_F(TextTest, SurvivesBadInput) {
     EXPECT_EQ(Add(content, {100, 100}).CurrentMesh().vertices.size(), units * Mesh::QuadVertices) << content;
   }
   Add("一二", {-5, NAN}, {.size = NAN, .lineSpacing = INFINITY, .shrinkTo = 1e9F}).CurrentMesh();
+}
+
+// Whatever a player types or a server sends is laid out: every code point alone, after a Chinese character and before
+// one. Surrogates, which UTF-8 cannot hold, come as the bytes that would stand for them.
+TEST_F(TextTest, LaysOutEveryCodePointAloneAndBesideChinese) {
+  std::size_t laidOut = 0;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const std::string alone = Utf8Of(c);
+    const bool surrogate = c >= 0xD800 && c < 0xE000;
+    std::size_t first = 0;
+    ASSERT_EQ(NextCodePoint(ToUtf16(alone), first), surrogate ? U'\uFFFD' : c);
+    for (const std::string& text : {alone, "中" + alone, alone + "中"}) {
+      laidOut += TextLayout(text, {.size = Size}, {0, 0, 4 * Size, 0}).Lines().size();
+    }
+  }
+  EXPECT_GE(laidOut, 3 * 0x110000U);
+}
+
+// Flags are pairs of regional indicators: a line may break between two flags, never inside one.
+TEST_F(TextTest, KeepsAFlagInOnePiece) {
+  const std::vector<std::pair<std::string, std::vector<std::size_t>>> cases = {
+      {"中🇨🇳中🇨🇳中🇨🇳", {0, 1, 5, 6, 10, 11}},
+      {"🇨🇳🇺🇸🇺", {0, 4, 8}},
+      {"A🇺", {0, 1}},
+  };
+  for (const auto& [text, starts] : cases) {
+    EXPECT_EQ(TextLayout(text, {.size = Size}, {0, 0, 0, 0}).LineStarts(), starts) << text;
+  }
+}
+
+// Format and tag characters are there to join, part, turn or label what is around them; no font has a shape for them,
+// and they take no room.
+TEST_F(TextTest, DrawsNothingForCharactersThatAreInvisibleByNature) {
+  Text& text = Add("", {10 * Size, Line});
+  Step();
+  text.SetText("中中");
+  Step();
+  const Picture plain = Screen::Instance().Capture();
+  for (const char32_t invisible : {0x00AD, 0x061C, 0x180E, 0x200B, 0x200F, 0x2060, 0x2064, 0x206A, 0x206F, 0xFEFF,
+                                   0xFFF9, 0xFFFB, 0x13430, 0x1D173, 0xE0001, 0xE0020, 0xE007F, 0xE0100}) {
+    text.SetText("中" + Utf8Of(invisible) + "中");
+    Step();
+    const Picture shown = Screen::Instance().Capture();
+    EXPECT_TRUE(std::ranges::equal(shown.Pixels(), plain.Pixels()))
+        << fmt::format("U+{:04X}", std::uint32_t{invisible});
+  }
 }
 
 TEST_F(TextTest, NamesThePackageOfAMissingFontAndStillDraws) {

@@ -40,11 +40,46 @@ void Input::BeginFrame() {
 
   // Input methods differ on whether the Enter or Escape that ends a composition comes before or after its end.
   const bool wasComposing = composing_;
-  for (const InputEvent& event : std::exchange(queue_, {})) {
-    if (std::holds_alternative<KeyInput>(event) && (wasComposing || composing_)) continue;
-    Take(event);
-    OnEvent(event);
+  // SDL sends a text that the input method commits after the keys that were pressed in the same frame, also those
+  // pressed after the commit, which the input method passed on as it was no longer composing. Keys that come while a
+  // composition is open so wait for the next text: a commit goes before them, anything else after.
+  std::vector<InputEvent> held;
+  const auto release = [&] {
+    for (const InputEvent& key : std::exchange(held, {})) Deliver(key);
+  };
+  for (InputEvent& event : std::exchange(queue_, {})) {
+    if (const auto* key = std::get_if<KeyInput>(&event)) {
+      if ((key->key == Key::Enter || key->key == Key::Escape) && (wasComposing || composing_)) continue;
+      if (composing_ || !held.empty()) {
+        held.push_back(std::move(event));
+        continue;
+      }
+    } else if (std::holds_alternative<TextInput>(event)) {
+      Deliver(event);
+      release();
+      continue;
+    } else if (const auto* composition = std::get_if<CompositionInput>(&event);
+               composition && composition->text.empty()) {
+      Deliver(event);
+      continue;
+    }
+    release();
+    Deliver(event);
   }
+  release();
+}
+
+void Input::ForgetComposition() {
+  composing_ = false;
+  Display* display = Screen::Instance().AttachedDisplay();
+  if (!display || !entry_) return;
+  display->SetTextEntry(std::nullopt);
+  display->SetTextEntry(entry_);
+}
+
+void Input::Deliver(const InputEvent& event) {
+  Take(event);
+  OnEvent(event);
 }
 
 void Input::Take(const InputEvent& event) {

@@ -60,8 +60,10 @@ class Input {
   static Input& Instance();
 
   void Push(InputEvent event);
-  // Fires for each event in Phase::Input, after the state below has taken it in. Keys pressed during a composition
-  // belong to the input method and never get here.
+  // Fires for each event in Phase::Input, after the state below has taken it in, in the order in which they came; but
+  // a key that the input method passed on while it composed goes after the text that it then commits in the same frame,
+  // since the desktop sends the commit last. Enter and Escape in a frame with a composition are the input method's and
+  // never get here.
   Event<const InputEvent&> OnEvent;
 
   bool WasPressed(Key key) const;  // In this frame; repeats do not count.
@@ -75,12 +77,15 @@ class Input {
   // leave clear: the line of its caret, and of what is being composed. It gives the keyboard back with nothing.
   void SetTextEntry(std::optional<Rect> area);
   std::optional<Rect> TextEntry() const { return entry_; }
+  // Tells the input method to drop what it is composing, once the field has taken that in by itself.
+  void ForgetComposition();
 
   std::string Clipboard() const;
   void SetClipboard(std::string text);
 
  private:
   void BeginFrame();
+  void Deliver(const InputEvent& event);
   void Take(const InputEvent& event);
   void TakePointer(const PointerInput& input);
 

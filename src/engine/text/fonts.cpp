@@ -83,23 +83,52 @@ struct Fonts::Library {
     bool bold = false;
     std::uint16_t face = Glyph::NoFace;
     std::unordered_map<char32_t, Glyph> glyphs;
+    // For the characters that it lacks: the installed fonts in the order of how well they match, each bringing
+    // characters that none before it has, and all that they have together. Made when it first lacks one.
+    Owned<FcFontSet, FcFontSetDestroy> fallbacks;
+    Owned<FcCharSet, FcCharSetDestroy> covered;
   };
 
-  // The installed font that comes closest, among those that have `character` if one is given.
-  Pattern Match(const std::string& family, bool bold, std::optional<char32_t> character = {}) const {
-    const Pattern wanted(FcPatternCreate());
+  Pattern Wanted(const std::string& family, bool bold) const {
+    Pattern wanted(FcPatternCreate());
     FcPatternAddString(wanted.get(), FC_FAMILY, ToFc(family));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddBool(wanted.get(), FC_OUTLINE, FcTrue);
-    if (character) {
-      const Owned<FcCharSet, FcCharSetDestroy> characters(FcCharSetCreate());
-      FcCharSetAddChar(characters.get(), *character);
-      FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters.get());
-    }
     FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
+    return wanted;
+  }
+
+  // The installed font that comes closest.
+  Pattern Match(const std::string& family, bool bold) const {
     FcResult result{};
-    return Pattern(FcFontMatch(config.get(), wanted.get(), &result));
+    return Pattern(FcFontMatch(config.get(), Wanted(family, bold).get(), &result));
+  }
+
+  // The face that comes closest among those that have `character` in outlines. Sorting the fonts once and looking
+  // through their sets of characters is quick enough for a text of characters that no font has, which a server may
+  // send.
+  std::uint16_t Fallback(Selection& selection, char32_t character) {
+    if (!selection.fallbacks) {
+      FcCharSet* covered = nullptr;
+      FcResult result{};
+      selection.fallbacks.reset(
+          FcFontSort(config.get(), Wanted(selection.family, selection.bold).get(), FcTrue, &covered, &result));
+      selection.covered.reset(covered);
+    }
+    if (!selection.fallbacks || !selection.covered || !FcCharSetHasChar(selection.covered.get(), character)) {
+      return Glyph::NoFace;
+    }
+    for (int i = 0; i < selection.fallbacks->nfont; ++i) {
+      const FcPattern* font = selection.fallbacks->fonts[i];
+      FcCharSet* characters = nullptr;
+      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
+          !FcCharSetHasChar(characters, character)) {
+        continue;
+      }
+      if (const std::uint16_t face = Open(font); face != Glyph::NoFace) return face;
+    }
+    return Glyph::NoFace;
   }
 
   // NoFace for a file that is broken or has no outlines.
@@ -172,8 +201,7 @@ Glyph Fonts::Find(Typeface typeface, char32_t character) {
   if (glyph.index == 0 && selection.family != Font::Body().family) {
     glyph = Find(Select(Font::Body(), selection.bold), character);
   } else if (glyph.index == 0) {
-    const Pattern match = library_->Match(selection.family, selection.bold, character);
-    const Glyph other = library_->GlyphOf(library_->Open(match.get()), character, selection.bold);
+    const Glyph other = library_->GlyphOf(library_->Fallback(selection, character), character, selection.bold);
     if (other.index != 0) glyph = other;
   }
   return selection.glyphs[character] = glyph;

@@ -71,7 +71,7 @@ std::size_t TextLayout::EndOfLine(std::size_t first, float width) const {
   for (std::size_t i = first; i < characters_.size(); ++i) {
     const Character& character = characters_[i];
     used += character.Advance();
-    if (used > width + Slack && i > first && !character.isSpace && character.Advance() > 0) {
+    if (used > width + Slack && i > first && !character.isSpace && !character.joined && character.Advance() > 0) {
       return allowedEnd > first ? allowedEnd : i;
     }
     if (character.breakAfter == Break::Forced) return i + 1;

@@ -92,7 +92,11 @@ Rect FieldView::EntryOnScreen(Span composition, Place caret) const {
   const Rect window = Screen::AreaOf(Window());
   const float left = std::clamp(onScreen.x, window.x, std::max(window.x, window.Max().x));
   const float right = std::clamp(onScreen.Max().x, left, std::max(left, window.Max().x));
-  return {left, onScreen.y, right - left, onScreen.height};
+  // A field scrolled out of sight keeps the candidates on the screen, at the edge that it went past.
+  const Vec2 screen = Screen::Instance().Size();
+  const Vec2 size = glm::min(Vec2(right - left, onScreen.height), screen);
+  const Vec2 corner = glm::clamp(Vec2(left, onScreen.y), Vec2(0), screen - size);
+  return {corner.x, corner.y, size.x, size.y};
 }
 
 Rect FieldView::CaretRect(Place place) const {

@@ -13,6 +13,24 @@ namespace {
 constexpr double BlinkSeconds = 1.06;
 constexpr float FarAway = std::numeric_limits<float>::max();
 
+// Whether a key moves the caret or changes the text.
+bool ActsOnText(const KeyInput& input) {
+  switch (input.key) {
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+    case Key::Home:
+    case Key::End:
+    case Key::Backspace:
+    case Key::Delete:
+    case Key::Enter: return true;
+    case Key::A:
+    case Key::X: return input.control;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 std::string InputField::GetText() const { return ToUtf8(buffer_.Units()); }
@@ -153,6 +171,12 @@ void InputField::Compose(const CompositionInput& input) {
   }
 }
 
+void InputField::TakeComposition() {
+  buffer_.Insert(std::exchange(composition_, {}));
+  compositionCaret_ = 0;
+  Input::Instance().ForgetComposition();
+}
+
 void InputField::EndEdit(Key key) {
   Input::Instance().Consume(key);
   DropFocus();
@@ -160,6 +184,9 @@ void InputField::EndEdit(Key key) {
 }
 
 void InputField::Edit(const KeyInput& input) {
+  // A key that the input method passed on while it composed acts as in any desktop text box: one that moves the caret
+  // or changes the text first takes in what was composed, as if it had been typed; a paste goes in before it.
+  if (!composition_.empty() && ActsOnText(input)) TakeComposition();
   if (const std::optional<std::size_t> place = Destination(input)) {
     buffer_.MoveCaret(*place, input.shift);
   } else if (input.key == Key::Backspace) {
