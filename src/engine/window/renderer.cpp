@@ -76,6 +76,12 @@ void Renderer::Present(const DrawList& frame) {
 
 void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
   // The swap shows the last frame once more, as the window still does, and has the driver size the back buffer anew.
+  // Before the first frame the back buffer holds nothing worth showing.
+  if (frames_ == 1) {
+    const Color32 background = Color32::From(frame.background);
+    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+  }
   SDL_RenderPresent(renderer_.get());
   shown_.reset();
   bufferSize_.reset();
