@@ -179,7 +179,7 @@ TEST_P(ResizedWindowTest, ShowsTheWholeRightFrameAfterEveryChangeOfSize) {
   const Picture shown = desktop_->Shown();
   const Color32 stain = shown.At(StainCorner.x + StainSide / 2, shown.Height() - 1 - StainCorner.y - StainSide / 2);
   EXPECT_EQ(stain == (Color32{0xFF, 0x00, 0xFF, 0xFF}), GetParam().changesOnly) << "the stain";
-  Save(desktop_->Shown(), fmt::format("resized_window_{}", GetParam().changesOnly ? "changes" : GetParam().driver));
+  Save(shown, fmt::format("resized_window_{}", GetParam().changesOnly ? "changes" : GetParam().driver));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayOfShowing, ResizedWindowTest,
