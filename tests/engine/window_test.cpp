@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/window/desktop_input.h"
 #include "support/shell.h"
 
@@ -59,6 +60,38 @@ TEST_F(WindowTest, OpensUprightOnASmallDisplayAndCarriesTheDesktopsEvents) {
   EXPECT_TRUE(SDL_IsTextInputActive());
   Input::Instance().SetTextEntry(std::nullopt);
   EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+// Only what may have spoilt the window's picture, or changed its size, has the whole frame drawn again: focus, the
+// pointer coming and going and a move of the window leave the picture as it is.
+TEST_F(WindowTest, DrawsTheWholeFrameAgainOnlyWhenTheDesktopSpoiltIt) {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler driverAllocations;
+#endif
+  Window window({.title = "茶几对面"});
+  const std::pair<SDL_WindowEventID, bool> cases[] = {
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_ENTER, false},
+      {SDL_WINDOWEVENT_LEAVE, false},        {SDL_WINDOWEVENT_FOCUS_LOST, false},
+      {SDL_WINDOWEVENT_MOVED, false},        {SDL_WINDOWEVENT_TAKE_FOCUS, false},
+      {SDL_WINDOWEVENT_HIDDEN, false},       {SDL_WINDOWEVENT_MINIMIZED, false},
+      {SDL_WINDOWEVENT_SHOWN, true},         {SDL_WINDOWEVENT_EXPOSED, true},
+      {SDL_WINDOWEVENT_RESTORED, true},      {SDL_WINDOWEVENT_MAXIMIZED, true},
+      {SDL_WINDOWEVENT_SIZE_CHANGED, true},  {SDL_WINDOWEVENT_DISPLAY_CHANGED, true}};
+  std::vector<std::string> wrong;
+  std::size_t next = 0;
+  std::uint64_t revision = 0;
+  // One event in each frame; the frame after it tells whether it asked for a new picture.
+  Engine::Current().On(Phase::EndOfFrame).Subscribe([&] {
+    if (next > 0 && (Scene::Instance().Revision() != revision) != cases[next - 1].second) {
+      wrong.push_back(fmt::format("window event {}", static_cast<int>(cases[next - 1].first)));
+    }
+    if (next == std::size(cases)) return Engine::Current().Quit();
+    revision = Scene::Instance().Revision();
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(cases[next++].first)}};
+    SDL_PushEvent(&event);
+  });
+  window.Run();
+  EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
 // Input methods mark a part of what they compose in different ways, and the cursor ends up at the end of the mark.

@@ -24,7 +24,10 @@ std::unique_ptr<PartialPresent> PartialPresent::For(SDL_Window* window) {
   partial->library_ = SDL_LoadObject("libX11.so.6");
   partial->flush_ =
       partial->library_ ? reinterpret_cast<FlushFunction>(SDL_LoadFunction(partial->library_, "XFlush")) : nullptr;
-  if (!partial->flush_) return nullptr;
+  partial->geometry_ = partial->library_
+                           ? reinterpret_cast<GeometryFunction>(SDL_LoadFunction(partial->library_, "XGetGeometry"))
+                           : nullptr;
+  if (!partial->flush_ || !partial->geometry_) return nullptr;
   partial->display_ = info.info.x11.display;
   partial->drawable_ = info.info.x11.window;
   partial->copy_ = copy;
@@ -39,6 +42,14 @@ PartialPresent::~PartialPresent() {
 }
 
 void PartialPresent::Send() const { flush_(display_); }
+
+std::optional<glm::ivec2> PartialPresent::DesktopSize() const {
+  unsigned long root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!geometry_(display_, drawable_, &root, &x, &y, &width, &height, &border, &depth)) return std::nullopt;
+  return glm::ivec2(width, height);
+}
 
 void PartialPresent::Show(const Rect& area) const {
   const glm::ivec2 low = glm::floor(area.Min()), high = glm::ceil(area.Max());

@@ -29,12 +29,13 @@ void Write(SDL_Texture* copy, const Picture& pixels, glm::ivec2 corner) {
 void Renderer::Release::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 void Renderer::Release::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-Renderer::Renderer(SDL_Window* window) : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+Renderer::Renderer(SDL_Window* window, bool changesOnly)
+    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
   if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) != 0) {
     throw std::runtime_error(std::string("OpenGL is not available (install libgl1-mesa-dri): ") + SDL_GetError());
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl") {
+  if (changesOnly && SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl") {
     partial_ = PartialPresent::For(window);
   }
 }
@@ -62,17 +63,43 @@ void Renderer::Present(const DrawList& frame) {
     SDL_RenderPresent(renderer_.get());
     return;
   }
-  const bool known = shown_ && shownSize_ == size;
+  if (bufferSize_ != size) return PresentResized(frame, size);
   const std::vector<Rect> areas =
-      known ? FrameDamage::Between(*shown_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
+      shown_ ? FrameDamage::Between(*shown_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
   for (const Rect& area : areas) Draw(frame, &area);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_RenderFlush(renderer_.get());
   for (const Rect& area : areas) partial_->Show(area);
   partial_->Send();
+  Remember(frame);
+}
+
+void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
+  // The swap shows the last frame once more, as the window still does, and has the driver size the back buffer anew.
+  // Before the first frame the back buffer holds nothing worth showing.
+  if (frames_ == 1) {
+    const Color32 background = Color32::From(frame.background);
+    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+  }
+  SDL_RenderPresent(renderer_.get());
+  shown_.reset();
+  bufferSize_.reset();
+  Draw(frame, nullptr);
+  SDL_RenderFlush(renderer_.get());
+  // The driver took the size that the window had while it drew. Is that still the size that this frame was drawn
+  // for? If the desktop is already further, its news is on the way and brings another frame; until then this one is
+  // shown whole by a swap, which fits any size.
+  if (partial_->DesktopSize() != size) return SDL_RenderPresent(renderer_.get());
+  partial_->Show(FrameDamage::Whole(Vec2(size)).front());
+  partial_->Send();
+  bufferSize_ = size;
+  Remember(frame);
+}
+
+void Renderer::Remember(const DrawList& frame) {
   if (!shown_) shown_ = std::make_unique<DrawList>();
   *shown_ = frame;
-  shownSize_ = size;
 }
 
 void Renderer::Draw(const DrawList& frame, const Rect* area) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -21,7 +22,8 @@ class PartialPresent;
 // a frame is drawn and shown only where it differs from that one. Elsewhere every frame is drawn whole.
 class Renderer {
  public:
-  explicit Renderer(SDL_Window* window);  // Raises when the machine cannot draw.
+  // Raises when the machine cannot draw. `changesOnly` where the desktop allows.
+  Renderer(SDL_Window* window, bool changesOnly);
   ~Renderer();
 
   glm::ivec2 PixelSize() const;
@@ -29,9 +31,10 @@ class Renderer {
   // The card has lost what it held.
   void ForgetTextures() {
     uploads_.clear();
+    bufferSize_.reset();
     ForgetPicture();
   }
-  // The window's picture may be gone, or has another size: the next frame is drawn whole.
+  // The window's picture may be gone: the next frame is drawn whole. One of another size always is.
   void ForgetPicture() { shown_.reset(); }
   // Whether the frames are drawn only where they changed.
   bool DrawsChangesOnly() const { return static_cast<bool>(partial_); }
@@ -50,11 +53,14 @@ class Renderer {
 
   SDL_Texture* CopyOf(const DrawList::Batch& batch);
   void Draw(const DrawList& frame, const Rect* area);
+  // The first frame after the window changed size, or after the back buffer's size became unknown.
+  void PresentResized(const DrawList& frame, glm::ivec2 size);
+  void Remember(const DrawList& frame);
 
   std::unique_ptr<SDL_Renderer, Release> renderer_;
   std::unique_ptr<PartialPresent> partial_;  // Null where the desktop shows only whole frames.
   std::unique_ptr<DrawList> shown_;          // What the back buffer holds, when it is known.
-  glm::ivec2 shownSize_{};
+  std::optional<glm::ivec2> bufferSize_;     // The back buffer's size, when it is known.
   std::vector<int> indices_;
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
   std::vector<Vec2> topDown_;

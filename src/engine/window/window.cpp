@@ -32,6 +32,23 @@ SDL_Window* Open(const WindowOptions& options) {
   return window;
 }
 
+// Whether the desktop may have lost what the window shows, or gave it another size or density. Focus, the pointer
+// coming and going, and a move leave the picture as it is; a move that brings a hidden part to light says so itself.
+bool SpoilsPicture(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -56,7 +73,8 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Window::Window(const WindowOptions& options) : window_(Open(options), SDL_DestroyWindow), renderer_(window_.get()) {
+Window::Window(const WindowOptions& options)
+    : window_(Open(options), SDL_DestroyWindow), renderer_(window_.get(), options.changesOnly) {
   SDL_StopTextInput();
   FollowSize();
   Screen::Instance().Attach(this);
@@ -113,7 +131,7 @@ void Window::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c
 void Window::Handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) Engine::Current().Quit();
   if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.ForgetTextures();
-  if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) FollowSize();
+  if (SpoilsPicture(event)) FollowSize();
   if (auto input = TranslateEvent(event, Screen::Instance().Size(), pixelsPerPoint_))
     Input::Instance().Push(std::move(*input));
   if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);

@@ -14,6 +14,9 @@ namespace engine {
 struct WindowOptions {
   std::string title;
   Vec2 shape{720, 1280};  // The window opens in these proportions, as large as the desktop comfortably allows.
+  // Where the desktop can show a part of the window, frames are drawn and shown only where they changed. Off, they are
+  // always drawn and shown whole, as on any other desktop.
+  bool changesOnly = true;
 };
 
 // The desktop window of the running engine: it shows the frames, feeds the input and keeps the pace. It lives inside

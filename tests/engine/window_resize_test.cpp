@@ -1,0 +1,192 @@
+// The real window on a real X desktop, resized from outside as a window manager or `xdotool` does it, on each way
+// that the window can show its frames. What the desktop then shows is read back and compared with the frame that the
+// game drew.
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/graphics/screen.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/window/window.h"
+#include "support/pictures.h"
+#include "support/shell.h"
+#include "x_desktop.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr glm::ivec2 DesktopSize{1600, 2700};  // Room for the largest window that players reported.
+constexpr glm::ivec2 StainCorner{20, 300};     // On the white, in no place that the test's changes touch.
+constexpr int StainSide = 16;
+constexpr std::uint32_t StainColor = 0xFF00FF;
+
+// Each way of showing frames: copying the changed parts to the front, swapping whole OpenGL frames, and OpenGL ES.
+// SDL's own drawing on the processor cannot blend as the game's pictures need, and is refused.
+struct PresentPath {
+  const char* driver;
+  bool changesOnly;
+};
+
+class ResizedWindowTest : public test::EngineTest, public testing::WithParamInterface<PresentPath> {
+ protected:
+  static void SetUpTestSuite() { desktop_ = test::XDesktop::Start(DesktopSize).release(); }
+  static void TearDownTestSuite() {
+    delete desktop_;
+    desktop_ = nullptr;
+  }
+
+  void SetUp() override {
+    if (!test::XDesktop::Installed()) {
+      GTEST_SKIP() << "Xvfb (Debian package xvfb) is not installed: the real window is not tried";
+    }
+    ASSERT_NE(desktop_, nullptr) << "Xvfb is installed but did not start";
+    if (const char* display = std::getenv("DISPLAY")) display_ = display;
+    setenv("DISPLAY", desktop_->Name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", GetParam().driver, 1);
+  }
+
+  void TearDown() override {
+    if (display_) {
+      setenv("DISPLAY", display_->c_str(), 1);
+    } else {
+      unsetenv("DISPLAY");
+    }
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+  }
+
+  // Whether the window shows the frame that the game would draw now, but for the odd pixel along an edge, which the
+  // graphics card may place a little differently.
+  testing::AssertionResult ShowsTheFrame(std::string_view after) const {
+    const Picture shown = desktop_->Shown(), frame = Screen::Instance().Capture();
+    if (shown.Width() != frame.Width() || shown.Height() != frame.Height()) {
+      return testing::AssertionFailure() << after << ": the window is " << shown.Width() << " × " << shown.Height()
+                                         << ", the frame " << frame.Width() << " × " << frame.Height();
+    }
+    constexpr int Tolerance = 48;
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < frame.Pixels().size(); ++i) {
+      const Color32 a = shown.Pixels()[i], b = frame.Pixels()[i];
+      wrong += std::abs(a.r - b.r) > Tolerance || std::abs(a.g - b.g) > Tolerance || std::abs(a.b - b.b) > Tolerance;
+    }
+    constexpr double MostWrong = 0.005;  // Of the pixels.
+    if (static_cast<double>(wrong) <= MostWrong * static_cast<double>(frame.Pixels().size())) {
+      return testing::AssertionSuccess();
+    }
+    Save(shown, fmt::format("window_{}_{}x{}", GetParam().driver, shown.Width(), shown.Height()));
+    return testing::AssertionFailure() << after << ": " << wrong << " of " << frame.Pixels().size()
+                                       << " pixels differ from the frame";
+  }
+
+  // As the window showed it, for a person to look at; see test::Snapshot.
+  static void Save(const Picture& picture, const std::string& name) {
+    const char* folder = std::getenv("TEATABLE_PICTURES");
+    if (!folder) return;
+    std::filesystem::create_directories(folder);
+    std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary) << picture.EncodePng();
+  }
+
+  static Image& Box(Node& parent, Align where, Vec2 size, Color color) {
+    Image& image = parent.AddChild().Add<Image>();
+    image.GetNode().SetSize(size);
+    image.GetNode().Pin(where);
+    image.SetColor(color);
+    return image;
+  }
+
+  static inline test::XDesktop* desktop_ = nullptr;
+  std::optional<std::string> display_;  // The desktop's that the tests were started on.
+};
+
+TEST_P(ResizedWindowTest, ShowsTheWholeRightFrameAfterEveryChangeOfSize) {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler driverAllocations;  // The graphics driver keeps a few things until the process ends.
+#endif
+  engine::Window window({.title = "茶几对面", .changesOnly = GetParam().changesOnly});
+  Node& canvas = test::MakeCanvas();
+  Box(canvas, Align::Top, {720, 120}, {0.8F, 0.1F, 0.1F});
+  Box(canvas, Align::Bottom, {720, 200}, {0.1F, 0.2F, 0.7F});
+  Node& moving = Box(canvas, Align::Center, {200, 200}, {0.1F, 0.6F, 0.2F}).GetNode();
+
+  // Each step happens at the end of a frame; three frames later the window must show what the game draws. A step
+  // without a name is part of a quick run, with no time to show anything.
+  using Step = std::function<void()>;
+  const auto size = [](glm::ivec2 size, glm::ivec2 corner = {-1, -1}) -> Step {
+    return [=] { desktop_->Resize(size, corner); };
+  };
+  const auto move = [&moving](Vec2 to) -> Step { return [&moving, to] { moving.SetAnchoredPosition(to); }; };
+  const Step sizes = [] {
+    for (const glm::ivec2 size : {glm::ivec2(500, 900), {1200, 2000}, {360, 640}, {1000, 1700}}) desktop_->Resize(size);
+  };
+  const Step stained = [&] {
+    desktop_->Stain(StainCorner, StainSide, StainColor);
+    moving.SetAnchoredPosition({100, 100});
+  };
+  const std::vector<std::pair<std::string, Step>> steps = {
+      {"opening", [] {}},
+      {"a size of a large phone", size({1418, 2520})},
+      {"growing", size({1440, 2560})},
+      {"shrinking", size({720, 1280})},
+      {"a change inside after shrinking", move({-150, 300})},
+      {"maximising", size(DesktopSize, {0, 0})},
+      {"a change inside when maximised", move({150, -300})},
+      {"restoring", size({720, 1280}, {100, 100})},
+      {"many sizes at once", sizes},
+      {"a size in each frame", size({400, 700})},
+      {"", size({1300, 2300})},
+      {"", size({380, 680})},
+      {"", size({1440, 2560})},
+      {"a change inside after a size in each frame", move({0, 0})},
+      {"hidden and shown again", [] { desktop_->HideAndShow(); }},
+      // Where frames are shown only where they changed, what lies elsewhere is left as it is: a stain from outside
+      // stays until the window is told that its picture is spoilt.
+      {"a change inside beside a stain", stained},
+  };
+  constexpr int FramesToShow = 3;
+
+  std::vector<std::string> failures;
+  std::size_t step = 0;
+  int frame = 0;
+  std::string checking;
+  Engine::Current().On(Phase::EndOfFrame).Subscribe([&] {
+    if (step < steps.size() && steps[step].first.empty()) {
+      steps[step++].second();  // Part of a quick run of sizes: no time to show them.
+      return;
+    }
+    if (++frame < FramesToShow) return;
+    frame = 0;
+    if (!checking.empty()) {
+      if (const testing::AssertionResult shows = ShowsTheFrame(checking); !shows) failures.push_back(shows.message());
+    }
+    if (step == steps.size()) return Engine::Current().Quit();
+    checking = steps[step].first;
+    steps[step++].second();
+  });
+  window.Run();
+  EXPECT_THAT(failures, testing::IsEmpty());
+  const Picture shown = desktop_->Shown();
+  const Color32 stain = shown.At(StainCorner.x + StainSide / 2, shown.Height() - 1 - StainCorner.y - StainSide / 2);
+  EXPECT_EQ(stain == (Color32{0xFF, 0x00, 0xFF, 0xFF}), GetParam().changesOnly) << "the stain";
+  Save(shown, fmt::format("resized_window_{}", GetParam().changesOnly ? "changes" : GetParam().driver));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayOfShowing, ResizedWindowTest,
+                         testing::Values(PresentPath{"opengl", true}, PresentPath{"opengl", false},
+                                         PresentPath{"opengles2", false}),
+                         [](const testing::TestParamInfo<PresentPath>& info) {
+                           return fmt::format("{}{}", info.param.driver, info.param.changesOnly ? "Changes" : "Whole");
+                         });
+
+}  // namespace
