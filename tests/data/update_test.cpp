@@ -379,7 +379,8 @@ struct LinkCase {
   std::string what;
   int bytesPerSecond;                                // 0: as fast as loopback goes.
   std::vector<std::pair<std::string, float>> files;  // In the server's order, each with its seconds on the link.
-  std::array<std::string, 3> installedAfter;         // The installed list after one, two and three starts.
+  std::vector<std::string> installedAfter;           // The installed list after each start.
+  bool ignoresRange = false;
 };
 
 class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkCase> {
@@ -400,7 +401,8 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
       listed += name + " 1\n";
       server.Reply("/v/P/" + name, {.body = body,
                                     .headers = {{"Content-MD5", StageLoadManager::GetMD5(body)}},
-                                    .bytesPerSecond = link.bytesPerSecond});
+                                    .bytesPerSecond = link.bytesPerSecond,
+                                    .ignoresRange = link.ignoresRange});
     }
     Serve("/v/P/version.txt", listed);  // A few bytes, which take no time at any speed.
   }
@@ -438,10 +440,23 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
   std::string InstalledNames() {
     std::string names;
     for (const auto& [name, version] : AssetUpdateManager::GetFileVersionDic(Installed("P/version.txt"))) {
-      EXPECT_EQ(Installed("P/" + name), bodies[name]) << name;
+      const std::string body = Installed("P/" + name);
+      EXPECT_TRUE(body == bodies[name]) << name << " holds " << body.size() << " bytes of " << bodies[name].size();
       names += (names.empty() ? "" : " ") + name;
     }
     return names;
+  }
+
+  // Of the listed files, what the game has installed and what it keeps of those that it has not yet.
+  std::size_t BytesHeld() {
+    std::size_t held = 0;
+    for (const auto& [name, version] : AssetUpdateManager::GetFileVersionDic(Installed("P/version.txt"))) {
+      held += Installed("P/" + name).size();
+    }
+    for (const auto& file : fs::recursive_directory_iterator(dataDir.Path() / "LoadCache")) {
+      if (file.path().extension() == ".partdata") held += file.file_size();
+    }
+    return held;
   }
 
   std::string LogOfTheUpdate() const {
@@ -455,11 +470,18 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
 
 TEST_P(SlowLinkTest, EachStartInstallsWhatItReceivedAndNeverFetchesItAgain) {
   std::set<std::string> installed;
-  for (int start = 0; start < 3; ++start) {
+  std::size_t held = 0;
+  for (std::size_t start = 0; start < GetParam().installedAfter.size(); ++start) {
     for (const std::string& name : StartOnTheLink()) {
       EXPECT_FALSE(installed.contains(name)) << name << " was fetched again at start " << start + 1;
     }
     EXPECT_EQ(InstalledNames(), GetParam().installedAfter[start]) << "after start " << start + 1 << LogOfTheUpdate();
+    // Until all has come, each start brings more of it.
+    const bool allCame = installed.size() == GetParam().files.size();
+    if (!allCame && GetParam().bytesPerSecond > 0) {
+      EXPECT_GT(BytesHeld(), held) << "at start " << start + 1;
+    }
+    held = BytesHeld();
     for (const auto& [name, version] : AssetUpdateManager::GetFileVersionDic(Installed("P/version.txt"))) {
       installed.insert(name);
     }
@@ -467,7 +489,8 @@ TEST_P(SlowLinkTest, EachStartInstallsWhatItReceivedAndNeverFetchesItAgain) {
 }
 
 // A file of 1.4 s outlasts the budget as the 1 MB bundle over 12 KiB/s does (85 s of 60); one of 3.5 s outlasts the
-// whole-request limit. 512 B/s is below the engine's lowest rate.
+// whole-request limit as it does below 8.5 KiB/s (at 7 KiB/s it needs 146 s of 120), and one of 6.5 s more than twice
+// (at 4 KiB/s). 512 B/s is below the engine's lowest rate.
 INSTANTIATE_TEST_SUITE_P(
     Links, SlowLinkTest,
     testing::Values(LinkCase{"Fast", 0, {{"big", 0.5F}, {"a", 0.01F}, {"b", 0.01F}}, {"big a b", "big a b", "big a b"}},
@@ -483,11 +506,21 @@ INSTANTIATE_TEST_SUITE_P(
                              16 << 10,
                              {{"f1", 0.6F}, {"f2", 0.6F}, {"f3", 0.6F}, {"f4", 0.6F}, {"f5", 0.6F}},
                              {"f1 f2", "f1 f2 f3 f4", "f1 f2 f3 f4 f5"}},
-                    LinkCase{"AFileThatCannotComeWithinTheWholeRequestLimitNeverDoes",
+                    LinkCase{"AFileBeyondTheWholeRequestLimitComesInPartsAfterTheOthers",
                              16 << 10,
                              {{"a", 0.05F}, {"huge", 3.5F}, {"b", 0.05F}},
-                             {"a", "a", "a"}},
-                    LinkCase{"ALinkBelowTheEnginesFloorBringsNothing", 512, {{"a", 3}}, {"", "", ""}}),
+                             {"a", "a b huge", "a b huge"}},
+                    LinkCase{"AFileOfSeveralLimitsListedFirstHoldsBackNothingElse",
+                             16 << 10,
+                             {{"huge", 6.5F}, {"a", 0.05F}, {"b", 0.05F}},
+                             {"", "a b", "a b huge"}},
+                    LinkCase{"AServerWithoutRangesSendsItWholeAndTheRestStillCome",
+                             16 << 10,
+                             {{"huge", 3.2F}, {"a", 0.05F}},
+                             {"", "a"},
+                             true},
+                    LinkCase{
+                        "ALinkBelowTheEnginesFloorIsLeftSoonAndGoesOnAtTheNextStart", 512, {{"a", 3}}, {"", "a", "a"}}),
     [](const testing::TestParamInfo<LinkCase>& info) { return info.param.what; });
 
 TEST_F(UpdateTest, TheFrameworksCopyDiffersByPlatform) {
