@@ -132,6 +132,59 @@ TEST_F(CacheTest, EachFailureHasItsMessage) {
   EXPECT_EQ(Done(Cache().LoadFile<ByteArray>(server.Url("/a")))->Code, FailureCode);
 }
 
+// A body that the link cut short, and how the server answers the next load of it.
+TEST_F(CacheTest, ACutShortBodyGoesOnWhereItEndedWhileTheFileStaysTheSame) {
+  std::string body(8000, '\0');
+  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i % 23);
+  const std::string changed = body + "!";
+  const auto headersOf = [](const std::string& bytes) {
+    return std::map<std::string, std::string>{{"Content-MD5", StageLoadManager::GetMD5(bytes)}, {"ETag", "\"one\""}};
+  };
+  enum class Then { TheRest, AllOfItFromAServerWithoutRanges, AChangedFile, APartFromElsewhere };
+  for (const Then then :
+       {Then::TheRest, Then::AllOfItFromAServerWithoutRanges, Then::AChangedFile, Then::APartFromElsewhere}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    const std::string path = fmt::format("/file{}", static_cast<int>(then));
+    Restart();
+    WebClient::Instance().limits.longestSeconds = 1;
+    server.Reply(path, {.body = body, .headers = headersOf(body), .bytesPerSecond = 4096});
+    EXPECT_EQ(Done(Cache().LoadFile<ByteArray>(server.Url(path)))->Code, FailureCode);
+    const std::size_t kept = Installed(Entry(path, ".partdata")).size();
+    ASSERT_GT(kept, 0);
+    ASSERT_LT(kept, body.size());
+
+    Restart();
+    if (then == Then::TheRest) server.Reply(path, {.body = body, .headers = headersOf(body)});
+    if (then == Then::AllOfItFromAServerWithoutRanges) {
+      server.Reply(path, {.body = body, .headers = headersOf(body), .ignoresRange = true});
+    }
+    if (then == Then::AChangedFile) server.Reply(path, {.body = changed, .headers = headersOf(changed)});
+    if (then == Then::APartFromElsewhere) {  // Of the length asked for, but from the file's start.
+      auto headers = headersOf(body);
+      headers["Content-Range"] = fmt::format("bytes 0-{}/{}", body.size() - kept - 1, body.size());
+      server.Reply(
+          path, {.body = body.substr(0, body.size() - kept), .status = 206, .headers = headers, .ignoresRange = true});
+    }
+    const auto load = Done(Cache().LoadFile<ByteArray>(server.Url(path)));
+    const test::HttpRequest get = server.Requests().back();
+    const std::string asked = get.headers.contains("range") ? get.headers.at("range") : "";
+    EXPECT_EQ(asked, then == Then::AChangedFile ? "" : fmt::format("bytes={}-", kept));
+    if (!asked.empty()) {
+      EXPECT_EQ(get.headers.at("if-range"), "\"one\"");
+    }
+    const std::string expected = then == Then::AChangedFile ? changed : body;
+    if (then == Then::APartFromElsewhere) {
+      EXPECT_EQ(load->Code, FailureCode);
+    } else {
+      ASSERT_TRUE(load->Succeeded());
+      EXPECT_TRUE(std::string(load->Data->begin(), load->Data->end()) == expected);
+      EXPECT_TRUE(Installed(Entry(path, ".loaddata")) == expected);
+    }
+    EXPECT_EQ(Installed(Entry(path, ".partdata")), "missing");
+    EXPECT_EQ(Installed(Entry(path, ".partinfo")), "missing");
+  }
+}
+
 TEST_F(CacheTest, ADownloadReportsEveryFrameUntilItsAnswerComes) {
   Serve("/a", "body");
   server.Hold();
