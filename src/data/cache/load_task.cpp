@@ -116,8 +116,9 @@ bool TakeInto(PartialBody& partial, const WebRequest& get) {
     partial.total = *total;
     partial.bytes.insert(partial.bytes.end(), bytes.begin(), bytes.end());
   } else if (get.Status() == WholeBodyStatus) {  // All of it, from the start, whatever was asked.
-    std::string_view length = get.ResponseHeader("Content-Length").value_or("");
-    partial.total = NumberIn(length).value_or(0);
+    const std::string length = get.ResponseHeader("Content-Length").value_or("");
+    std::string_view digits = length;
+    partial.total = NumberIn(digits).value_or(0);
     partial.bytes.assign(bytes.begin(), bytes.end());
   } else {
     return get.Status() != RangeNotSatisfiableStatus;  // Nothing came; a range past the end has no future.
