@@ -132,6 +132,59 @@ TEST_F(CacheTest, EachFailureHasItsMessage) {
   EXPECT_EQ(Done(Cache().LoadFile<ByteArray>(server.Url("/a")))->Code, FailureCode);
 }
 
+// A body that the link cut short, and how the server answers the next load of it.
+TEST_F(CacheTest, ACutShortBodyGoesOnWhereItEndedWhileTheFileStaysTheSame) {
+  std::string body(8000, '\0');
+  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i % 23);
+  const std::string changed = body + "!";
+  const auto headersOf = [](const std::string& bytes) {
+    return std::map<std::string, std::string>{{"Content-MD5", StageLoadManager::GetMD5(bytes)}, {"ETag", "\"one\""}};
+  };
+  enum class Then { TheRest, AllOfItFromAServerWithoutRanges, AChangedFile, APartFromElsewhere };
+  for (const Then then :
+       {Then::TheRest, Then::AllOfItFromAServerWithoutRanges, Then::AChangedFile, Then::APartFromElsewhere}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    const std::string path = fmt::format("/file{}", static_cast<int>(then));
+    Restart();
+    WebClient::Instance().limits.longestSeconds = 1;
+    server.Reply(path, {.body = body, .headers = headersOf(body), .bytesPerSecond = 4096});
+    EXPECT_EQ(Done(Cache().LoadFile<ByteArray>(server.Url(path)))->Code, FailureCode);
+    const std::size_t kept = Installed(Entry(path, ".partdata")).size();
+    ASSERT_GT(kept, 0);
+    ASSERT_LT(kept, body.size());
+
+    Restart();
+    if (then == Then::TheRest) server.Reply(path, {.body = body, .headers = headersOf(body)});
+    if (then == Then::AllOfItFromAServerWithoutRanges) {
+      server.Reply(path, {.body = body, .headers = headersOf(body), .ignoresRange = true});
+    }
+    if (then == Then::AChangedFile) server.Reply(path, {.body = changed, .headers = headersOf(changed)});
+    if (then == Then::APartFromElsewhere) {  // Of the length asked for, but from the file's start.
+      auto headers = headersOf(body);
+      headers["Content-Range"] = fmt::format("bytes 0-{}/{}", body.size() - kept - 1, body.size());
+      server.Reply(
+          path, {.body = body.substr(0, body.size() - kept), .status = 206, .headers = headers, .ignoresRange = true});
+    }
+    const auto load = Done(Cache().LoadFile<ByteArray>(server.Url(path)));
+    const test::HttpRequest get = server.Requests().back();
+    const std::string asked = get.headers.contains("range") ? get.headers.at("range") : "";
+    EXPECT_EQ(asked, then == Then::AChangedFile ? "" : fmt::format("bytes={}-", kept));
+    if (!asked.empty()) {
+      EXPECT_EQ(get.headers.at("if-range"), "\"one\"");
+    }
+    const std::string expected = then == Then::AChangedFile ? changed : body;
+    if (then == Then::APartFromElsewhere) {
+      EXPECT_EQ(load->Code, FailureCode);
+    } else {
+      ASSERT_TRUE(load->Succeeded());
+      EXPECT_TRUE(std::string(load->Data->begin(), load->Data->end()) == expected);
+      EXPECT_TRUE(Installed(Entry(path, ".loaddata")) == expected);
+    }
+    EXPECT_EQ(Installed(Entry(path, ".partdata")), "missing");
+    EXPECT_EQ(Installed(Entry(path, ".partinfo")), "missing");
+  }
+}
+
 TEST_F(CacheTest, ADownloadReportsEveryFrameUntilItsAnswerComes) {
   Serve("/a", "body");
   server.Hold();
@@ -379,7 +432,8 @@ struct LinkCase {
   std::string what;
   int bytesPerSecond;                                // 0: as fast as loopback goes.
   std::vector<std::pair<std::string, float>> files;  // In the server's order, each with its seconds on the link.
-  std::array<std::string, 3> installedAfter;         // The installed list after one, two and three starts.
+  std::vector<std::string> installedAfter;           // The installed list after each start.
+  bool ignoresRange = false;
 };
 
 class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkCase> {
@@ -400,7 +454,8 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
       listed += name + " 1\n";
       server.Reply("/v/P/" + name, {.body = body,
                                     .headers = {{"Content-MD5", StageLoadManager::GetMD5(body)}},
-                                    .bytesPerSecond = link.bytesPerSecond});
+                                    .bytesPerSecond = link.bytesPerSecond,
+                                    .ignoresRange = link.ignoresRange});
     }
     Serve("/v/P/version.txt", listed);  // A few bytes, which take no time at any speed.
   }
@@ -438,10 +493,23 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
   std::string InstalledNames() {
     std::string names;
     for (const auto& [name, version] : AssetUpdateManager::GetFileVersionDic(Installed("P/version.txt"))) {
-      EXPECT_EQ(Installed("P/" + name), bodies[name]) << name;
+      const std::string body = Installed("P/" + name);
+      EXPECT_TRUE(body == bodies[name]) << name << " holds " << body.size() << " bytes of " << bodies[name].size();
       names += (names.empty() ? "" : " ") + name;
     }
     return names;
+  }
+
+  // Of the listed files, what the game has installed and what it keeps of those that it has not yet.
+  std::size_t BytesHeld() {
+    std::size_t held = 0;
+    for (const auto& [name, version] : AssetUpdateManager::GetFileVersionDic(Installed("P/version.txt"))) {
+      held += Installed("P/" + name).size();
+    }
+    for (const auto& file : fs::recursive_directory_iterator(dataDir.Path() / "LoadCache")) {
+      if (file.path().extension() == ".partdata") held += file.file_size();
+    }
+    return held;
   }
 
   std::string LogOfTheUpdate() const {
@@ -455,11 +523,18 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
 
 TEST_P(SlowLinkTest, EachStartInstallsWhatItReceivedAndNeverFetchesItAgain) {
   std::set<std::string> installed;
-  for (int start = 0; start < 3; ++start) {
+  std::size_t held = 0;
+  for (std::size_t start = 0; start < GetParam().installedAfter.size(); ++start) {
     for (const std::string& name : StartOnTheLink()) {
       EXPECT_FALSE(installed.contains(name)) << name << " was fetched again at start " << start + 1;
     }
     EXPECT_EQ(InstalledNames(), GetParam().installedAfter[start]) << "after start " << start + 1 << LogOfTheUpdate();
+    // Until all has come, each start brings more of it.
+    const bool allCame = installed.size() == GetParam().files.size();
+    if (!allCame && GetParam().bytesPerSecond > 0) {
+      EXPECT_GT(BytesHeld(), held) << "at start " << start + 1;
+    }
+    held = BytesHeld();
     for (const auto& [name, version] : AssetUpdateManager::GetFileVersionDic(Installed("P/version.txt"))) {
       installed.insert(name);
     }
@@ -467,7 +542,8 @@ TEST_P(SlowLinkTest, EachStartInstallsWhatItReceivedAndNeverFetchesItAgain) {
 }
 
 // A file of 1.4 s outlasts the budget as the 1 MB bundle over 12 KiB/s does (85 s of 60); one of 3.5 s outlasts the
-// whole-request limit. 512 B/s is below the engine's lowest rate.
+// whole-request limit as it does below 8.5 KiB/s (at 7 KiB/s it needs 146 s of 120), and one of 6.5 s more than twice
+// (at 4 KiB/s). 512 B/s is below the engine's lowest rate.
 INSTANTIATE_TEST_SUITE_P(
     Links, SlowLinkTest,
     testing::Values(LinkCase{"Fast", 0, {{"big", 0.5F}, {"a", 0.01F}, {"b", 0.01F}}, {"big a b", "big a b", "big a b"}},
@@ -483,11 +559,21 @@ INSTANTIATE_TEST_SUITE_P(
                              16 << 10,
                              {{"f1", 0.6F}, {"f2", 0.6F}, {"f3", 0.6F}, {"f4", 0.6F}, {"f5", 0.6F}},
                              {"f1 f2", "f1 f2 f3 f4", "f1 f2 f3 f4 f5"}},
-                    LinkCase{"AFileThatCannotComeWithinTheWholeRequestLimitNeverDoes",
+                    LinkCase{"AFileBeyondTheWholeRequestLimitComesInPartsAfterTheOthers",
                              16 << 10,
                              {{"a", 0.05F}, {"huge", 3.5F}, {"b", 0.05F}},
-                             {"a", "a", "a"}},
-                    LinkCase{"ALinkBelowTheEnginesFloorBringsNothing", 512, {{"a", 3}}, {"", "", ""}}),
+                             {"a", "a b huge", "a b huge"}},
+                    LinkCase{"AFileOfSeveralLimitsListedFirstHoldsBackNothingElse",
+                             16 << 10,
+                             {{"huge", 6.5F}, {"a", 0.05F}, {"b", 0.05F}},
+                             {"", "a b", "a b huge"}},
+                    LinkCase{"AServerWithoutRangesSendsItWholeAndTheRestStillCome",
+                             16 << 10,
+                             {{"huge", 3.2F}, {"a", 0.05F}},
+                             {"", "a"},
+                             true},
+                    LinkCase{
+                        "ALinkBelowTheEnginesFloorIsLeftSoonAndGoesOnAtTheNextStart", 512, {{"a", 3}}, {"", "a", "a"}}),
     [](const testing::TestParamInfo<LinkCase>& info) { return info.param.what; });
 
 TEST_F(UpdateTest, TheFrameworksCopyDiffersByPlatform) {

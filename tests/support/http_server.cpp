@@ -46,7 +46,9 @@ struct HttpServer::State {
 
   void Serve(const httplib::Request& incoming, std::string body, httplib::Response& response) {
     HttpReply reply = Answer(Describe(incoming, std::move(body)));
-    response.status = reply.status;
+    // The library cuts out the range that was asked for, and answers 206 where the status is left to it.
+    if (reply.ignoresRange) const_cast<httplib::Request&>(incoming).ranges.clear();  // The library's own object.
+    if (reply.status != 200 || incoming.ranges.empty()) response.status = reply.status;
     if (reply.bytesPerSecond > 0 && !reply.body.empty()) {
       const auto type = reply.headers.extract("Content-Type");
       Drip(response, std::move(reply.body), reply.bytesPerSecond, type ? type.mapped() : "text/plain");

@@ -21,6 +21,7 @@ struct HttpReply {
   int status = 200;
   std::map<std::string, std::string> headers;
   int bytesPerSecond = 0;  // Above 0, the body trickles out at about this rate, after a header that names its length.
+  bool ignoresRange = false;  // A request for part of the body gets all of it, as from a server without ranges.
 };
 
 // A real web server on a free loopback port, which answers as the test scripts it and with 404 otherwise.

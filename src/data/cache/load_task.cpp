@@ -1,6 +1,9 @@
 #include "data/cache/load_task.h"
 
+#include <charconv>
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "data/cache/stage_load_manager.h"
 
@@ -66,6 +69,92 @@ Job DownloadTask(std::string url, RequestPtr<T> request) {
   }
 }
 
+constexpr int WholeBodyStatus = 200;
+constexpr int PartOfBodyStatus = 206;
+constexpr int RangeNotSatisfiableStatus = 416;
+
+std::optional<std::size_t> NumberIn(std::string_view& text) {
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end == text.data()) return std::nullopt;
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  return number;
+}
+
+bool Skip(std::string_view& text, std::string_view what) {
+  if (!text.starts_with(what)) return false;
+  text.remove_prefix(what.size());
+  return true;
+}
+
+// Whether a "Content-Range" of "bytes <first>-<last>/<total>" takes up at the end of `partial` and reaches no
+// further than the file's end. Gives the file's size.
+std::optional<std::size_t> TotalIfItGoesOn(std::string_view range, const PartialBody& partial) {
+  const auto first = Skip(range, "bytes ") ? NumberIn(range) : std::nullopt;
+  const auto last = first && Skip(range, "-") ? NumberIn(range) : std::nullopt;
+  const auto total = last && Skip(range, "/") ? NumberIn(range) : std::nullopt;
+  if (!total || !range.empty() || *first != partial.bytes.size() || *last < *first || *last >= *total) {
+    return std::nullopt;
+  }
+  if (partial.total != 0 && partial.total != *total) return std::nullopt;
+  return total;
+}
+
+std::string ValidatorOf(const WebRequest& get) {
+  if (auto tag = get.ResponseHeader("ETag")) return *tag;
+  return get.ResponseHeader("Last-Modified").value_or("");
+}
+
+// Takes what the answer brought of the file into `partial`. False when it is no part of the file that was asked for.
+bool TakeInto(PartialBody& partial, const WebRequest& get) {
+  const std::string& bytes = get.Bytes();
+  const auto range = get.ResponseHeader("Content-Range");
+  // Some servers send a part with the status of a whole body; the range that they name tells.
+  if (get.Status() == PartOfBodyStatus || (get.Status() == WholeBodyStatus && range)) {
+    const auto total = TotalIfItGoesOn(range.value_or(""), partial);
+    if (!total) return false;
+    partial.total = *total;
+    partial.bytes.insert(partial.bytes.end(), bytes.begin(), bytes.end());
+  } else if (get.Status() == WholeBodyStatus) {  // All of it, from the start, whatever was asked.
+    const std::string length = get.ResponseHeader("Content-Length").value_or("");
+    std::string_view digits = length;
+    partial.total = NumberIn(digits).value_or(0);
+    partial.bytes.assign(bytes.begin(), bytes.end());
+  } else {
+    return get.Status() != RangeNotSatisfiableStatus;  // Nothing came; a range past the end has no future.
+  }
+  if (const std::string validator = ValidatorOf(get); !validator.empty()) partial.validator = validator;
+  return partial.total == 0 || partial.bytes.size() <= partial.total;
+}
+
+Job RestOfBytesTask(std::string url, std::shared_ptr<PartialBody> partial, RequestPtr<ByteArray> request) {
+  WebOptions options = Expecting(WebBody::Bytes);
+  options.keepPartialBody = true;
+  const std::size_t kept = partial->bytes.size();
+  if (kept > 0) {
+    options.headers.emplace_back("Range", fmt::format("bytes={}-", kept));
+    // The server sends the whole file instead when it has changed since.
+    if (!partial->validator.empty()) options.headers.emplace_back("If-Range", partial->validator);
+  }
+  const WebRequestPtr get = WebRequest::Get(url, options);
+  while (!get->IsDone()) {
+    const bool goesOn = partial->total > 0 && get->ResponseHeader("Content-Range").has_value();
+    request->Progress =
+        goesOn ? std::min(1.0F, static_cast<float>(kept + get->Bytes().size()) / static_cast<float>(partial->total))
+               : get->Progress();
+    request->NotifyProgress();
+    co_await NextFrame();
+  }
+  if (!TakeInto(*partial, *get)) *partial = {};
+  const bool whole = partial->total == 0 || partial->bytes.size() == partial->total;
+  if (get->Succeeded() && whole && !partial->bytes.empty()) {
+    request->Bytes = std::make_shared<ByteArray>(partial->bytes);
+    request->Complete(SuccessCode, request->Bytes, {});
+  } else {
+    request->Fail("获取文件失败,网络故障");
+  }
+}
+
 }  // namespace
 
 template <class T>
@@ -86,6 +175,12 @@ RequestPtr<std::string> LoadTask::LoadText(const std::string& url, Handler<std::
 
 RequestPtr<ByteArray> LoadTask::LoadBytes(const std::string& url, Handler<ByteArray> callBack) {
   return Send(DownloadTask<ByteArray, WebBody::Bytes>, url, std::move(callBack));
+}
+
+RequestPtr<ByteArray> LoadTask::LoadRestOfBytes(const std::string& url, std::shared_ptr<PartialBody> partial) {
+  auto request = std::make_shared<LoadRequestYield<ByteArray>>(false);
+  StartJob(AfterAFrame(RestOfBytesTask(url, std::move(partial), request)));
+  return request;
 }
 
 RequestPtr<Texture> LoadTask::LoadTexture(const std::string& url, Handler<Texture> callBack) {

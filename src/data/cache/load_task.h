@@ -10,6 +10,14 @@
 
 namespace Corvane::StageLoadCache {
 
+// What came of a file before its download ended, and what the server said of the file then: enough to ask for the
+// rest.
+struct PartialBody {
+  ByteArray bytes;        // From the file's first byte on.
+  std::string validator;  // The ETag, or else the Last-Modified, of the answer that brought them; may be empty.
+  std::size_t total = 0;  // The whole file's size, where the server named it.
+};
+
 // The component that carries the download cache's jobs, and its single web requests, which know nothing of caching.
 // A request without a handler waits one frame before it is sent, which leaves the caller time to subscribe.
 class LoadTask : public PersistentComponent {
@@ -21,6 +29,10 @@ class LoadTask : public PersistentComponent {
   RequestPtr<std::string> GetMD5(const std::string& url, Handler<std::string> callBack = {});
   RequestPtr<std::string> LoadText(const std::string& url, Handler<std::string> callBack = {});
   RequestPtr<ByteArray> LoadBytes(const std::string& url, Handler<ByteArray> callBack = {});
+  // The same, asking only for what `partial` lacks with a range request. A server that cannot give ranges, or whose
+  // file has changed, answers with the whole file, which serves as well. Whether or not the request succeeds, `partial`
+  // holds afterwards what has come of the file, for a later call to go on from.
+  RequestPtr<ByteArray> LoadRestOfBytes(const std::string& url, std::shared_ptr<PartialBody> partial);
   RequestPtr<engine::Texture> LoadTexture(const std::string& url, Handler<engine::Texture> callBack = {});
   RequestPtr<engine::Bundle> LoadAssetBundle(const std::string& url, Handler<engine::Bundle> callBack = {});
 

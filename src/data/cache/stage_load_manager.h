@@ -22,8 +22,9 @@ struct CacheSettings {
 
 // The download cache. What it fetched stays in memory for the run, and on disk as two files named by the digest of
 // the address: ".loaddata" with the body and ".loadinfo" with "checksum|expiry". The copy on disk is used only after
-// the server has confirmed its checksum. Failures are told through the requests, and so is the progress of a body
-// that comes from the server.
+// the server has confirmed its checksum. A body of bytes that was cut short is kept there as well, and the next load
+// asks only for the rest while the checksum stays the same. Failures are told through the requests, and so is the
+// progress of a body that comes from the server.
 class StageLoadManager {
  public:
   static StageLoadManager& Instance();
@@ -38,6 +39,8 @@ class StageLoadManager {
     return request;
   }
   RequestPtr<std::string> GetUrlMD5(const std::string& url) { return Host().GetMD5(url); }
+  // Whether part of the address's bytes came before a download was cut short, for the next load to go on from.
+  bool HasPartOf(const std::string& url) const;
 
   // Both delete the entries that have expired.
   void CheckTimeOver();

@@ -1,5 +1,7 @@
 #include "data/update/asset_update.h"
 
+#include <algorithm>
+
 #include "data/cache/stage_load_manager.h"
 #include "data/update/file_lists.h"
 #include "engine/core/log.h"
@@ -111,7 +113,8 @@ class Update {
     co_await Until([&] { return !list || list->IsDone; });
     Advance(1);
 
-    const VersionMap newer = NewerThanInstalled(ParseVersionList(list && list->Data ? *list->Data : ""));
+    const std::vector<std::pair<std::string, int>> newer =
+        InTurn(NewerThanInstalled(ParseVersionList(list && list->Data ? *list->Data : "")));
     if (newer.empty()) {
       Begin("无可更新资源", 1);
     } else {
@@ -133,6 +136,14 @@ class Update {
       if (version > (installed_.contains(name) ? installed_.at(name) : 0)) newer[name] = version;
     }
     return newer;
+  }
+
+  // A file that an earlier start gave up on before it came whole goes after the others: should it again take all the
+  // time that the engine gives a request, they have had their turn. Its next part comes at the end.
+  std::vector<std::pair<std::string, int>> InTurn(const VersionMap& newer) const {
+    std::vector<std::pair<std::string, int>> files(newer.begin(), newer.end());
+    std::ranges::stable_partition(files, [&](const auto& file) { return !Cache().HasPartOf(UrlOf(file.first)); });
+    return files;
   }
 
   Job Download(std::string name, int version, std::size_t index, std::size_t count) {

@@ -104,7 +104,8 @@ void Transfer::Finish(CURLcode code) {
   curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
   request_->status_ = static_cast<int>(status);
 
-  if (code != CURLE_OK) request_->bytes_ = std::string();
+  const bool cutShort = code != CURLE_OK && code != CURLE_WRITE_ERROR && status < FirstFailureStatus;
+  if (code != CURLE_OK && !(cutShort && request_->options_.keepPartialBody)) request_->bytes_ = std::string();
   if (code == CURLE_WRITE_ERROR) {
     request_->Finish(WebResult::DataProcessingError, "the answer is too large");
   } else if (code != CURLE_OK) {

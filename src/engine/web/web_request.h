@@ -38,6 +38,9 @@ struct WebOptions {
   // Of real time, for the whole request. With 0, or with more, the limits of WebClient apply.
   int timeoutSeconds = 0;
   WebBody expect = WebBody::Bytes;
+  // A request that ends before its whole body came (it timed out, or the connection broke) keeps the bytes that did,
+  // for a caller that will ask for the rest. Without it, such a request has no body.
+  bool keepPartialBody = false;
 };
 
 // One request to an http, https or file address, sent as it is made. It never blocks a frame and never raises: it
@@ -71,6 +74,8 @@ class WebRequest : public WaitObject {
   const WebHeaders& ResponseHeaders() const { return responseHeaders_; }
   std::optional<std::string> ResponseHeader(std::string_view name) const;  // The name's case does not matter.
 
+  // The body so far while the request runs. After a failure only what the server said of its failure, or, with
+  // `keepPartialBody`, what came of a body that was cut short.
   const std::string& Bytes() const { return bytes_; }
   // The body as valid UTF-8, decoded from the character set that the response names.
   std::string Text() const;
