@@ -237,7 +237,7 @@ TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
   for (int life = 0; life < Lives; ++life) {
     if (life < FirstLives) BecomeANewPlayer();
     using enum HeadlessPlayer::Manner;
-    player.manner = std::array{Curious, Careful, Random}[life % 3];
+    player.manner = std::array{Curious, BestNumbers, Random}[life % 3];
     player.PlayLife();
     for (const auto& [id, achievement] : Tables().AchievementDataDic) {
       if (achievement.AchievementStruct.ConditionType != AchievementOfOneLife) continue;
