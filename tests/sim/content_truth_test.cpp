@@ -183,6 +183,7 @@ const std::vector<Claim>& Claims() {
       {{"你是姐姐"}, Sex, '=', Woman},
       {{"姐有钱"}, Sex, '=', Woman},
       {{"才俊"}, Sex, '=', Man},
+      {{"闺女不要"}, Sex, '=', Woman},  // Men whom an aunt's daughter turned down.
       {{"写程序的"}, Identity, '=', 2},
       {{"你是老师"}, Identity, '=', 3},
       {{"自由职业"}, Identity, '=', 4},
