@@ -151,7 +151,8 @@ class ContentBalanceTest : public test::ContentFixture {
 
 // Each kind of player, over the first ten lives of new saves. A reader who avoids what the tips say the relative will
 // mind should win often but not always, and can still lose; one who chooses blindly should rarely win; a visit is won
-// late, not in its first rounds; and ads and shares buy talents sooner, not all of them.
+// late, not in its first rounds, unless red flowers bought with ads win it; and ads and shares buy talents sooner,
+// not all of them.
 TEST_F(ContentBalanceTest, EndingsAreEarnedInTheFirstTenLivesByEveryKindOfPlayer) {
   constexpr double ReaderMostSpecial = 1.0 / 2, ReaderLeastLost = 1.0 / 10;
   constexpr double RandomMostSpecial = 1.0 / 4, RandomLeastSpecial = 1.0 / 20;
@@ -181,6 +182,7 @@ TEST_F(ContentBalanceTest, EndingsAreEarnedInTheFirstTenLivesByEveryKindOfPlayer
   EXPECT_GE(random.special, RandomLeastSpecial);
   EXPECT_GE(reader.medianRoundWon, EarliestMedianRoundWon);
   EXPECT_GE(random.medianRoundWon, EarliestMedianRoundWon);
+  EXPECT_GE(numbers.medianRoundWon, EarliestMedianRoundWon);
   EXPECT_LE(offers.owned, talents * MostOwned);
   EXPECT_LE(random.owned, talents * MostOwned);
   EXPECT_GE(random.owned, ownedAtFirst + LeastUnlockedEach);
