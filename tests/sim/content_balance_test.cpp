@@ -92,7 +92,7 @@ class ContentBalanceTest : public test::ContentFixture {
   // How the first ten lives of new players of one kind went: shares of all lives, the median round in which a won
   // visit was won, and the talents owned after them on average.
   struct Figures {
-    double special = 0, lost = 0, medianRoundWon = 0, owned = 0;
+    double special = 0, lost = 0, won = 0, medianRoundWon = 0, owned = 0;
   };
 
   Figures PlayFirstLives(HeadlessPlayer::Manner manner, bool takesOffers) {
@@ -115,6 +115,7 @@ class ContentBalanceTest : public test::ContentFixture {
     const double lives = Players * FirstLives;
     return {.special = special / lives,
             .lost = lost / lives,
+            .won = roundsWon.size() / lives,
             .medianRoundWon = roundsWon.empty() ? 0.0 : roundsWon[roundsWon.size() / 2],
             .owned = owned / double(Players)};
   }
@@ -171,6 +172,7 @@ TEST_F(ContentBalanceTest, EndingsAreEarnedInTheFirstTenLivesByEveryKindOfPlayer
        {std::pair{"reader", reader}, {"random", random}, {"best_numbers", numbers}, {"ads_and_shares", offers}}) {
     RecordProperty(std::string(name) + "_special", testing::PrintToString(figures.special));
     RecordProperty(std::string(name) + "_lost", testing::PrintToString(figures.lost));
+    RecordProperty(std::string(name) + "_won", testing::PrintToString(figures.won));
     RecordProperty(std::string(name) + "_median_round_won", testing::PrintToString(figures.medianRoundWon));
     RecordProperty(std::string(name) + "_talents_owned", testing::PrintToString(figures.owned / talents));
   }
