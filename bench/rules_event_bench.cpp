@@ -24,7 +24,11 @@ void BM_RulesEvent(benchmark::State& state) {
     game.runningData->SetProperty(RunningData::TargetHPType, RunningData::Arrogance);  // Lets the family's topics in.
     state.ResumeTiming();
     for (int round = 0; round < RoundsOfAVisit; ++round) {
-      if (const EventData* event = game.GetEvent(nullptr, false)) player.PlayEvent(*event);
+      const EventData* event = game.GetEvent(nullptr, false);
+      if (!event) continue;
+      player.PlayEvent(*event);
+      game.FileData().PassEvent(event->EventStruct.ID);
+      game.FileData().AddEventPlayCount(event->EventStruct.ID);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/local/local_sdk.h"
 #include "sim/life/narration_draw.h"
 #include "sim/life/talent_draw.h"
+#include "sim/rules/saturate.h"
 #include "sim/services/achievement_check.h"
 #include "sim/services/analytics_events.h"
 #include "sim/services/login.h"
@@ -156,6 +157,13 @@ void DataController::UpdateNaturalGift() {
 }
 
 void DataController::LookAd(AdPosition pos, AdCallback callBackAction) { ads_->LookAd(pos, std::move(callBackAction)); }
+
+void DataController::CountWatchedAd() {
+  AddSaturated(FileData().LookAdCount, 1);
+  UpdateNaturalGift();
+}
+
+void DataController::RewardShare() { sharing_->Reward(); }
 
 void DataController::ShareResult(Component& host, std::string title, std::function<void(bool)> shareResultCallback,
                                  Node* drawRect) {

@@ -109,6 +109,7 @@ class DataController {
   bool HasFileData() const { return saveKeeper_.IsLoaded(); }
   ::FileData& FileData() { return saveKeeper_.Record(); }  // Raises before InitData.
   void Save() const { saveKeeper_.Save(); }
+  void HoldSaves(bool hold) { saveKeeper_.HoldSaves(hold); }
   // The debug console's reset. Red flowers, gift-code awards and level lists stay.
   void ClearFileData() { saveKeeper_.ClearFileData(); }
   // Does nothing: the record lives in the preference store, so there is no file to delete.
@@ -134,9 +135,14 @@ class DataController {
 
   // Calls back exactly once. The reward is the caller's to give.
   void LookAd(AdPosition pos, AdCallback callBackAction);
+  // After the reward of an ad that was watched to the end: the save counts it, and the talents that ads earn may
+  // unlock, which saves.
+  void CountWatchedAd();
   // Shares what `drawRect` covers at the end of this frame, or the whole screen without one. The callback may be empty.
   void ShareResult(engine::Component& host, std::string title, std::function<void(bool)> shareResultCallback,
                    engine::Node* drawRect);
+  // What a share that the feed has published earns.
+  void RewardShare();
   // Asks what a gift code gives; FileData::GetRedemptionCode then gives it. A refusal's reason shows as a tip.
   void TapTapRedemptionCode(engine::Component& host, std::string giftCode, GiftCodes::Callback callBack);
   // With the running life at the end of a half, else with null.

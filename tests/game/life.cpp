@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
@@ -154,9 +155,13 @@ void Pick(std::string_view part) {
   StepFrames(1);
 }
 
-ResultTalkItemUI& PlayToResult() {
+ResultTalkItemUI& PlayToResult(bool stays) {
+  const auto worth = [stays](const AskItemUI* button) {
+    const bool leaves = button->Ask && button->Ask->AskTip.find("就此离场") != std::string::npos;
+    return std::pair(!(stays && leaves), WeakestValueAfter(button));
+  };
   for (auto buttons = AwaitChoices(); !buttons.empty(); buttons = AwaitChoices()) {
-    Click(*std::ranges::max(buttons, {}, WeakestValueAfter)->SelfButton);
+    Click(*std::ranges::max(buttons, {}, worth)->SelfButton);
     WaitUntil([] { return !IsPlayersTurn(); });
   }
   WaitUntil([] { return ResultCard()->Group->catchesPointer; });

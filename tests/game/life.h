@@ -34,8 +34,9 @@ std::vector<AskItemUI*> AwaitChoices();
 // The next turn's button whose title holds `part`.
 AskItemUI& AwaitChoice(std::string_view part);
 void Pick(std::string_view part);
-// Takes the open choice that costs the weakest value least, turn by turn, until the result card has shown itself.
-ResultTalkItemUI& PlayToResult();
+// Takes the open choice that costs the weakest value least, turn by turn, until the result card has shown itself. One
+// who stays passes over a choice that ends the visit while another is open, so that the life plays all its rounds.
+ResultTalkItemUI& PlayToResult(bool stays = false);
 // Taps the award pop-ups away one by one, and gives the state of each.
 std::vector<UIStateType> ClosePopUps();
 

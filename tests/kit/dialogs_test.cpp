@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/scene/scene.h"
 #include "kit/controls/buttons.h"
 #include "kit/controls/fields.h"
@@ -65,6 +67,37 @@ TEST_F(DialogsTest, TipsStackLetThePointerThroughAndRemoveThemselves) {
   EXPECT_TRUE(test::CanReach(talent->GetNode()));
   StepSeconds(3);
   EXPECT_EQ(Scene::Instance().NodeCount(), nodes);
+}
+
+// A tip may come up over a box of any height, and leaves its title in sight.
+TEST_F(DialogsTest, TipsKeepClearOfTheTitleOfABox) {
+  for (const float height : {200.0F, 560.0F, 760.0F, 980.0F}) {
+    SCOPED_TRACE(height);
+    Node& dialog = Dialog(Box("公告").Holding(Label("一段正文").Height(height))).Into(canvas);
+    Dialogs().GetNode().SetSiblingIndex(std::numeric_limits<int>::max());  // The tips lie over every box.
+    Dialogs().ShowTip("还没有设置商店页面的地址");
+    Dialogs().ShowTip("图片已保存到\n相册/茶几对面");
+    StepSeconds(1);
+    test::Snapshot(fmt::format("kit_tips_over_a_box_{}", height));
+    const Rect screen = canvas.WorldBounds();
+    const std::vector<TitleRibbon*> ribbons = canvas.GetAllInChildren<TitleRibbon>();
+    ASSERT_FALSE(ribbons.empty());
+    int tips = 0;
+    for (const Node* tip : Dialogs().TipTemplate->Parent()->Children()) {
+      if (!tip->IsActive()) continue;
+      ++tips;
+      const Rect bounds = tip->WorldBounds();
+      EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Vec2(1)));
+      for (const TitleRibbon* ribbon : ribbons) {
+        if (!ribbon->GetNode().IsActiveInHierarchy()) continue;
+        EXPECT_FALSE(bounds.Overlaps(ribbon->GetNode().WorldBounds()));
+      }
+    }
+    EXPECT_EQ(tips, 2);
+    StepSeconds(3);
+    dialog.Destroy();
+    Step(1);
+  }
 }
 
 TEST_F(DialogsTest, TheMaskBlocksAndCyclesItsDotsUntilItIsHidden) {

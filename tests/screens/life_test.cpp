@@ -133,7 +133,7 @@ TEST_F(LifeTest, AFirstLifeHasTwoHalvesAndItsProgressOutlastsARestart) {
   EXPECT_FALSE(CanReach(Flower().GetNode()));
   Snapshot("life_first_choice");
 
-  PlayToResult();
+  PlayToResult(true);
   ClosePopUps();
   Snapshot("life_result");
   ASSERT_EQ(Record().FightDatas.size(), 2U);

@@ -10,6 +10,7 @@
 #include "kit/sound/timeline_sound.h"
 #include "levels/client/level_client.h"
 #include "levels/filter/word_filter.h"
+#include "platform/local/local_ads.h"
 #include "screens/debug/debug_knock.h"
 #include "screens/debug/debug_panel.h"
 #include "screens/main/start_up.h"
@@ -168,6 +169,23 @@ TEST_F(MainScreenTest, TheExitBoxShowsOverAVideo) {
   PressKey(Key::Escape);
   StepSeconds(0.5F);
   Press("再坐会儿");
+}
+
+// The stand-in video says what to wait for while it counts, and that the wait is over once it is.
+TEST_F(MainScreenTest, TheVideoSaysWhenItsCountdownIsOver) {
+  Enter();
+  Step(10);
+  UI().LookAd(
+      AdPosition::Replay, [](int) {}, true);
+  ASSERT_TRUE(StepUntil([] { return Shows("模拟广告"); }));
+  EXPECT_TRUE(Shows("倒计时结束就能领奖"));
+  EXPECT_FALSE(Shows("关闭并领奖"));
+  Step(4 * platform::LocalAds::VideoSeconds + 1, 0.25F);
+  Snapshot("video_over");
+  EXPECT_TRUE(Shows("看完啦"));
+  EXPECT_TRUE(Shows("倒计时结束了"));
+  EXPECT_FALSE(Shows("倒计时结束就能领奖"));
+  Press("关闭并领奖");
 }
 
 TEST_F(MainScreenTest, TheDiagnosticKeyLeaksNothingAndLeavesTypingAlone) {

@@ -4,11 +4,14 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/scene.h"
 #include "framework/badges/auto_red_pointer.h"
 #include "framework/scene/transform_tools.h"
 #include "framework/tools/string_tools.h"
 #include "game/game.h"
 #include "game/life.h"
+#include "kit/controls/frames.h"
+#include "kit/dialogs/dialog_services.h"
 #include "screens/awards/award_box.h"
 #include "screens/awards/day_first_share_award_panel.h"
 #include "screens/awards/gift_code_entry.h"
@@ -50,6 +53,32 @@ class PanelsTest : public GameTest {
       Step(2);
       Snapshot(fmt::format("{}_{}", name, width));
     }
+  }
+
+  // Whether the tips on the screen, of which there is one at least, leave the title of every box in sight; at a wide,
+  // a tall and the usual window.
+  testing::AssertionResult TipsLeaveTheTitlesInSight(const std::string& name) {
+    for (const auto& [width, height] : {std::pair(1280, 720), {540, 1200}, {720, 1280}}) {
+      Screen::Instance().Resize(width, height);
+      Step(2);
+      Snapshot(fmt::format("{}_{}", name, width));
+      std::vector<Rect> titles, tips;
+      for (const Node* root : Scene::Instance().Roots()) {
+        for (const kit::TitleRibbon* ribbon : root->GetAllInChildren<kit::TitleRibbon>()) {
+          if (ribbon->GetNode().IsActiveInHierarchy()) titles.push_back(ribbon->GetNode().WorldBounds());
+        }
+      }
+      for (const Node* tip : DialogServices::Instance().TipTemplate->Parent()->Children()) {
+        if (tip->IsActive()) tips.push_back(tip->WorldBounds());
+      }
+      if (tips.empty()) return testing::AssertionFailure() << "no tip at " << width;
+      for (const Rect& tip : tips) {
+        for (const Rect& title : titles) {
+          if (tip.Overlaps(title)) return testing::AssertionFailure() << "a tip covers a title at " << width;
+        }
+      }
+    }
+    return testing::AssertionSuccess();
   }
 };
 
@@ -245,6 +274,7 @@ TEST_F(AwardCentreTest, SharingEarnsATalentOnceAndDiamondsEveryDay) {
 
   Click(*Centre().ShareButton);
   ASSERT_TRUE(StepUntil([] { return Save().ShareCount == 1; }));
+  EXPECT_TRUE(TipsLeaveTheTitlesInSight("awards_share_tip"));
   EXPECT_THAT(Save().NaturalGiftIds, testing::Contains(322));
   EXPECT_EQ(Balance(), "20");
   EXPECT_TRUE(IsShown(*Centre().GetedEveryShareAwardText));
@@ -362,6 +392,9 @@ TEST_F(AwardCentreTest, TheStoreLinksOpenTheAddressOrSayThatThereIsNone) {
     Click(*Set().SetPanel_MsgButton);
     Click(*Panels().SteamTip->JumpButton);
     EXPECT_EQ(std::ranges::count(Texts(), "还没有设置商店页面的地址"), url.empty() ? 2 : 0);
+    if (url.empty()) {
+      EXPECT_TRUE(TipsLeaveTheTitlesInSight("store_notice_tip"));
+    }
   }
   EXPECT_THAT(openedUrls, ElementsAre(StoreUrl, StoreUrl));
 }

@@ -136,6 +136,19 @@ TEST_F(SetUpTest, FullSlotsDropTheOldestChoiceUnlessARivalMakesRoom) {
   EXPECT_EQ(std::ranges::count_if(Talents().Offer(), [](const auto& tile) { return tile->State(); }), 3);
 }
 
+TEST_F(SetUpTest, ARivalThatMakesWayIsNamedWithTheReason) {
+  EnterOwning({ThickSkin, Shy, PlayDumb, Eater, NestEgg});
+  Toggle({ThickSkin, PlayDumb});
+  EXPECT_FALSE(Shows("不能同时带"));
+  Toggle({Shy});
+  StepSeconds(0.5F);
+  Snapshot("set_rival_tip");
+  EXPECT_TRUE(Shows("“厚脸皮”和“社恐”不能同时带，\n已放下“厚脸皮”"));
+  EXPECT_THAT(Life().NaturalGifts(), UnorderedElementsAre(PlayDumb, Shy));
+  Toggle({Eater});  // A free slot takes it without a word.
+  EXPECT_EQ(std::ranges::count(Texts(), "“厚脸皮”和“社恐”不能同时带，\n已放下“厚脸皮”"), 1);
+}
+
 TEST_F(SetUpTest, TheDiceFillTheSlotsWithoutRivals) {
   EnterOwning({ThickSkin, Shy, PlayDumb, Eater, NestEgg});
   std::set<std::vector<int>> picks;

@@ -89,6 +89,39 @@ class ContentBalanceTest : public test::ContentFixture {
     }
   };
 
+  // How the first ten lives of new players of one kind went: shares of all lives, the median round in which a won
+  // visit was won, and the talents owned after them on average.
+  struct Figures {
+    double special = 0, lost = 0, won = 0, medianRoundWon = 0, owned = 0;
+  };
+
+  Figures PlayFirstLives(HeadlessPlayer::Manner manner, bool takesOffers) {
+    HeadlessPlayer player(Game(), manner, takesOffers);
+    int special = 0, lost = 0;
+    std::vector<int> roundsWon;
+    std::size_t owned = 0;
+    for (int i = 0; i < Players; ++i) {
+      BecomeANewPlayer();
+      for (int life = 0; life < FirstLives; ++life) {
+        player.PlayLife();
+        special += player.last.special;
+        lost += player.last.lost;
+        if (player.last.won) roundsWon.push_back(player.last.roundWon);
+      }
+      owned += Save().NaturalGiftIds.size();
+    }
+    faults_.insert(player.faults.begin(), player.faults.end());
+    std::ranges::nth_element(roundsWon, roundsWon.begin() + std::ssize(roundsWon) / 2);
+    const double lives = Players * FirstLives;
+    return {.special = special / lives,
+            .lost = lost / lives,
+            .won = roundsWon.size() / lives,
+            .medianRoundWon = roundsWon.empty() ? 0.0 : roundsWon[roundsWon.size() / 2],
+            .owned = owned / double(Players)};
+  }
+
+  std::set<std::string> faults_;
+
   // Ten lives of each new player, after `livesBefore` that count only towards the choices shown.
   TalentsCarried PlayCarryingTalents(int players, bool ownsEveryTalent, int livesBefore) {
     HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
@@ -117,32 +150,44 @@ class ContentBalanceTest : public test::ContentFixture {
   }
 };
 
-TEST_F(ContentBalanceTest, TheFirstTenLivesKeepSpecialEndingsAndTalentsForLater) {
-  constexpr double MostSpecialEndings = 1.0 / 3;  // Of all lives.
-  constexpr double LeastSpecialEndings = 1.0 / 20;
+// Each kind of player, over the first ten lives of new saves. A reader who avoids what the tips say the relative will
+// mind should win often but not always, and can still lose; one who chooses blindly should rarely win; a visit is won
+// late, not in its first rounds, unless red flowers bought with ads win it; and ads and shares buy talents sooner,
+// not all of them.
+TEST_F(ContentBalanceTest, EndingsAreEarnedInTheFirstTenLivesByEveryKindOfPlayer) {
+  constexpr double ReaderMostSpecial = 1.0 / 2, ReaderLeastLost = 1.0 / 10;
+  constexpr double RandomMostSpecial = 1.0 / 4, RandomLeastSpecial = 1.0 / 20;
+  constexpr int EarliestMedianRoundWon = 6;
   constexpr double MostOwned = 2.0 / 3;  // Of all talents, those that a new player owns included.
-  constexpr int LeastUnlockedEach = 4;   // On average, by the tenth life.
-  HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
+  constexpr int LeastUnlockedEach = 4;   // On average, by the tenth life of a player who takes no ads.
+  using enum HeadlessPlayer::Manner;
+
   const std::size_t ownedAtFirst = Save().NaturalGiftIds.size();
-  int special = 0;
-  std::size_t owned = 0;
-  for (int i = 0; i < Players; ++i) {
-    BecomeANewPlayer();
-    for (int life = 0; life < FirstLives; ++life) {
-      player.PlayLife();
-      const NarrationData* ending = Tables().NarrationDataDic.Find(Life().GetProperty(RunningData::GameNarration));
-      special += ending && ending->NarrationStruct.Special;
-    }
-    owned += Save().NaturalGiftIds.size();
+  const double talents = Tables().NaturalGiftDataDic.size();
+  const auto reader = PlayFirstLives(Reader, false);
+  const auto random = PlayFirstLives(Random, false);
+  const auto numbers = PlayFirstLives(BestNumbers, false);
+  const auto offers = PlayFirstLives(Random, true);
+  for (const auto& [name, figures] :
+       {std::pair{"reader", reader}, {"random", random}, {"best_numbers", numbers}, {"ads_and_shares", offers}}) {
+    RecordProperty(std::string(name) + "_special", testing::PrintToString(figures.special));
+    RecordProperty(std::string(name) + "_lost", testing::PrintToString(figures.lost));
+    RecordProperty(std::string(name) + "_won", testing::PrintToString(figures.won));
+    RecordProperty(std::string(name) + "_median_round_won", testing::PrintToString(figures.medianRoundWon));
+    RecordProperty(std::string(name) + "_talents_owned", testing::PrintToString(figures.owned / talents));
   }
-  const double lives = Players * FirstLives, talents = Tables().NaturalGiftDataDic.size();
-  RecordProperty("special_endings_per_life", testing::PrintToString(special / lives));
-  RecordProperty("talents_owned_share", testing::PrintToString(owned / (Players * talents)));
-  EXPECT_THAT(player.faults, IsEmpty());
-  EXPECT_LE(special, lives * MostSpecialEndings);
-  EXPECT_GE(special, lives * LeastSpecialEndings);
-  EXPECT_LE(owned, Players * talents * MostOwned);
-  EXPECT_GE(owned, Players * (ownedAtFirst + LeastUnlockedEach));
+  EXPECT_THAT(faults_, IsEmpty());
+
+  EXPECT_LE(reader.special, ReaderMostSpecial);
+  EXPECT_GE(reader.lost, ReaderLeastLost);
+  EXPECT_LE(random.special, RandomMostSpecial);
+  EXPECT_GE(random.special, RandomLeastSpecial);
+  EXPECT_GE(reader.medianRoundWon, EarliestMedianRoundWon);
+  EXPECT_GE(random.medianRoundWon, EarliestMedianRoundWon);
+  EXPECT_GE(numbers.medianRoundWon, EarliestMedianRoundWon);
+  EXPECT_LE(offers.owned, talents * MostOwned);
+  EXPECT_LE(random.owned, talents * MostOwned);
+  EXPECT_GE(random.owned, ownedAtFirst + LeastUnlockedEach);
 }
 
 TEST_F(ContentBalanceTest, ATalentThatANewPlayerCarriesShowsItsChoicesInOneLifeInTwo) {
@@ -231,11 +276,9 @@ TEST_F(ContentBalanceTest, UserMadeLevelsEndOnDifferentNarrations) {
   int plays = 0;
   for (const Corvane::Json::Value& example : examples.AsArray()) {
     const Corvane::Json::Value& level = example.At("Level");
-    std::vector<std::unique_ptr<EventData>> owned;
-    std::vector<const EventData*> events;
+    std::vector<std::shared_ptr<const EventData>> events;
     for (const Corvane::Json::Value& row : level.At("EventStructs").AsArray()) {
-      events.push_back(
-          owned.emplace_back(std::make_unique<EventData>(Corvane::Json::FromValue<EventStruct>(row))).get());
+      events.push_back(std::make_shared<EventData>(Corvane::Json::FromValue<EventStruct>(row)));
     }
     BecomeANewPlayer();
     std::set<int> ownEndings;

@@ -237,7 +237,7 @@ TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
   for (int life = 0; life < Lives; ++life) {
     if (life < FirstLives) BecomeANewPlayer();
     using enum HeadlessPlayer::Manner;
-    player.manner = std::array{Curious, Careful, Random}[life % 3];
+    player.manner = std::array{Curious, BestNumbers, Random}[life % 3];
     player.PlayLife();
     for (const auto& [id, achievement] : Tables().AchievementDataDic) {
       if (achievement.AchievementStruct.ConditionType != AchievementOfOneLife) continue;
@@ -270,6 +270,51 @@ TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
     EXPECT_TRUE(asksOfALife ? achievedAtAnEnd.contains(id) : achievement.CheckPass(Save(), progress, nullptr).passed)
         << id;
   }
+}
+
+// A topic for any relative fills what a relative's own topics leave over, so it waits until the player has met a few
+// halves, and never opens one. Only a rescue, which comes when a value runs low, may come sooner.
+TEST_F(ContentTest, AFamilyTopicWaitsForTheFourthHalfUnlessItComesToTheRescue) {
+  constexpr int HalvesBefore = 2;  // A family topic asks for more halves played than this.
+  constexpr int Players = 60;
+  const auto asksFor = [](const std::string& alternative, std::string_view property, int least) {
+    return std::ranges::any_of(Split(alternative, ","), [&](const std::string& atom) {
+      return atom.starts_with(property) && atom.size() > property.size() + 1 && atom[property.size()] == '>' &&
+             ToInt(atom.substr(property.size() + 1)) >= least;
+    });
+  };
+  const auto isRescue = [](const std::string& alternative) {
+    return std::ranges::any_of(
+        Vitals, [&](int vital) { return alternative.find("[" + std::to_string(vital) + "]<") != std::string::npos; });
+  };
+  std::set<std::string> family;
+  for (const GameTables::TopEvent& top : Tables().TopEvents) {
+    const EventStruct& row = top.event->EventStruct;
+    const std::vector<std::string> alternatives = Split(row.TriggerParamData, "|");
+    if (std::ranges::all_of(alternatives, [](const std::string& a) { return a.find("[8]=") != std::string::npos; })) {
+      continue;
+    }
+    if (std::ranges::all_of(alternatives, isRescue)) continue;
+    family.insert(row.ID);
+    EXPECT_TRUE(row.FineWork) << row.ID;
+    for (const std::string& alternative : alternatives) {
+      EXPECT_TRUE(asksFor(alternative, "[16]", 0)) << row.ID << ": " << alternative;
+      EXPECT_TRUE(asksFor(alternative, "[13]", HalvesBefore)) << row.ID << ": " << alternative;
+    }
+  }
+  EXPECT_THAT(family, testing::Not(IsEmpty()));
+
+  // As played: the first visit of a new save is the relative's own, rescues apart.
+  HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
+  std::set<std::string> met;
+  for (int i = 0; i < Players; ++i) {
+    BecomeANewPlayer();
+    player.PlayLife();
+    for (const std::string& id : Game().runningData->EventDatas()) {
+      if (family.contains(id)) met.insert(id);
+    }
+  }
+  EXPECT_THAT(met, IsEmpty());
 }
 
 TEST_F(ContentTest, ANewPlayerWhoChoosesAtRandomLosesAQuarterToAHalfOfLives) {

@@ -17,6 +17,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "framework/json/json.h"
 #include "framework/json/value.h"
@@ -41,6 +42,7 @@ constexpr int Fullness = 40;  // How full grandmother has made the player.
 constexpr int LowLine = 11;   // A value that a text calls nearly gone is below this.
 constexpr int FullLine = 2;   // Fullness that a text calls bursting is above this.
 constexpr int BigCost = 15;   // From here a tip shows two arrows.
+constexpr int Child = 206;    // The one relative who is a child.
 
 std::string ReadText(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
@@ -118,6 +120,9 @@ struct Scene {
     return found != fixed.end() && found->second == std::set{value};
   }
   bool FixesOne(int property) const { return fixed.contains(property) && fixed.at(property).size() == 1; }
+  bool Excludes(int property, int value) const {
+    return fixed.contains(property) && !fixed.at(property).contains(value);
+  }
   bool Keeps(int property, char kind, int line) const {
     return std::ranges::any_of(tested, [&](const std::string& c) { return Bounds(c, property, kind, line); });
   }
@@ -127,7 +132,8 @@ struct Scene {
 struct Claim {
   std::vector<std::string_view> words;
   int property;
-  char kind;  // '=' for a value that the set-up fixes, '<' or '>' for one that is tested as the text comes.
+  char kind;  // '=' for a value that the set-up fixes, '!' for one that it rules out, '<' or '>' for one that is
+              // tested as the text comes.
   int value;
 };
 
@@ -165,10 +171,19 @@ const std::vector<Claim>& Claims() {
       {{"家里的"}, Side, '=', Away},
       {{"大姑家的"}, Side, '=', Away},
       {{"二舅家的"}, Side, '=', Away},
+      {{"主人家"}, Side, '=', Away},
+      {{"隔着两间屋"}, Side, '=', Away},
+      // Back at the family home, where the player is the one who came.
+      {{"回家第"}, Side, '=', Home},
+      // Of a grown-up across the table, who asks about dating and is spoken to as an elder.
+      {{"有没有对象"}, Relative, '!', Child},
+      {{"您抱抱"}, Relative, '!', Child},
       // Of the player's sex and job (by the ids of PlayerIdentity.json).
       {{"长房长孙"}, Sex, '=', Man},
       {{"你是姐姐"}, Sex, '=', Woman},
       {{"姐有钱"}, Sex, '=', Woman},
+      {{"才俊"}, Sex, '=', Man},
+      {{"闺女不要"}, Sex, '=', Woman},  // Men whom an aunt's daughter turned down.
       {{"写程序的"}, Identity, '=', 2},
       {{"你是老师"}, Identity, '=', 3},
       {{"自由职业"}, Identity, '=', 4},
@@ -176,6 +191,34 @@ const std::vector<Claim>& Claims() {
       {{"你那个奶茶店"}, Identity, '=', 6},
   };
   return claims;
+}
+
+// Things that a text may speak of only once a line has shown them on every road to it: the opening of the half, and
+// the lines and answers that lead to a follow-up. A thing that no line introduces can be spoken of nowhere.
+struct Recollection {
+  std::string_view mention;
+  std::vector<std::string_view> introductions;
+};
+
+const std::vector<Recollection>& Recollections() {
+  static const std::vector<Recollection> recollections{
+      {"空钉子", {"瞅见那颗空钉子"}},
+      {"锁车", {"车没锁"}},
+      {"车锁", {"车没锁"}},
+      {"横着拿", {}},  // No line shows the player at a game on the phone.
+      {"横着的手机", {}},
+  };
+  return recollections;
+}
+
+// What a narrator tells once a visit: no road may show it twice.
+const std::vector<std::vector<std::string_view>>& OnceAVisit() {
+  static const std::vector<std::vector<std::string_view>> acts{
+      {"拧开", "保温杯"},
+      {"掏出了充电器"},
+      {"把你推到沙发"},
+  };
+  return acts;
 }
 
 // Words that say that the player has tried every way through a topic. Its all-pass award counts the follow-ups that
@@ -480,6 +523,153 @@ class ContentTruthTest : public test::ContentFixture {
     }
   }
 
+  // The texts that a player can read of a line, each with its scene: a template's words are read only by the sex or
+  // the identity that they are written for, and an identity that the template leaves out reads its own name.
+  std::vector<std::pair<std::string, Scene>> Variants(const std::string& key, const Scene& scene) {
+    if (!key.starts_with('$')) return {{key, scene}};
+    return Expand(key.substr(1), scene);
+  }
+
+  std::vector<std::pair<std::string, Scene>> Expand(const std::string& text, const Scene& scene) {
+    static const std::regex placeholder(R"(\[\[(.*?)\]\])");
+    std::smatch match;
+    if (!std::regex_search(text, match, placeholder)) return {{text, scene}};
+    const std::vector<std::string> parts = Split(match[1].str(), ",");
+    std::vector<std::tuple<std::string, int, int>> words;  // A word, and the property and value that read it.
+    if (parts.front() == "sex" && parts.size() == 3) {
+      words = {{parts[1], Sex, Man}, {parts[2], Sex, Woman}};
+    } else if (parts.front() == "identity") {
+      std::map<int, std::string> listed;
+      for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+        const std::vector<std::string> pair = Split(parts[i], "^");
+        if (pair.size() == 2) listed[std::stoi(pair[0])] = pair[1];
+      }
+      for (const auto& [id, identity] : Tables().PlayerIdentityDataDic) {
+        words.emplace_back(listed.contains(id) ? listed[id] : identity.PlayerIdentityStruct.Identity, Identity, id);
+      }
+    }
+    std::vector<std::pair<std::string, Scene>> variants;
+    for (const auto& [word, property, value] : words) {
+      Scene narrowed = scene;
+      if (!Narrow(narrowed, property, value)) continue;
+      const std::string read = match.prefix().str() + word + match.suffix().str();
+      for (auto& variant : Expand(read, narrowed)) variants.push_back(std::move(variant));
+    }
+    return variants;
+  }
+
+  // Fixes a property of the scene to one value, with the sex that an identity allows; false where it cannot be.
+  bool Narrow(Scene& scene, int property, int value) {
+    if (scene.fixed.contains(property) && !scene.fixed[property].contains(value)) return false;
+    scene.fixed[property] = {value};
+    if (property != Identity) return true;
+    const PlayerIdentityStruct& identity = Tables().PlayerIdentityDataDic.at(value).PlayerIdentityStruct;
+    std::set<int> sexes;
+    if (identity.CanMan == 1) sexes.insert(Man);
+    if (identity.CanWoman == 1) sexes.insert(Woman);
+    if (scene.fixed.contains(Sex)) {
+      std::erase_if(sexes, [&](int sex) { return !scene.fixed[Sex].contains(sex); });
+    }
+    scene.fixed[Sex] = sexes;
+    return !sexes.empty();
+  }
+
+  // What the roads to a text have shown before it: lines that every road showed, and lines that some road did.
+  struct Road {
+    std::set<std::string> always, maybe;
+
+    void Add(const std::string& text) {
+      always.insert(text);
+      maybe.insert(text);
+    }
+    static Road Either(const std::vector<Road>& roads) {
+      Road road;
+      for (std::size_t i = 0; i < roads.size(); ++i) {
+        if (i == 0) {
+          road.always = roads[i].always;
+        } else {
+          std::erase_if(road.always, [&](const std::string& text) { return !roads[i].always.contains(text); });
+        }
+        road.maybe.insert(roads[i].maybe.begin(), roads[i].maybe.end());
+      }
+      return road;
+    }
+  };
+
+  // A half opens with one of the openings that can meet the scene's relative on its side.
+  Road Openings(const Scene& scene) {
+    std::vector<Road> roads;
+    for (const auto& [id, narration] : Tables().NarrationDataDic) {
+      if (narration.NarrationStruct.Type != 0) continue;
+      const std::string& condition = narration.NarrationStruct.Condition;
+      const bool meets = std::ranges::all_of(std::array{Relative, Side}, [&](int property) {
+        const auto pinned = Pinned(condition, property);
+        const auto found = scene.fixed.find(property);
+        return !pinned || found == scene.fixed.end() ||
+               std::ranges::any_of(*pinned, [&](int value) { return found->second.contains(value); });
+      });
+      if (!meets) continue;
+      Road& road = roads.emplace_back();
+      for (const TalkLine& line : narration.Talks) road.Add(Readable(line.key));
+    }
+    return Road::Either(roads);
+  }
+
+  // The road to an event of a group that links among itself: an event that nothing leads to opens the half.
+  static Road RoadTo(const EventData& event, const std::vector<const EventData*>& group, const Road& opening,
+                     int depth = 0) {
+    std::vector<Road> roads;
+    for (const EventData* parent : group) {
+      for (const EventData::Ask& ask : parent->AskCollection()) {
+        if (ask.NextEventID != event.EventStruct.ID || depth > 8) continue;
+        Road road = RoadTo(*parent, group, opening, depth + 1);
+        for (const TalkLine& line : parent->Questions()) road.Add(Readable(line.key));
+        road.Add(Readable(ask.AskTitle));
+        road.Add(Readable(ask.AskResultLanguage));
+        roads.push_back(std::move(road));
+      }
+    }
+    return roads.empty() ? opening : Road::Either(roads);
+  }
+
+  // Every line in the order that it is read, with the road to it.
+  void ForEachRoad(const std::function<void(const std::string& where, const std::string& text, int speaker,
+                                            const Road& before)>& visit) {
+    const auto walk = [&](const std::string& where, const std::vector<TalkLine>& lines, Road road) {
+      for (const TalkLine& line : lines) {
+        visit(where, Readable(line.key), line.speaker, road);
+        road.Add(Readable(line.key));
+      }
+      return road;
+    };
+    const auto walkEvent = [&](const std::string& where, const EventData& event, const Road& road) {
+      const Road after = walk(where, event.Questions(), road);
+      for (const EventData::Ask& ask : event.AskCollection()) {
+        for (const std::string* text : {&ask.AskTitle, &ask.AskResultLanguage}) {
+          visit(where, Readable(*text), TalkLine::Player, after);
+        }
+      }
+    };
+    std::vector<const EventData*> shipped;
+    for (const auto& [id, event] : Tables().EventDataDic) shipped.push_back(&event);
+    for (const EventData* event : shipped) {
+      const Scene scene = event->IsTopEvent() ? TopicScene(*event) : FollowUpScene(*event);
+      walkEvent(event->EventStruct.ID, *event, RoadTo(*event, shipped, Openings(scene)));
+    }
+    for (const auto& [id, narration] : Tables().NarrationDataDic) {
+      const Road road = narration.NarrationStruct.Type == 0 ? Road() : Openings(NarrationScene(narration));
+      walk("narration " + std::to_string(id), narration.Talks, road);
+    }
+    for (const ExampleLevel& level : ExampleLevels()) {
+      std::vector<const EventData*> group;
+      for (const auto& event : level.events) group.push_back(event.get());
+      const Road opening = Openings(LevelScene(level, *level.events.front()));
+      for (const EventData* event : group) {
+        walkEvent(level.name + " " + event->EventStruct.ID, *event, RoadTo(*event, group, opening));
+      }
+    }
+  }
+
   // What the tip of a choice must show: each cost, with two arrows for a big one, and an end to the visit.
   static std::multiset<std::string> Costs(const EventData::Ask& ask) {
     static const std::map<int, std::string> names{
@@ -522,18 +712,46 @@ class ContentTruthTest : public test::ContentFixture {
 };
 
 TEST_F(ContentTruthTest, WhatATextSaysOfTheMomentHoldsWhereverItComesUp) {
-  ForEachShippedText([](const std::string& key, const Scene& scene, int speaker) {
+  ForEachShippedText([this](const std::string& key, const Scene& where, int speaker) {
     const std::string text = Readable(key);
-    for (const Claim& claim : Claims()) {
-      if (!HasAll(text, claim.words)) continue;
-      const bool holds = claim.kind == '=' ? scene.Fixes(claim.property, claim.value)
-                                           : scene.Keeps(claim.property, claim.kind, claim.value);
-      EXPECT_TRUE(holds) << scene.where << " says \"" << text << "\" where [" << claim.property << "] need not be "
-                         << claim.kind << claim.value;
+    for (const auto& [read, scene] : Variants(key, where)) {
+      for (const Claim& claim : Claims()) {
+        if (!HasAll(read, claim.words)) continue;
+        const bool holds = claim.kind == '='   ? scene.Fixes(claim.property, claim.value)
+                           : claim.kind == '!' ? scene.Excludes(claim.property, claim.value)
+                                               : scene.Keeps(claim.property, claim.kind, claim.value);
+        EXPECT_TRUE(holds) << scene.where << " says \"" << read << "\" where [" << claim.property << "] need not be "
+                           << claim.kind << claim.value;
+      }
     }
     // A relative's line is in the voice of one relative.
     if (speaker == TalkLine::Relative) {
-      EXPECT_TRUE(scene.FixesOne(Relative)) << scene.where << ": " << text;
+      EXPECT_TRUE(where.FixesOne(Relative)) << where.where << ": " << text;
+    }
+  });
+}
+
+// A line speaks only of what every road to it has shown, and tells nothing that a road to it has told already.
+TEST_F(ContentTruthTest, ALineRecallsOnlyWhatEveryRoadToItHasShown) {
+  const auto holdsAny = [](const std::set<std::string>& lines, const std::vector<std::string_view>& words) {
+    return std::ranges::any_of(lines, [&](const std::string& line) {
+      return std::ranges::any_of(words, [&](std::string_view word) { return line.find(word) != std::string::npos; });
+    });
+  };
+  ForEachRoad([&](const std::string& where, const std::string& text, int speaker, const Road& before) {
+    for (const Recollection& thing : Recollections()) {
+      if (text.find(thing.mention) == std::string::npos) continue;
+      const bool introduces = std::ranges::any_of(
+          thing.introductions, [&](std::string_view word) { return text.find(word) != std::string::npos; });
+      EXPECT_TRUE(introduces || holdsAny(before.always, thing.introductions))
+          << where << " speaks of " << thing.mention << " where no line need have shown it: " << text;
+    }
+    if (speaker != TalkLine::Narrator) return;
+    for (const auto& act : OnceAVisit()) {
+      if (!HasAll(text, act)) continue;
+      const bool toldBefore =
+          std::ranges::any_of(before.maybe, [&](const std::string& line) { return HasAll(line, act); });
+      EXPECT_FALSE(toldBefore) << where << " tells again what a line before it may have told: " << text;
     }
   });
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/language/multilingualism.h"
+#include "sim/life/life_course.h"
 #include "sim_support/sim.h"
 
 using testing::ElementsAre;
@@ -92,6 +93,37 @@ TEST_F(LifeTest, TheRelativeIsOneThatTheMostUrgentEventsAskFor) {
   Life().SetProperty(8, 201);
   Game().StartGame();
   EXPECT_THAT(Properties({8, 9, 7}), ElementsAre(201, 0, 4));
+}
+
+// Whether or not a portrait shows it, the life's first event says where the gauge starts; no later one moves it.
+TEST_F(LifeTest, TheFirstEventOfALifeStartsTheGaugeAndAChoiceMovesIt) {
+  Start({.events = R"([{"ID": "a", "LevelPropertyType": 28, "LevelPropertyInitValue": 4, "RedFlowerFixProperty": 2,
+                        "UpdateParamData": "甲^^[28]+3;乙^^[4]-5"},
+                       {"ID": "b", "LevelPropertyType": 7, "LevelPropertyInitValue": 9, "UpdateParamData": "丙;丁"}])"});
+  Game().InitGame();
+  FileData::FightRecord record{.RelativeIdentity = 201, .EndRound = 3};
+  record.FightDatas.push_back({.EventDataIds = {"a", "b"}});
+  LifeCourse course(Game().runningData, record);
+  course.OpenHalf();
+  EXPECT_FALSE(course.GetGauge());
+
+  const EventData* first = course.GetNextEvent(nullptr);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(course.GetGauge());
+  EXPECT_EQ(course.GetGauge()->property, RunningData::Favorability);
+  EXPECT_EQ(course.GetGauge()->redFlowerFix, 2);
+  EXPECT_THAT(Properties({RunningData::Favorability, RunningData::TargetHPType}), ElementsAre(4, 28));
+
+  const EventData::Ask& kind = first->AskCollection().front();
+  course.Take(kind);
+  EXPECT_EQ(Life().GetProperty(RunningData::Favorability), 7);
+  EXPECT_TRUE(Save().IsSelectedAsk(kind));
+
+  ASSERT_TRUE(course.AdvanceAfter(*first, &kind));
+  ASSERT_TRUE(course.GetNextEvent(nullptr));
+  EXPECT_EQ(course.GetGauge()->property, RunningData::Favorability);
+  EXPECT_THAT(Properties({RunningData::Favorability, RunningData::Arrogance, RunningData::TargetHPType}),
+              ElementsAre(7, 0, 28));
 }
 
 TEST_F(LifeTest, TheEndOfAHalfCountsUnlocksAndSaves) {

@@ -212,6 +212,16 @@ TEST_F(SaveTest, ARecordThatTheStoreCannotHoldIsToldAndKeptAside) {
   EXPECT_THAT(engine::ReadFile(file.string() + ".unreadable-1").value(), HasSubstr("DiamondCount"));
 }
 
+TEST_F(SaveTest, HeldSavesAreWrittenOnceWhenLetGo) {
+  Start();
+  const auto onDisk = [this] { return engine::ReadFile(dataDir.Path() / Preferences::FileName).value_or(""); };
+  Game().HoldSaves(true);
+  Game().GetDiamond(5);
+  EXPECT_THAT(onDisk(), Not(HasSubstr(R"(\"DiamondCount\":5)")));
+  Game().HoldSaves(false);
+  EXPECT_THAT(onDisk(), HasSubstr(R"(\"DiamondCount\":5)"));
+}
+
 TEST_F(SaveTest, AFieldThatCannotBeReadCostsOnlyItselfAndThePlayerIsTold) {
   using Spoilt = std::vector<std::pair<std::string, std::string>>;  // Keys of FullRecord and their new values.
   const std::vector<std::pair<Spoilt, std::string>> cases{

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <numeric>
+
+#include "data/language/multilingualism.h"
+#include "sim/rules/saturate.h"
 
 namespace test {
 namespace {
@@ -14,141 +17,282 @@ using Id = RunningData;
 constexpr std::array Vitals{Id::Mood, Id::NB, Id::Money};
 constexpr int WorthOfAHeart = 4;  // In points of mood, confidence or wealth.
 
+// Where each gauge is won: 气焰 brought down to 1, 好感 up to 9.
+constexpr int QiYanWonAt = 1, HaoGanWonAt = 9;
+
+bool IsWon(int gauge, int value) {
+  return (gauge == Id::Arrogance && value <= QiYanWonAt) || (gauge == Id::Favorability && value >= HaoGanWonAt);
+}
+
+// What a tip shows of a choice's cost, as a reader weighs it: an arrow for each step of mood, confidence or wealth,
+// more for leaving, and apart from that whether it costs the relative's goodwill.
+struct ShownCost {
+  int steps = 0;
+  bool gauge = false;
+};
+
+constexpr int StepsOfLeaving = 3;
+
+ShownCost CostShownBy(const std::string& tip) {
+  constexpr std::array GaugeCosts{"气焰↑", "好感↓", "亲戚不悦"};
+  std::string rest = tip;
+  ShownCost cost;
+  for (const std::string_view sign : GaugeCosts) {
+    for (std::size_t at = rest.find(sign); at != std::string::npos; at = rest.find(sign)) {
+      cost.gauge = true;
+      ++cost.steps;
+      rest.erase(at, sign.size());
+    }
+  }
+  const std::string_view down = "↓";
+  for (std::size_t at = rest.find(down); at != std::string::npos; at = rest.find(down, at + down.size())) ++cost.steps;
+  if (rest.find("就此离场") != std::string::npos) cost.steps += StepsOfLeaving;
+  return cost;
+}
+
+int TotalIds(const FileData::FightRecord& record) {
+  return std::accumulate(record.FightDatas.begin(), record.FightDatas.end(), 0,
+                         [](int sum, const auto& half) { return sum + static_cast<int>(half.EventDataIds.size()); });
+}
+
 }  // namespace
 
-HeadlessPlayer::HeadlessPlayer(DataController& game, Manner manner)
-    : manner(manner), game_(game), talents_(game.Tables().NaturalGiftDataDic) {}
+HeadlessPlayer::HeadlessPlayer(DataController& game, Manner manner, bool takesOffers)
+    : manner(manner), takesOffers(takesOffers), game_(game) {}
 
 bool HeadlessPlayer::PlayLife(const EventData* challenge) {
-  BeginLife(challenge);
-  const auto& relative = game_.Tables().RelativeIdentityDataDic.at(Life().GetProperty(Id::RelativeIdentity));
-  const bool isHome = Life().GetProperty(Id::HomeAndAway) == 0;
-  const int otherSide = isHome ? relative.RelativeIdentityStruct.Away : relative.RelativeIdentityStruct.Home;
-
-  const bool goesOn = PlayHalf(challenge, true);
-  if (goesOn && !challenge && game_.Config().UseHomeAndAway && otherSide == 1) {
-    for (const int id : {Id::End_Round, Id::Current_Round}) {
-      Life().SetProperty(id, game_.Tables().PropertyDataDic.at(id).InitDataParam.GetInitPropertyValue());
-    }
-    Life().SetProperty(Id::HomeAndAway, isHome ? 1 : 0);
-    PlayHalf(nullptr, false);
-  }
-  game_.FileData().GetNarration(Life().GetProperty(Id::GameNarration));
-  return HasLost();
-}
-
-const NarrationData* HeadlessPlayer::PlayLevel(std::span<const EventData* const> events, int relative) {
-  game_.InitGame();
-  Life().RandomPlayerIdentity();
-  ChooseTalents();
-  if (relative > 0) Life().SetProperty(Id::RelativeIdentity, relative);
-  Life().GameState = ITransfer::GameStateType::Play;
-  game_.StartGame();
-  Life().SetProperty(Id::End_Round, 1);
-
-  Narrate(GameTimingType::GameStart);
-  const auto find = [events](const std::string& id) -> const EventData* {
-    const auto found = std::ranges::find(events, id, [](const EventData* event) { return event->EventStruct.ID; });
-    return found == events.end() ? nullptr : *found;
-  };
-  for (const EventData* event = events.empty() ? nullptr : events.front(); event && !IsOver();) {
-    const EventData::Ask* ask = Choose(*event);
-    if (ask) event->SelectAsk(ask->Index(), Life());
-    event = ask ? find(ask->NextEventID) : nullptr;
-  }
-  Life().SetProperty(Id::Current_Round, Life().GetProperty(Id::Current_Round) + 1);
-
-  const NarrationData* ending = Narrate(GameTimingType::GameEnd);
-  if (ending) Life().SetProperty(Id::GameNarration, ending->NarrationStruct.ID);
-  game_.FileData().MeetRelativeIdentitie(Life().GetProperty(Id::RelativeIdentity));
-  rules_.StopGame(Life(), false);
-  if (ending) game_.FileData().GetNarration(ending->NarrationStruct.ID);
-  return ending;
-}
-
-void HeadlessPlayer::BeginLife(const EventData* challenge) {
-  game_.InitGame();
-  Life().RandomPlayerIdentity();
-  ChooseTalents();
   if (challenge) {
-    for (const int id : {Id::Sex, Id::PlayerIdentity, Id::RelativeIdentity, Id::HomeAndAway}) {
-      const std::vector<int> wanted = challenge->EventTriggerParam.CheckTargetPropertyValue(id);
-      if (!wanted.empty()) Life().SetProperty(id, wanted.front());
-    }
+    SetUp();
+    Start(ChallengeRecord(*challenge));
+  } else {
+    BeginLife();
   }
-  Life().GameState = ITransfer::GameStateType::Play;
-  game_.StartGame();
-  if (challenge) Life().SetProperty(Id::End_Round, 1);
+  PlayCourse(false);
+  EndLife();
+  return last.lost;
 }
 
+// As the challenge list sets a life up: whom and where the topic asks for, one round, and the topic first.
+FileData::FightRecord HeadlessPlayer::ChallengeRecord(const EventData& challenge) {
+  const auto wanted = [&challenge](int id) { return challenge.EventTriggerParam.CheckTargetPropertyValue(id); };
+  if (const std::vector<int> identity = wanted(Id::PlayerIdentity); !identity.empty() && identity.front() > 0) {
+    Life().SetProperty(Id::PlayerIdentity, identity.front());
+  }
+  if (const std::vector<int> sex = wanted(Id::Sex); !sex.empty()) Life().SetProperty(Id::Sex, sex.front());
+  const std::vector<int> relatives = wanted(Id::RelativeIdentity);
+  const int relative = relatives.empty() ? 0 : relatives.front();
+
+  std::vector<int> sides = wanted(Id::HomeAndAway);
+  if (sides.empty()) {
+    const RelativeIdentityData* row = game_.Tables().RelativeIdentityDataDic.Find(relative);
+    if (!row) sides = {0, 1};
+    if (row && row->RelativeIdentityStruct.Home > 0) sides.push_back(0);
+    if (row && row->RelativeIdentityStruct.Away > 0) sides.push_back(1);
+    if (sides.empty()) sides = {0};
+    sides = {sides[random_.Int(0, static_cast<int>(sides.size()))]};
+  }
+  FileData::FightRecord record{.Sex = Life().GetProperty(Id::Sex),
+                               .PlayerIdentity = Life().GetProperty(Id::PlayerIdentity),
+                               .NaturalGifts = Life().NaturalGifts(),
+                               .RelativeIdentity = relative,
+                               .EndRound = 1};
+  record.FightDatas.push_back({.HomeAndAway = sides.front(), .EventDataIds = {challenge.EventStruct.ID}});
+  return record;
+}
+
+const NarrationData* HeadlessPlayer::PlayLevel(const std::vector<std::shared_ptr<const EventData>>& events,
+                                               int relative) {
+  constexpr std::int64_t LevelId = 1;
+  game_.InitGame();
+  Life().SetProperty(Id::PlayerIdentity, game_.Tables().PlayerIdentityDataDic.begin()->first);
+  Life().SetProperty(Id::Sex, 0);
+  ChooseTalents();
+  FileData::FightRecord record{.PlayerIdentity = Life().GetProperty(Id::PlayerIdentity),
+                               .NaturalGifts = Life().NaturalGifts(),
+                               .RelativeIdentity = relative,
+                               .EndRound = 1,
+                               .CustomEvent = LevelId};
+  record.FightDatas.push_back({.HomeAndAway = random_.Int(0, 2), .CustomEventDatas = events});
+  if (!events.empty()) record.FightDatas.front().EventDataIds.push_back(events.front()->EventStruct.ID);
+  Start(std::move(record));
+  PlayCourse(true);
+  EndLife();
+  return course_->Ending();
+}
+
+void HeadlessPlayer::BeginLife() {
+  SetUp();
+  Start({.Null = true});
+}
+
+// The set panel of a free life, with the random button pressed.
+void HeadlessPlayer::SetUp() {
+  const GameConfig& config = game_.Config();
+  FileData& save = game_.FileData();
+  if (takesOffers) {
+    // The award centre's ads for diamonds, as many as a day allows.
+    while (save.TodayLookAdGetDiamondNumbers() < config.EveryLookAdGetDiamondNumber) {
+      const int before = save.TodayLookAdGetDiamondNumbers();
+      WatchAd([&] { save.LookAdGetDiamond(config.EveryLookAdGetDiamondCount, config.EveryLookAdGetDiamondNumber); });
+      if (save.TodayLookAdGetDiamondNumbers() == before) break;
+    }
+  }
+  game_.InitGame();
+  Life().RandomPlayerIdentity();
+  Life().ResetFilteredNaturalGift();
+  if (takesOffers) {
+    const int owned = Life().TotalNaturalGiftCount();
+    if (game_.SetPanelAddTagButtonUnlockState() && owned >= config.MaxNaturalGiftFilter &&
+        config.ShowExtendNaturalGiftButton) {
+      WatchAd([&] {
+        const auto raise = [this](int id, int by, int most) {
+          Life().SetProperty(id, std::min(SaturatedSum(Life().GetProperty(id), by), most));
+        };
+        raise(Id::NaturalGiftSlot, config.EveryAddNaturalGitSlot, config.MaxNaturalGiftSlot);
+        raise(Id::NaturalGiftFilter, config.EveryAddNaturalGiftFilter, config.MaxNaturalGiftFilter);
+        Life().ResetFilteredNaturalGift(Life().FilteredNaturalGifts());
+      });
+    }
+    if (config.InitNaturalGiftFilter < owned) {
+      // The free new offers, and then one more for an ad.
+      while (save.CurrentFreeUpdateTagCount < config.FreeUpdateTagCount) {
+        ++save.CurrentFreeUpdateTagCount;
+        Life().ResetFilteredNaturalGift();
+      }
+      WatchAd([this] { Life().ResetFilteredNaturalGift(); });
+    }
+  }
+  ChooseTalents();
+}
+
+// The random button: every talent of the offer clicked in a shuffled order, so that the last that fit stay chosen.
 void HeadlessPlayer::ChooseTalents() {
   std::vector<int> offer = Life().FilteredNaturalGifts(), chosen;
+  const auto& talents = game_.Tables().NaturalGiftDataDic;
   while (!offer.empty() && std::ssize(chosen) < Life().GetProperty(Id::NaturalGiftSlot)) {
     const int id = chosen.emplace_back(offer[random_.Int(0, static_cast<int>(offer.size()))]);
     std::erase(offer, id);
-    for (const int rival : talents_.at(id).NaturalGiftStruct.MutexID) std::erase(offer, rival);
+    for (const int rival : talents.at(id).NaturalGiftStruct.MutexID) std::erase(offer, rival);
   }
   Life().ResetSelectNaturalGift(chosen);
 }
 
-bool HeadlessPlayer::PlayHalf(const EventData* challenge, bool isFirst) {
-  Narrate(GameTimingType::GameStart);
-  if (challenge) Life().AddEventData(challenge->EventStruct.ID);
-  const EventData* first = challenge ? challenge : game_.GetEvent(nullptr, false);
-  if (!isFirst) {
-    first = game_.GetEvent(nullptr, false);  // A later half never shows its first draw.
-  }
-  if (first && !challenge && onDrawn) onDrawn(*first);
-  if (isFirst && first) {
-    Life().SetProperty(first->EventStruct.LevelPropertyType, first->EventStruct.LevelPropertyInitValue);
-    Life().SetProperty(Id::TargetHPType, first->EventStruct.LevelPropertyType);
-    if (!challenge && first->EventStruct.LevelPropertyType <= 0) Complain("no gauge in " + first->EventStruct.ID);
-  }
-  PlayRounds(first);
-
-  if (const NarrationData* ending = Narrate(GameTimingType::GameEnd)) {
-    Life().SetProperty(Id::GameNarration, ending->NarrationStruct.ID);
-  }
-  game_.FileData().MeetRelativeIdentitie(Life().GetProperty(Id::RelativeIdentity));
-  rules_.StopGame(Life(), !challenge);
-  return !IsOver();
+// The ad gate, answered with a watched ad: the player declines to pay diamonds instead.
+void HeadlessPlayer::WatchAd(const std::function<void()>& reward) {
+  ++adsWatched;
+  AddSaturated(game_.LookAdCount, 1);
+  reward();
+  game_.CountWatchedAd();
 }
 
-void HeadlessPlayer::PlayRounds(const EventData* event) {
-  while (event) {
-    event = PlayEvent(*event);
-    if (IsOver()) return;
-    if (event) continue;
-    Life().SetProperty(Id::Current_Round, Life().GetProperty(Id::Current_Round) + 1);
-    const int roundsLeft = Life().GetProperty(Id::End_Round) - 1;
-    if (roundsLeft < 1) return;
-    Life().SetProperty(Id::End_Round, roundsLeft);
-    event = game_.GetEvent(nullptr, false);
-    if (event && onDrawn) onDrawn(*event);
-  }
-  Complain("no event left");
+// What the life run does as a life begins.
+// What the life run does as a life begins.
+void HeadlessPlayer::Start(FileData::FightRecord record) {
+  Life().GameState = ITransfer::GameStateType::Play;
+  game_.FileData().CurrentFreeUpdateTagCount = 0;
+  isFree_ = record.Null;
+  course_.emplace(game_.runningData, std::move(record));
+  last = {};
+  roundsBefore_ = 0;
 }
 
-const EventData* HeadlessPlayer::PlayEvent(const EventData& event) {
-  FileData& save = game_.FileData();
-  const EventData::Ask* ask = Choose(event);
-  if (ask) {
-    event.SelectAsk(ask->Index(), Life());
-    save.SelectAsk(*ask);
-  }
-  save.PassEvent(event.EventStruct.ID);
-  if (event.IsTopEvent()) save.AddEventPlayCount(event.EventStruct.ID);
-  return ask && !IsOver() ? game_.GetEvent(ask, true) : nullptr;
+void HeadlessPlayer::PlayCourse(bool isLevel) {
+  bool isFirst = true;
+  do {
+    PlayHalf(std::exchange(isFirst, false), isLevel);
+  } while (course_->MoveToNextHalf());
 }
 
-const NarrationData* HeadlessPlayer::Narrate(GameTimingType timing) {
-  const NarrationData* narration = game_.GetNarrationData(timing);
-  if (narration) {
-    narrationsMet.insert(narration->NarrationStruct.ID);
+void HeadlessPlayer::PlayHalf(bool isFirst, bool isLevel) {
+  const NarrationData* opening = course_->OpenHalf();
+  if (opening) {
+    narrationsMet.insert(opening->NarrationStruct.ID);
   } else {
-    Complain(timing == GameTimingType::GameStart ? "no opening" : "no ending");
+    Complain("no opening");
   }
-  return narration;
+  const EventData* event = Fetch(nullptr);
+  if (isFirst && isFree_ && event && course_->GetGauge()->property <= 0) {
+    Complain("no gauge in " + event->EventStruct.ID);
+  }
+  // A later half passes over the event that it fetched as it opened.
+  if (!isFirst) event = Fetch(nullptr);
+  if (!event && !isLevel) Complain("no event left");
+  while (event) {
+    PlayEvent(*event);
+    if (!course_->AdvanceAfter(*event, chosen_)) break;
+    event = Fetch(chosen_);
+    if (!event && !isLevel) Complain("no event left");
+  }
+  if (const NarrationData* ending = course_->CloseHalf()) {
+    narrationsMet.insert(ending->NarrationStruct.ID);
+  } else {
+    Complain("no ending");
+  }
+  roundsBefore_ += Life().GetProperty(Id::Current_Round);
+}
+
+const EventData* HeadlessPlayer::Fetch(const EventData::Ask* ask) {
+  const int idsBefore = TotalIds(course_->Record());
+  const EventData* event = course_->GetNextEvent(ask);
+  if (event && onDrawn && TotalIds(course_->Record()) > idsBefore) onDrawn(*event);
+  return event;
+}
+
+void HeadlessPlayer::PlayEvent(const EventData& event) {
+  const bool choosing = event.AskCollection().size() > 1;
+  if (takesOffers && choosing) {
+    TryLockedChoices(event);
+    UseRedFlower();
+  }
+  chosen_ = Choose(event);
+  if (chosen_) course_->Take(*chosen_);
+  NoteGauge();
+}
+
+// A locked choice tried out for an ad, once the first life is over, as its button offers.
+void HeadlessPlayer::TryLockedChoices(const EventData& event) {
+  if (game_.FileData().GameCount == 0) return;
+  for (const EventData::Ask& ask : event.AskCollection()) {
+    if (!ask.AskTriggerParam || ask.AskTriggerParam->CheckPass(&Life())) continue;
+    const std::vector<int> talents =
+        ask.AskTriggerParam->CheckPropertyIDRange(NaturalGiftData::FirstId, NaturalGiftData::IdSpan);
+    if (talents.empty()) continue;
+    WatchAd([&] {
+      for (const int id : talents) Life().SetProperty(id, 1);
+    });
+  }
+}
+
+// The red flower beside the portrait, while the gauge is still to be won; an ad brings one when none is left.
+void HeadlessPlayer::UseRedFlower() {
+  const LifeCourse::Gauge gauge = course_->GetGauge().value_or(LifeCourse::Gauge{});
+  if (gauge.property <= 0 || game_.FileData().GameCount <= 0) return;
+  if (IsWon(gauge.property, Life().GetProperty(gauge.property))) return;
+  if (!game_.UseRedFlower(1)) {
+    WatchAd([this] { game_.GetRedFlower(1); });
+    if (!game_.UseRedFlower(1)) return;
+  }
+  if (const auto value = Life().TryGetProperty(gauge.property)) {
+    Life().SetProperty(gauge.property, SaturatedSum(*value, gauge.redFlowerFix));
+  }
+}
+
+void HeadlessPlayer::NoteGauge() {
+  const int gauge = Life().GetProperty(Id::TargetHPType);
+  if (last.roundWon > 0 || gauge <= 0 || !IsWon(gauge, Life().GetProperty(gauge))) return;
+  last.roundWon = roundsBefore_ + Life().GetProperty(Id::Current_Round) + 1;
+}
+
+// The result card, and what the player does with it.
+void HeadlessPlayer::EndLife() {
+  const NarrationData* ending = course_->Ending();
+  if (ending) game_.FileData().GetNarration(ending->NarrationStruct.ID);
+  last.lost = std::ranges::any_of(Vitals, [this](int id) { return Life().GetProperty(id) <= 0; });
+  last.special = ending && ending->NarrationStruct.Special;
+  const int gauge = Life().GetProperty(Id::TargetHPType);
+  last.won = !last.lost && gauge > 0 && IsWon(gauge, Life().GetProperty(gauge));
+  if (!last.won) last.roundWon = 0;
+  if (takesOffers) game_.RewardShare();
 }
 
 const EventData::Ask* HeadlessPlayer::Choose(const EventData& event) {
@@ -170,20 +314,21 @@ const EventData::Ask* HeadlessPlayer::Choose(const EventData& event) {
 }
 
 int HeadlessPlayer::Appeal(const EventData::Ask& ask) const {
-  if (manner == Manner::Random) return 0;
-  if (manner == Manner::Curious) return !game_.FileData().IsSelectedAsk(ask);
-
+  constexpr int GaugeCostWeighs = 100;  // A reader takes any other cost first.
+  switch (manner) {
+    case Manner::Random: return 0;
+    case Manner::Curious: return !game_.FileData().IsSelectedAsk(ask);
+    case Manner::Reader: {
+      const ShownCost cost = CostShownBy(Multilingualism::Instance().GetValue(ask.AskTip, true));
+      return -(cost.steps + (cost.gauge ? GaugeCostWeighs : 0));
+    }
+    case Manner::BestNumbers: break;
+  }
   const auto change = [&ask](int id) { return ask.AskUpdateParam ? ask.AskUpdateParam->GetFixValue(id) : 0; };
   std::array<int, Vitals.size()> after;
   std::ranges::transform(Vitals, after.begin(), [&](int id) { return Life().GetProperty(id) + change(id); });
   return std::ranges::min(after) + WorthOfAHeart * (change(Id::Favorability) - change(Id::Arrogance));
 }
-
-bool HeadlessPlayer::HasLost() const {
-  return std::ranges::any_of(Vitals, [this](int id) { return Life().GetProperty(id) <= 0; });
-}
-
-bool HeadlessPlayer::IsOver() const { return HasLost() || Life().GetProperty(Id::GameStop) > 0; }
 
 void HeadlessPlayer::Complain(const std::string& what) {
   faults.insert(fmt::format("{} (relative {}, after round {})", what, Life().GetProperty(Id::RelativeIdentity),

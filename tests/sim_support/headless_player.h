@@ -1,60 +1,84 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "sim/data_controller.h"
+#include "sim/life/life_course.h"
 
 namespace test {
 
-// Plays lives on the controller's rules in the order of the game's life run, with no screens and no disk writes, and
-// remembers what it has met.
+// Plays lives through the game's own course of a life, with no screens: it sets a life up as the set panel does,
+// follows `LifeCourse` half by half and takes its choices as the choice buttons do. Only the clicks are its own.
 class HeadlessPlayer {
  public:
   enum class Manner {
-    Random,   // Any open choice.
-    Curious,  // One that it has never taken, where there is one.
-    Careful,  // The one that leaves its lowest value highest and moves the gauge its way.
+    Random,       // Any open choice.
+    Curious,      // One that it has never taken, where there is one.
+    Reader,       // Reads the tips: never one that shows a gauge cost while another is open; else the smallest cost.
+    BestNumbers,  // Knows every effect: the one that leaves its lowest value highest and moves the gauge its way.
   };
 
-  HeadlessPlayer(DataController& game, Manner manner);
+  // How one life went.
+  struct Outcome {
+    bool lost = false;     // Mood, confidence or wealth ran out.
+    bool special = false;  // Its ending is a special one.
+    bool won = false;      // Not lost, and the gauge ended at its winning end.
+    int roundWon = 0;      // The round of the life, both halves counted, in which the gauge first got there; or 0.
+  };
+
+  // `takesOffers`: watches every ad and shares every result that the game offers, and uses the red flowers.
+  HeadlessPlayer(DataController& game, Manner manner, bool takesOffers = false);
 
   // A whole life: a free one, or the challenge of that topic. Answers whether mood, confidence or wealth ran out.
   bool PlayLife(const EventData* challenge = nullptr);
 
-  // A user-made level as the level path plays it: one round against that relative, its events linked only to each
-  // other. Gives the ending narration, if there is one.
-  const NarrationData* PlayLevel(std::span<const EventData* const> events, int relative);
+  // A user-made level as the level browser starts it: its events belong to the level alone. Gives the ending
+  // narration, if there is one.
+  const NarrationData* PlayLevel(const std::vector<std::shared_ptr<const EventData>>& events, int relative);
 
-  // The parts of a life, for whoever wants to time them.
-  void BeginLife(const EventData* challenge = nullptr);
-  // Chooses, applies and records; gives the follow-up, if there is one.
-  const EventData* PlayEvent(const EventData& event);
+  // The parts of a life, for whoever wants to time them: a free life set up and started, and one event played on it,
+  // its choice taken.
+  void BeginLife();
+  void PlayEvent(const EventData& event);
 
   Manner manner;
+  bool takesOffers;
+  Outcome last;  // Of the life played last.
+  int adsWatched = 0;
   std::set<int> narrationsMet;
   std::set<std::string> faults;  // Rounds without an event, halves without an opening or an ending, and the like.
   // Told of each topic that a draw brings to the table, before it is played.
   std::function<void(const EventData&)> onDrawn;
 
  private:
+  void SetUp();
   void ChooseTalents();
-  bool PlayHalf(const EventData* challenge, bool isFirst);
-  void PlayRounds(const EventData* event);
-  const NarrationData* Narrate(GameTimingType timing);
+  void WatchAd(const std::function<void()>& reward);
+  void Start(FileData::FightRecord record);
+  void PlayCourse(bool isLevel);
+  void PlayHalf(bool isFirst, bool isLevel);
+  const EventData* Fetch(const EventData::Ask* ask);
+  FileData::FightRecord ChallengeRecord(const EventData& challenge);
   const EventData::Ask* Choose(const EventData& event);
+  void TryLockedChoices(const EventData& event);
+  void UseRedFlower();
   int Appeal(const EventData::Ask& ask) const;
-  bool HasLost() const;
-  bool IsOver() const;
+  void NoteGauge();
+  void EndLife();
   void Complain(const std::string& what);
   RunningData& Life() const { return *game_.runningData; }
 
   DataController& game_;
-  NaturalGiftTable talents_;
-  LifeRules rules_{game_, talents_};  // Ends a half without the controller's save.
+  std::optional<LifeCourse> course_;
+  bool isFree_ = false;
+  const EventData::Ask* chosen_ = nullptr;  // In the event played last.
+  int roundsBefore_ = 0;                    // Played in the halves before this one.
   engine::Random random_ = engine::Random::Named("player");
 };
 

@@ -92,6 +92,7 @@ class ContentFixture : public SimTest {
  protected:
   ContentFixture() {
     Start();
+    Game().HoldSaves(true);  // Thousands of halves end here; none of the figures needs the disk.
     newSave_ = Save().ToJson();
   }
 

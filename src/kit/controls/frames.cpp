@@ -16,7 +16,8 @@ View Ribbon(View title) {
       .MaxWidth(theme::DialogWidth)
       .Height(Height)
       .FitSize()
-      .Pin(Align::Top, {0, Overhang});
+      .Pin(Align::Top, {0, Overhang})
+      .With<TitleRibbon>();
 }
 
 ClipPtr Entrance() {

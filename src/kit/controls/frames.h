@@ -30,6 +30,9 @@ View Card(const Views&... children) requires(std::same_as<Views, View>&&...) {
 
 // The first child of something that floats over a screen.
 View DropShadow();
+// Marks the ribbon that carries a box's title, so that what floats over boxes can keep clear of it.
+class TitleRibbon : public engine::Component {};
+
 // The framed box of a dialog under a ribbon with `title`: a column, as high as what it holds.
 View Box(View title);
 View Box(std::string title);

@@ -37,4 +37,5 @@ class DialogServices : public engine::Component {
  private:
   void OnCreate() override;
   engine::Job TipTask(std::string tipStr);
+  void PlaceTips();
 };

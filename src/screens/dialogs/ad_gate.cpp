@@ -5,7 +5,6 @@
 #include "engine/ui/layout/layout_element.h"
 #include "screens/main/simulator_ui.h"
 #include "sim/data_controller.h"
-#include "sim/rules/saturate.h"
 
 using namespace engine;
 
@@ -23,9 +22,7 @@ void OnAdOver(int result, const std::string& error, const AdGate::Reward& reward
     return;
   }
   if (reward) reward(AdWatched);
-  DataController& controller = DataController::Instance();
-  AddSaturated(controller.FileData().LookAdCount, 1);
-  controller.UpdateNaturalGift();
+  DataController::Instance().CountWatchedAd();
 }
 
 void WatchAd(AdPosition pos, const AdGate::Reward& reward) {

@@ -15,6 +15,8 @@ void VideoPanel::Show(std::function<void()> leave) {
 
 void VideoPanel::SetSecondsLeft(int seconds) {
   CountdownText->SetText(seconds > 0 ? fmt::format("{} 秒", seconds) : "看完啦");
+  NoteText->SetText(seconds > 0 ? "这里没有真的广告。\n喝口茶，倒计时结束就能领奖。"
+                                : "这里没有真的广告。\n倒计时结束了，点下面领奖吧。");
   SkipButton->GetNode().SetActive(seconds > 0);
   CloseButton->GetNode().SetActive(seconds <= 0);
 }

@@ -11,6 +11,7 @@ class VideoPanel : public engine::Component {
   static kit::View MakeView();
 
   engine::Ref<engine::Text> CountdownText;
+  engine::Ref<engine::Text> NoteText;       // What the countdown is for, and then that it is over.
   engine::Ref<engine::Button> SkipButton;   // While seconds are left.
   engine::Ref<engine::Button> CloseButton;  // Once there are none.
 

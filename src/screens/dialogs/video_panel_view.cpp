@@ -13,8 +13,7 @@ View VideoPanel::MakeView() {
   dialog.Component<engine::Canvas>().SetSortOrder(1);
   VideoPanel& panel = dialog.Component<VideoPanel>();
   box.Holding(Icon("ad", theme::Tea, IconSize), Label("", theme::Display).As(panel.CountdownText),
-              Label("这里没有真的广告。\n喝口茶，倒计时结束就能领奖。", theme::Body.Centered()),
-              TextButton("跳过（没有奖励）", panel.SkipButton),
+              Label("", theme::Body.Centered()).As(panel.NoteText), TextButton("跳过（没有奖励）", panel.SkipButton),
               TextButton("关闭并领奖", panel.CloseButton, {.look = theme::RedButton}));
   return dialog;
 }

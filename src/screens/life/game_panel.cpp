@@ -3,10 +3,10 @@
 #include "screens/life/chat/choice_panel.h"
 #include "screens/life/chat/event_presenter.h"
 #include "screens/life/chat/talk_panel.h"
-#include "screens/life/life_course.h"
 #include "screens/life/stage/stage.h"
 #include "screens/life/stage/status_bar.h"
 #include "sim/data_controller.h"
+#include "sim/life/life_course.h"
 
 void GamePanelUI::Prepare(const LifeCourse& course) {
   ITransfer& life = *course.Life();

@@ -76,7 +76,7 @@ Job LifeRun::PlayHalf() {
   selfCustomEvent_ = IsOwnLevel();
   const NarrationData* opening = course_->OpenHalf();
   const EventData* fetched = GetNextEvent();
-  if (firstEvent_ && fetched) panel->stage->BindGauge(*fetched, course_->Life());
+  if (firstEvent_ && fetched) panel->stage->BindGauge(*course_->GetGauge(), course_->Life());
   co_await ui.ShowNarrationTask(opening);
 
   co_await PlayEvents(fetched);

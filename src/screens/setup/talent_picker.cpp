@@ -119,7 +119,13 @@ void TalentPicker::Toggle(SelectStateButton& tile) {
   if (choosing) {
     const std::vector<SelectStateButton*> rivals = ChosenRivalsOf(TalentTile::TalentOf(tile));
     if (FreeSlots(*life_) + std::ssize(rivals) <= 0 && !DropOldest()) return;
-    for (SelectStateButton* rival : rivals) rival->SetState(false);
+    // Say which talent went, and why, so that a tick does not vanish without a word.
+    for (SelectStateButton* rival : rivals) {
+      rival->SetState(false);
+      SimulatorUI::Instance().ShowTip(fmt::format(
+          "“{}”和“{}”不能同时带，\n已放下“{}”", TalentTile::TalentOf(*rival).NaturalGiftStruct.Name,
+          TalentTile::TalentOf(tile).NaturalGiftStruct.Name, TalentTile::TalentOf(*rival).NaturalGiftStruct.Name));
+    }
   }
   tile.SetState(choosing);
   StoreChoice();

@@ -97,10 +97,19 @@ FileData SaveKeeper::CreateNew(int fileVersion) const {
 
 void SaveKeeper::Save() const {
   if (!record_) return;
+  if (held_) {
+    savedWhileHeld_ = true;
+    return;
+  }
   Preferences::Instance().SetString(Key, record_->ToJson());
   if (Preferences::Instance().Save() || std::exchange(unwritten_, true)) return;
   controller_.Screens().ShowTip(UnwrittenTip);
   WriteWhenThereIsRoom();
+}
+
+void SaveKeeper::HoldSaves(bool hold) {
+  held_ = hold;
+  if (!hold && std::exchange(savedWhileHeld_, false)) Save();
 }
 
 // The store keeps the newest record until it is written, so the next attempt has nothing to ask of the controller.

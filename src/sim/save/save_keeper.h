@@ -22,6 +22,9 @@ class SaveKeeper {
   // A record that cannot be written (a full disk) is kept in memory and written again now and then until it is. The
   // player is told once each time that it begins.
   void Save() const;
+  // While held, Save writes nothing; letting go writes the record once if a Save came meanwhile. For lives played by
+  // the thousand without a screen, whose figures do not need the disk.
+  void HoldSaves(bool hold);
   void ClearFileData();
 
   void Earn(int FileData::*currency, int count);
@@ -43,6 +46,8 @@ class SaveKeeper {
   DataController& controller_;
   std::optional<FileData> record_;
   mutable bool unwritten_ = false;
+  bool held_ = false;
+  mutable bool savedWhileHeld_ = false;
 };
 
 // The key of a talent's "new" badge.

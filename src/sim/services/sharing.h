@@ -24,11 +24,12 @@ class Sharing : public engine::Object {
   // From now on the feed's answers arrive here, once each however often this is called.
   void ListenToFeed();
   void ShareResult(engine::Component& host, std::string title, Callback shareResultCallback, engine::Node* drawRect);
+  // What a published share earns: counts, the day's award, talents that shares unlock.
+  void Reward() const;
 
  private:
   engine::Job ShareResult_Tap(std::string title, Callback answer, engine::Ref<engine::Node> drawRect);
   void OnFeedResult(int code, const std::string& message);
-  void Reward() const;
 
   DataController& controller_;
   Callback tapShareResultAction_;

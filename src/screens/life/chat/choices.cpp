@@ -5,6 +5,7 @@
 #include "kit/sound/sound_manager.h"
 #include "screens/main/simulator_ui.h"
 #include "sim/data_controller.h"
+#include "sim/life/life_course.h"
 #include "widgets/behaviours/wait_time_destroy.h"
 
 using namespace engine;
@@ -72,8 +73,7 @@ void Offer(AskItemUI& button, const EventData::Ask& choice, bool selfCustomEvent
 }
 
 void Take(const EventData::Ask& choice) {
-  if (choice.AskUpdateParam) choice.AskUpdateParam->UpdateData(*SimulatorUI::Instance().transfer);
-  DataController::Instance().FileData().SelectAsk(choice);
+  TakeChoice(choice, *SimulatorUI::Instance().transfer, DataController::Instance().FileData());
   PlaySound(choice.AskSoundName);
   PlayEffect(choice.AskEffectName);
 }

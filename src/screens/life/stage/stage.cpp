@@ -19,13 +19,8 @@ void Stage::Seat(const RelativeIdentityData* relative) {
   if (art) RelativeTemplateUI::MakeView(*art).As(portrait).Into(*EnemyTemplateParent);
 }
 
-void Stage::BindGauge(const EventData& firstEvent, std::shared_ptr<ITransfer> life) {
+void Stage::BindGauge(const LifeCourse::Gauge& gauge, std::shared_ptr<ITransfer> life) {
   if (!portrait) return;
-  const EventStruct& row = firstEvent.EventStruct;
-  const int property = std::max(row.LevelPropertyType, 0);
-  if (property > 0) life->SetProperty(property, row.LevelPropertyInitValue);
-  life->SetProperty(RunningData::TargetHPType, row.LevelPropertyType);
-
-  portrait->Load(RelativeValueType{property}, std::move(life));
-  if (property > 0) redFlower->Show(*portrait, HpSetOf(portrait->ValueType).label, row.RedFlowerFixProperty);
+  portrait->Load(RelativeValueType{gauge.property}, std::move(life));
+  if (gauge.property > 0) redFlower->Show(*portrait, HpSetOf(portrait->ValueType).label, gauge.redFlowerFix);
 }

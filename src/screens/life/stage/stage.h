@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "kit/look/view.h"
+#include "sim/life/life_course.h"
 
-class EventData;
 class ITransfer;
 class RedFlowerUI;
 class RelativeTemplateUI;
@@ -23,6 +23,6 @@ class Stage : public engine::Component {
 
   // Once for each life. The sofa stays empty without a relative, or without their portrait.
   void Seat(const RelativeIdentityData* relative);
-  // The life's first event says which property the gauge shows, where it starts and what a flower does to it.
-  void BindGauge(const EventData& firstEvent, std::shared_ptr<ITransfer> life);
+  // Shows the gauge that the life's first event has set, and the red flower that adds to it.
+  void BindGauge(const LifeCourse::Gauge& gauge, std::shared_ptr<ITransfer> life);
 };

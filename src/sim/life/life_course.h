@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "sim/life/life_rules.h"
@@ -9,11 +10,20 @@
 
 struct NarrationData;
 
+// The life changes as the choice says, and the save remembers that it was taken.
+void TakeChoice(const EventData::Ask& choice, ITransfer& life, FileData& save);
+
 // The course that one life takes, apart from how it is shown: its halves, the event that comes next, and when a round,
 // a half or the life is over. It writes all of that into its fight record, from which the life can be played again.
 // The events of a level belong to the record, so they hold as long as the course does.
 class LifeCourse {
  public:
+  // The relative's gauge, as the life's first event sets it.
+  struct Gauge {
+    int property = 0;      // 0 for none.
+    int redFlowerFix = 0;  // What one red flower adds to it.
+  };
+
   // Applies the start rules to `life`. A record that is `Null` is filled from the life; any other is followed.
   LifeCourse(std::shared_ptr<ITransfer> life, FileData::FightRecord fightRecord);
 
@@ -25,7 +35,12 @@ class LifeCourse {
   // Gives the half's opening narration, or null.
   const NarrationData* OpenHalf();
   // The event that the last choice leads to, else the next recorded one, else a new draw. Null ends the half.
+  // The first event of the life sets the gauge.
   const EventData* GetNextEvent(const EventData::Ask* ask);
+  // Null until the life has its first event.
+  const std::optional<Gauge>& GetGauge() const { return gauge_; }
+  // The choice on the life of this course.
+  void Take(const EventData::Ask& choice);
   // Books the event as played and answers whether the half goes on.
   bool AdvanceAfter(const EventData& event, const EventData::Ask* ask);
   // Runs the stop rules, and gives the half's ending or null.
@@ -49,6 +64,7 @@ class LifeCourse {
   const NarrationData* ChooseOpening();
   bool HasEnded() const;
   bool PassRound();
+  void StartGauge(const EventData& firstEvent);
 
   std::shared_ptr<ITransfer> life_;
   FileData::FightRecord fightRecord_;
@@ -59,4 +75,5 @@ class LifeCourse {
   bool canChangeHomeAndAway_ = false;
   const NarrationData* resultNarrationData_ = nullptr;
   HalfResult result_;
+  std::optional<Gauge> gauge_;
 };

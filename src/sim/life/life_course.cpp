@@ -1,4 +1,4 @@
-#include "screens/life/life_course.h"
+#include "sim/life/life_course.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +24,11 @@ constexpr std::array<std::pair<int, int FightRecord::*>, 4> StartingValues{{
 DataController& Rules() { return DataController::Instance(); }
 
 }  // namespace
+
+void TakeChoice(const EventData::Ask& choice, ITransfer& life, FileData& save) {
+  if (choice.AskUpdateParam) choice.AskUpdateParam->UpdateData(life);
+  save.SelectAsk(choice);
+}
 
 LifeCourse::LifeCourse(std::shared_ptr<ITransfer> life, FightRecord fightRecord)
     : life_(std::move(life)), fightRecord_(std::move(fightRecord)), randomGame_(fightRecord_.Null) {
@@ -94,14 +99,29 @@ const EventData* LifeCourse::FindEvent(const std::string& id) {
 }
 
 const EventData* LifeCourse::GetNextEvent(const EventData::Ask* ask) {
-  if (IsLevel()) return ask && !ask->NextEventID.empty() ? FindEvent(ask->NextEventID) : TakeRecordedEvent();
-
-  if (const EventData* linked = ask ? Rules().GetEvent(ask, true) : nullptr) return linked;
-  if (const EventData* recorded = TakeRecordedEvent()) return recorded;
-  const EventData* drawn = Rules().GetEvent(nullptr, false);
-  if (drawn) Half().EventDataIds.push_back(drawn->EventStruct.ID);
-  return drawn;
+  const EventData* event = nullptr;
+  if (IsLevel()) {
+    event = ask && !ask->NextEventID.empty() ? FindEvent(ask->NextEventID) : TakeRecordedEvent();
+  } else if (const EventData* linked = ask ? Rules().GetEvent(ask, true) : nullptr) {
+    event = linked;
+  } else if (const EventData* recorded = TakeRecordedEvent()) {
+    event = recorded;
+  } else if ((event = Rules().GetEvent(nullptr, false))) {
+    Half().EventDataIds.push_back(event->EventStruct.ID);
+  }
+  if (event && !gauge_) StartGauge(*event);
+  return event;
 }
+
+void LifeCourse::StartGauge(const EventData& firstEvent) {
+  const EventStruct& row = firstEvent.EventStruct;
+  const int property = std::max(row.LevelPropertyType, 0);
+  if (property > 0) life_->SetProperty(property, row.LevelPropertyInitValue);
+  life_->SetProperty(RunningData::TargetHPType, row.LevelPropertyType);
+  gauge_ = Gauge{.property = property, .redFlowerFix = row.RedFlowerFixProperty};
+}
+
+void LifeCourse::Take(const EventData::Ask& choice) { TakeChoice(choice, *life_, Rules().FileData()); }
 
 const EventData* LifeCourse::TakeRecordedEvent() {
   if (eventDatas_.empty()) return nullptr;
