@@ -50,12 +50,24 @@ TEST(StillBaseTest, KeepsACostlyBottomOnceItHasStoodStillAndDropsItWhenItChanges
           {Frame(3, 2), whole, 0, false},
           {Frame(3, 3), whole, 3, true},  // Still for long enough.
           {Frame(3, 4), whole, 3, false},
-          {Frame(3, 5), spot, 0, false},  // A small change is cheaper drawn as it is.
+          {Frame(3, 5), spot, 3, false},  // Kept, it serves a small change too.
           {Frame(3, 6), whole, 3, false},
           {Frame(2, 7), whole, 0, false},  // The bottom changed.
           {Frame(2, 8), whole, 0, false},
           {Frame(2, 9), whole, 2, true},
           {Frame(2, 10), whole, 2, false}});
+}
+
+TEST(StillBaseTest, SmallChangesAloneKeepNothingAndLetTheKeptPictureGo) {
+  const std::vector<Rect> whole{WholeScreen}, spot{Rect{0, 0, 10, 10}};
+  std::vector<Step> steps;
+  for (float shift = 0; shift < 6; ++shift) steps.push_back({Frame(3, shift), spot, 0, false});
+  // The bottom has stood still all along: one large change keeps it at once.
+  for (float shift = 6; shift < 10; ++shift) steps.push_back({Frame(3, shift), whole, 3, shift == 6});
+  for (int frame = 1; frame <= StillBase::FramesUnused + 1; ++frame) {
+    steps.push_back({Frame(3, 10 + static_cast<float>(frame)), spot, frame <= StillBase::FramesUnused ? 3 : 0, false});
+  }
+  Follow(steps);
 }
 
 TEST(StillBaseTest, KeepsNothingThatACopyWouldNotSave) {

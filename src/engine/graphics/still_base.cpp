@@ -49,10 +49,11 @@ StillBase::Plan StillBase::Follow(const DrawList& next, Vec2 screen, std::span<c
   unused_ = large ? 0 : unused_ + 1;
   if (unused_ > FramesUnused) kept_ = 0;  // The picture is as large as the window; let it go when it rests.
 
+  // Once kept, the picture serves small changes too: a copy is cheaper than the layers in any spot.
   Plan plan;
-  if (!large) return plan;
+  if (!large && kept_ == 0) return plan;
   const bool movesAbove = alike < std::ssize(next.batches);
-  if (stillFrames_ > FramesStill && alike > kept_ && movesAbove &&
+  if (large && stillFrames_ > FramesStill && alike > kept_ && movesAbove &&
       Area(next, 0, corners) >= CostlyLayers * screenArea) {
     kept_ = alike;
     plan.drawAnew = true;

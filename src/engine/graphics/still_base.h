@@ -12,8 +12,9 @@ namespace engine {
 //
 // It follows the frames and tells, for each, how many of its leading batches the kept picture stands for. It keeps a
 // bottom only when it has stood still for a few frames, when drawing it would cost more than a copy does, and when the
-// frame is to be drawn over much of the screen: where a frame changes in a small spot only, redrawing that spot is
-// cheaper than keeping a picture as large as the window.
+// frame is to be drawn over much of the screen: where frames change in small spots only, redrawing them is cheap
+// enough not to hold a picture as large as the window. Once kept, the picture serves every frame until the bottom
+// changes, or until only small spots have changed for a while.
 class StillBase {
  public:
   static constexpr int FramesStill = 2;        // Before a bottom is kept: a list that scrolls changes every frame.
