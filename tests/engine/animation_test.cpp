@@ -95,6 +95,34 @@ TEST_F(AnimationTest, APlayerRunsAClipToItsEndAndThenLeavesTheNodeAlone) {
   EXPECT_EQ(node.AnchoredPosition().x, 1);
 }
 
+// A clip with fewer poses a second holds each pose until the next, so that the scene asks for no frame in between, and
+// still keeps to the clock: after a second it is where the smooth clip is.
+TEST_F(AnimationTest, AClipWithFewerPosesASecondHoldsEachAndAsksForNoFrameInBetween) {
+  struct CountingDisplay : Display {
+    void Present(const DrawList&) override { ++frames; }
+    void SetTextEntry(std::optional<Rect>) override {}
+    std::string Clipboard() const override { return {}; }
+    void SetClipboard(const std::string&) override {}
+    int frames = 0;
+  } display;
+  Node& node = Node::Create();
+  ClipPlayer& player = node.Add<ClipPlayer>();
+  player.AddClip(AnimationClip("Sway").Rotation("", {{0, 0}, {0.5F, 90}, {1, 0}}).Loop().Fps(30).Share());
+  player.Play("Sway");
+  Step();
+  Screen::Instance().Attach(&display);
+  std::vector<float> angles;
+  for (int frame = 1; frame <= 60; ++frame) {
+    Step();
+    angles.push_back(glm::degrees(glm::eulerAngles(node.LocalRotation()).z));
+  }
+  Screen::Instance().Attach(nullptr);
+  EXPECT_EQ(display.frames, 30);
+  for (std::size_t frame = 0; frame < angles.size(); frame += 2) EXPECT_EQ(angles[frame], angles[frame + 1]) << frame;
+  EXPECT_NEAR(angles[28], 90, 0.01);
+  EXPECT_NEAR(angles.back(), 0, 0.01);  // A whole round.
+}
+
 TEST_F(AnimationTest, EventsComeOncePerRoundAndTheirListenersMayChangeTheClip) {
   ClipPlayer& player = Node::Create().Add<ClipPlayer>();
   player.AddClip(AnimationClip("Loop").Raise(0.5F, "Say", "end").Raise(0, "Say", "start").Loop().Share());
@@ -293,6 +321,7 @@ TEST_F(TemplateTest, BrokenInputIsAnErrorThatNamesThePlaceAndLeavesNoNode) {
       {R"({"clips": {"A": {"tracks": {"Leg": {}}}}})", "Leg: there is no such node"},
       {R"({"clips": {"A": {"tracks": {"": {"alpha": [[1, 0], [0, 1]]}}}}})", "order of time"},
       {R"({"clips": {"A": {"tracks": {"": {"alpha": [[0, 0, "wobbly"]]}}}}})", "unknown easing"},
+      {R"({"clips": {"A": {"fps": 0, "tracks": {}}}})", "more than 0"},
   };
   for (const auto& broken : cases) {
     EXPECT_THAT([&] { Decode(broken.first); }, ThrowsMessage<std::exception>(HasSubstr(broken.second)));

@@ -210,6 +210,33 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
   }
 }
 
+// Twinkles scattered along the top and the bottom of the screen, more of them than a frame has areas, damage two
+// strips: the still middle of the screen is not drawn again.
+TEST_F(DrawingTest, ScatteredSmallChangesDamageLittleMoreThanThemselves) {
+  Box(canvas, {720, 1280}, Blue.WithAlpha(0.5F));
+  std::vector<Image*> twinkles;
+  constexpr int Twinkles = 12;  // Far enough apart that no two count as one.
+  static_assert(Twinkles > FrameDamage::MostAreas);
+  for (int i = 0; i < Twinkles; ++i) {
+    Image& twinkle = Box(canvas, {20, 20}, Red);
+    twinkle.GetNode().SetAnchoredPosition({-300 + 120 * (i / 2), i % 2 ? 600 : -600});
+    twinkles.push_back(&twinkle);
+  }
+  Step();
+  const DrawList shown = Screen::Instance().BuildFrame();
+  Picture picture = Screen::Instance().Capture();
+  for (Image* twinkle : twinkles) twinkle->SetColor(Blue);
+  Step();
+  const DrawList& next = Screen::Instance().BuildFrame();
+  const std::vector<Rect> damage = FrameDamage::Between(shown, next, Screen::Instance().Size());
+  Rasterize(next, picture, damage);
+  EXPECT_TRUE(std::ranges::equal(picture.Pixels(), Screen::Instance().Capture().Pixels()));
+  EXPECT_LE(std::ssize(damage), FrameDamage::MostAreas);
+  float damaged = 0;
+  for (const Rect& area : damage) damaged += area.width * area.height;
+  EXPECT_LE(damaged, 0.2F * 180 * 320);
+}
+
 // Unpacked ahead on another thread, a picture gives the very pixels that it gives unpacked when it is drawn.
 TEST_F(DrawingTest, APictureUnpackedAheadIsTheSameWhenDrawn) {
   Picture art(37, 21);

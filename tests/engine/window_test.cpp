@@ -8,9 +8,11 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/window/desktop_input.h"
+#include "engine/window/renderer.h"
 #include "support/shell.h"
 
 namespace {
@@ -92,6 +94,59 @@ TEST_F(WindowTest, DrawsTheWholeFrameAgainOnlyWhenTheDesktopSpoiltIt) {
   });
   window.Run();
   EXPECT_THAT(wrong, testing::IsEmpty());
+}
+
+// Light turning over a still screen of many layers: once the bottom has stood still, it comes from a copy, and the
+// window shows just what a renderer that draws every frame whole shows.
+TEST_F(WindowTest, AStillBottomUnderALargeMovementIsCopiedAndLooksAsIfDrawnWhole) {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler driverAllocations;
+#endif
+  constexpr int Width = 90, Height = 160, Layers = 3;
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  Picture art(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x)
+      art.At(x, y) = Color32{static_cast<std::uint8_t>(x * 15), static_cast<std::uint8_t>(y * 12), 40, 160};
+  }
+  // Neighbours of one texture would make one batch.
+  const std::shared_ptr<Texture> textures[] = {std::make_shared<Texture>(art),
+                                               std::make_shared<Texture>(Picture(4, 4, {30, 60, 200, 200}))};
+  const auto frame = [&](float turn) {
+    DrawList list{.background = Color{0.9F, 0.85F, 0.8F}};
+    const auto quad = [&](Vec2 centre, Vec2 half, float angle, Color tint, int texture) {
+      const Vec2 across = Vec2(std::cos(angle), std::sin(angle)) * half.x;
+      const Vec2 up = Vec2(-std::sin(angle), std::cos(angle)) * half.y;
+      const Vertex corners[] = {
+          {Vec3(centre - across - up, 0), tint, {0, 0}}, {Vec3(centre + across - up, 0), tint, {1, 0}},
+          {Vec3(centre + across + up, 0), tint, {1, 1}}, {Vec3(centre - across - up, 0), tint, {0, 0}},
+          {Vec3(centre + across + up, 0), tint, {1, 1}}, {Vec3(centre - across + up, 0), tint, {0, 1}}};
+      list.Add(corners, textures[texture], 0, Color::White());
+    };
+    for (int layer = 0; layer < Layers; ++layer) {
+      quad({Width / 2.0F, Height / 2.0F}, {Width / 2.0F, Height / 2.0F}, 0, Color{1, 1, 1, 0.6F}, layer % 2);
+    }
+    quad({Width / 2.0F, Height / 2.0F}, {Width * 0.6F, Width * 0.6F}, turn, Color::White(), 1);
+    return list;
+  };
+  const auto open = [] { return SDL_CreateWindow("", 0, 0, Width, Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN); };
+  SDL_Window *keeping = open(), *whole = open();
+  {
+    Renderer renderer(keeping, /*changesOnly=*/true);
+    int copied = 0;
+    for (int step = 0; step < 8; ++step) {
+      const DrawList list = frame(0.1F * static_cast<float>(step));
+      renderer.Present(list);
+      copied = std::max(copied, renderer.CopiedBatches());
+      Renderer fresh(whole, /*changesOnly=*/true);  // It knows no earlier frame, so it draws this one whole.
+      fresh.Present(list);
+      EXPECT_TRUE(std::ranges::equal(renderer.ReadPixels().Pixels(), fresh.ReadPixels().Pixels())) << "step " << step;
+    }
+    EXPECT_EQ(copied, Layers);
+  }
+  SDL_DestroyWindow(keeping);
+  SDL_DestroyWindow(whole);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // Input methods mark a part of what they compose in different ways, and the cursor ends up at the end of the mark.

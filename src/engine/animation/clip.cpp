@@ -1,6 +1,7 @@
 #include "engine/animation/clip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/node.h"
 #include "engine/ui/alpha_group.h"
@@ -98,8 +99,17 @@ AnimationClip& AnimationClip::Loop() {
   return *this;
 }
 
+AnimationClip& AnimationClip::Fps(float posesPerSecond) {
+  fps_ = std::isfinite(posesPerSecond) ? std::max(posesPerSecond, 0.0F) : 0;
+  return *this;
+}
+
 void AnimationClip::Pose(Node& root, float time, float weight) const {
   if (!(weight > 0)) return;
+  // Each moment is written with the same values until the next, so the nodes do not change in between.
+  // A clock that went by whole frames may fall a hair short of a pose's moment.
+  constexpr float Slack = 1e-3F;  // Of a pose.
+  if (fps_ > 0) time = std::floor(time * fps_ + Slack) / fps_;
   for (const Track& track : tracks_) {
     if (Node* node = track.path.empty() ? &root : root.FindChild(track.path)) track.write(*node, time, weight);
   }

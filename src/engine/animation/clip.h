@@ -48,6 +48,9 @@ class AnimationClip {
   // Makes the clip last at least this long.
   AnimationClip& Hold(float untilTime);
   AnimationClip& Loop();
+  // Poses only this many different moments a second, each held until the next. A large movement that goes on for
+  // ever, such as light turning behind a whole screen, so asks for fewer frames; 0 poses every frame anew.
+  AnimationClip& Fps(float posesPerSecond);
   ClipPtr Share() const { return std::make_shared<AnimationClip>(*this); }
 
   const std::string& Name() const { return name_; }
@@ -73,6 +76,7 @@ class AnimationClip {
   std::vector<ClipEvent> events_;
   float length_ = 0;
   bool loops_ = false;
+  float fps_ = 0;
 };
 
 }  // namespace engine

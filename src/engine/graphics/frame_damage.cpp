@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -86,8 +86,24 @@ void FrameDamage::Add(Rect bounds) {
     if (Widened(area, NearEnough).Overlaps(bounds)) return void(area = Union(area, bounds));
   }
   areas_.push_back(bounds);
-  if (std::ssize(areas_) > 4 * MostAreas) {
-    areas_ = {std::accumulate(areas_.begin(), areas_.end(), areas_.front(), Union)};
+  if (std::ssize(areas_) > 4 * MostAreas) MergeDownTo(MostAreas);
+}
+
+void FrameDamage::MergeDownTo(int count) {
+  // The two whose union covers least that neither covered go together first: twinkles scattered along the top and
+  // the bottom of the screen so stay two strips, and the still middle is not drawn again.
+  const auto area = [](const Rect& rect) { return static_cast<double>(rect.width) * rect.height; };
+  while (std::ssize(areas_) > count) {
+    std::size_t bestI = 0, bestJ = 1;
+    double bestWaste = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < areas_.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas_.size(); ++j) {
+        const double waste = area(Union(areas_[i], areas_[j])) - area(areas_[i]) - area(areas_[j]);
+        if (waste < bestWaste) bestWaste = waste, bestI = i, bestJ = j;
+      }
+    }
+    areas_[bestI] = Union(areas_[bestI], areas_[bestJ]);
+    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(bestJ));
   }
 }
 
@@ -104,10 +120,7 @@ std::vector<Rect> FrameDamage::Finish() {
       }
     }
   }
-  if (std::ssize(areas_) > MostAreas) {
-    const Rect all = std::accumulate(areas_.begin(), areas_.end(), areas_.front(), Union);
-    areas_ = {all};
-  }
+  MergeDownTo(MostAreas);
   // Whole pixels, out to the edges of all that is touched.
   for (Rect& area : areas_) area = Rect::FromCorners(glm::floor(area.Min()), glm::ceil(area.Max()));
   return std::move(areas_);

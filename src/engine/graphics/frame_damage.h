@@ -25,6 +25,7 @@ class FrameDamage {
  private:
   explicit FrameDamage(Vec2 screen) : screen_(screen) {}
   void Add(Rect bounds);
+  void MergeDownTo(int count);
   std::vector<Rect> Finish();
 
   Vec2 screen_;

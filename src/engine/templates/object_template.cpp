@@ -57,7 +57,7 @@ void ReadTracks(const TemplateValue& source, const std::string& path, const Node
 }
 
 ClipPtr ReadClip(const TemplateValue& source, const std::string& name, const Node& owner) {
-  source.AllowOnly({"tracks", "loop", "length", "events"});
+  source.AllowOnly({"tracks", "loop", "length", "events", "fps"});
   AnimationClip clip(name);
   if (const auto tracks = source.Find("tracks")) {
     for (const auto& [path, properties] : tracks->Members()) ReadTracks(properties, path, owner, clip);
@@ -73,6 +73,10 @@ ClipPtr ReadClip(const TemplateValue& source, const std::string& name, const Nod
     clip.Hold(length->As<float>());
   }
   if (const auto loop = source.Find("loop"); loop && loop->As<bool>()) clip.Loop();
+  if (const auto fps = source.Find("fps")) {
+    if (!(fps->As<float>() > 0)) fps->Fail("poses a second must be more than 0");
+    clip.Fps(fps->As<float>());
+  }
   return clip.Share();
 }
 

@@ -59,14 +59,15 @@ void Renderer::Present(const DrawList& frame) {
     topDown_.emplace_back(corner.position.x, static_cast<float>(size.y) - corner.position.y);
 
   if (!partial_) {
-    Draw(frame, nullptr);
+    Draw(frame, nullptr, KeepStillBase(frame, FrameDamage::Whole(Vec2(size))));
     SDL_RenderPresent(renderer_.get());
     return;
   }
   if (bufferSize_ != size) return PresentResized(frame, size);
   const std::vector<Rect> areas =
       shown_ ? FrameDamage::Between(*shown_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
-  for (const Rect& area : areas) Draw(frame, &area);
+  const StillBase::Plan base = KeepStillBase(frame, areas);
+  for (const Rect& area : areas) Draw(frame, &area, base);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_RenderFlush(renderer_.get());
   for (const Rect& area : areas) partial_->Show(area);
@@ -85,7 +86,7 @@ void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
   SDL_RenderPresent(renderer_.get());
   shown_.reset();
   bufferSize_.reset();
-  Draw(frame, nullptr);
+  Draw(frame, nullptr, KeepStillBase(frame, FrameDamage::Whole(Vec2(size))));
   SDL_RenderFlush(renderer_.get());
   // The driver took the size that the window had while it drew. Is that still the size that this frame was drawn
   // for? If the desktop is already further, its news is on the way and brings another frame; until then this one is
@@ -102,23 +103,67 @@ void Renderer::Remember(const DrawList& frame) {
   *shown_ = frame;
 }
 
-void Renderer::Draw(const DrawList& frame, const Rect* area) {
+Picture Renderer::ReadPixels() const {
+  const glm::ivec2 size = PixelSize();
+  Picture picture(size.x, size.y);
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(),
+                       size.x * static_cast<int>(sizeof(Color32)));
+  picture.FlipRows();
+  return picture;
+}
+
+StillBase::Plan Renderer::KeepStillBase(const DrawList& frame, std::span<const Rect> areas) {
   SDL_Renderer* renderer = renderer_.get();
+  const glm::ivec2 size = PixelSize();
+  if (stillSize_ != size) still_.Forget();
+  StillBase::Plan base = still_.Follow(frame, Vec2(size), areas);
+  if (still_.Kept() == 0) stillPicture_.reset();
+  if (base.drawAnew) {
+    if (!stillPicture_ || stillSize_ != size) {
+      stillPicture_.reset(
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+      stillSize_ = size;
+      // Copied pixel for pixel, over all that was there.
+      SDL_SetTextureBlendMode(stillPicture_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(stillPicture_.get(), SDL_ScaleModeNearest);
+    }
+    if (!stillPicture_ || SDL_SetRenderTarget(renderer, stillPicture_.get()) != 0) {
+      still_.Forget();
+      stillPicture_.reset();
+      copiedBatches_ = 0;
+      return {};
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    Draw(frame, nullptr, base, /*bottomOnly=*/true);
+    SDL_SetRenderTarget(renderer, nullptr);
+  }
+  copiedBatches_ = base.batches;
+  return base;
+}
+
+void Renderer::Draw(const DrawList& frame, const Rect* area, const StillBase::Plan& base, bool bottomOnly) {
+  SDL_Renderer* renderer = renderer_.get();
+  const bool overStill = base.batches > 0 && !bottomOnly;
   const Color32 background = Color32::From(frame.background);
   SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
   if (area) {
     const SDL_Rect clip{TruncateToInt(area->x), PixelSize().y - TruncateToInt(area->Max().y),
                         TruncateToInt(area->width), TruncateToInt(area->height)};
     SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer, &clip);
-    SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
-  } else {
+    if (!overStill) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer, &clip);
+      SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
+    }
+  } else if (!overStill) {
     SDL_RenderClear(renderer);
   }
+  if (overStill) SDL_RenderCopy(renderer, stillPicture_.get(), nullptr, nullptr);
 
-  int first = 0;
-  for (const DrawList::Batch& batch : frame.batches) {
+  const auto all = std::span(frame.batches);
+  const auto kept = static_cast<std::size_t>(base.batches);
+  int first = overStill ? base.corners : 0;
+  for (const DrawList::Batch& batch : bottomOnly ? all.first(kept) : overStill ? all.subspan(kept) : all) {
     SDL_Texture* texture = batch.texture ? CopyOf(batch) : nullptr;
     // The card would cut them away, but only after working on them.
     indices_.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/still_base.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,7 +20,9 @@ class PartialPresent;
 // keeps being drawn.
 //
 // Where the desktop lets a part of the window be shown on its own, the window's back buffer keeps the last frame, and
-// a frame is drawn and shown only where it differs from that one. Elsewhere every frame is drawn whole.
+// a frame is drawn and shown only where it differs from that one. Elsewhere every frame is drawn whole. Where much of
+// the screen moves over a bottom that stands still, the bottom is drawn once into a picture of the window's size and
+// copied from there (`StillBase`).
 class Renderer {
  public:
   // Raises when the machine cannot draw. `changesOnly` where the desktop allows.
@@ -35,7 +38,14 @@ class Renderer {
     ForgetPicture();
   }
   // The window's picture may be gone: the next frame is drawn whole. One of another size always is.
-  void ForgetPicture() { shown_.reset(); }
+  void ForgetPicture() {
+    shown_.reset();
+    still_.Forget();
+  }
+  // What the window's picture holds now, its lowest row first.
+  Picture ReadPixels() const;
+  // How many of the last frame's leading batches came from a copy of the still bottom.
+  int CopiedBatches() const { return copiedBatches_; }
   // Whether the frames are drawn only where they changed.
   bool DrawsChangesOnly() const { return static_cast<bool>(partial_); }
 
@@ -52,7 +62,9 @@ class Renderer {
   };
 
   SDL_Texture* CopyOf(const DrawList::Batch& batch);
-  void Draw(const DrawList& frame, const Rect* area);
+  StillBase::Plan KeepStillBase(const DrawList& frame, std::span<const Rect> areas);
+  // Over the kept still bottom when `base` has one; or only the batches that the bottom stands for.
+  void Draw(const DrawList& frame, const Rect* area, const StillBase::Plan& base, bool bottomOnly = false);
   // The first frame after the window changed size, or after the back buffer's size became unknown.
   void PresentResized(const DrawList& frame, glm::ivec2 size);
   void Remember(const DrawList& frame);
@@ -65,6 +77,10 @@ class Renderer {
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
   std::vector<Vec2> topDown_;
   std::int64_t frames_ = 0;
+  StillBase still_;
+  std::unique_ptr<SDL_Texture, Release> stillPicture_;  // What `still_` keeps, when it keeps anything.
+  glm::ivec2 stillSize_{};
+  int copiedBatches_ = 0;
 };
 
 }  // namespace engine
