@@ -157,6 +157,7 @@ TEST_F(SetUpTest, TheDiceFillTheSlotsWithoutRivals) {
     Click(*Panel().SetPanel_RandomButton);
     EXPECT_THAT(Life().NaturalGifts(), SizeIs(3));
     EXPECT_THAT(Life().NaturalGifts(), Not(IsSupersetOf({ThickSkin, Shy})));
+    EXPECT_FALSE(Shows("不能同时带")) << "the player chose none of them";
     EXPECT_EQ(Character().SetPanel_WomanButton->State(), Who().second == RunningData::Woman);
     picks.insert(Life().NaturalGifts());
     characters.insert(Who());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/language/multilingualism.h"
 #include "engine/core/log.h"
 #include "framework/tools/list_tools.h"
 #include "screens/collections/talent_tile.h"
@@ -51,10 +52,13 @@ void TalentPicker::RandomNaturalAction() {
   for (const auto& tile : offer_) {
     if (tile->State()) tile->Select();
   }
-  // Each click pushes out the oldest choice, so the last ones that fit stay.
+  // Each click pushes out the oldest choice, so the last ones that fit stay. The player chose none of them, so no tip
+  // tells of a rival that made way.
   auto shuffled = offer_;
   ListTools::Random(shuffled);
+  tellsRivals_ = false;
   for (const auto& tile : shuffled) tile->Select();
+  tellsRivals_ = true;
 }
 
 void TalentPicker::UpdateCurrentNaturalGift() {
@@ -120,11 +124,14 @@ void TalentPicker::Toggle(SelectStateButton& tile) {
     const std::vector<SelectStateButton*> rivals = ChosenRivalsOf(TalentTile::TalentOf(tile));
     if (FreeSlots(*life_) + std::ssize(rivals) <= 0 && !DropOldest()) return;
     // Say which talent went, and why, so that a tick does not vanish without a word.
+    const auto nameOf = [](const SelectStateButton& button) {
+      return Multilingualism::Instance().GetValue(TalentTile::TalentOf(button).NaturalGiftStruct.Name, true);
+    };
     for (SelectStateButton* rival : rivals) {
       rival->SetState(false);
-      SimulatorUI::Instance().ShowTip(fmt::format(
-          "“{}”和“{}”不能同时带，\n已放下“{}”", TalentTile::TalentOf(*rival).NaturalGiftStruct.Name,
-          TalentTile::TalentOf(tile).NaturalGiftStruct.Name, TalentTile::TalentOf(*rival).NaturalGiftStruct.Name));
+      if (!tellsRivals_) continue;
+      SimulatorUI::Instance().ShowTip(
+          fmt::format("“{}”和“{}”不能同时带，\n已放下“{}”", nameOf(*rival), nameOf(tile), nameOf(*rival)));
     }
   }
   tile.SetState(choosing);

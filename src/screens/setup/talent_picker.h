@@ -59,4 +59,5 @@ class TalentPicker : public engine::Component {
   std::shared_ptr<ITransfer> life_;
   std::vector<engine::Ref<SelectStateButton>> offer_;
   std::vector<int> cacheTagIds_;  // The chosen talents, oldest first.
+  bool tellsRivals_ = true;       // Whether a talent that makes way for the one chosen is told of.
 };
