@@ -64,6 +64,25 @@ TEST_F(WindowTest, OpensUprightOnASmallDisplayAndCarriesTheDesktopsEvents) {
   EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+// A renderer that cannot blend the game's pictures is named as such, not taken for a machine without OpenGL.
+TEST_F(WindowTest, SaysWhichRendererCannotDrawTheGame) {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler driverAllocations;
+#endif
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, 90, 160, SDL_WINDOW_HIDDEN);
+  try {
+    Renderer renderer(window, /*changesOnly=*/true);
+    ADD_FAILURE() << "the software renderer was taken";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("\"software\" cannot blend"));
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  unsetenv("SDL_RENDER_DRIVER");
+}
+
 // Only what may have spoilt the window's picture, or changed its size, has the whole frame drawn again: focus, the
 // pointer coming and going and a move of the window leave the picture as it is.
 TEST_F(WindowTest, DrawsTheWholeFrameAgainOnlyWhenTheDesktopSpoiltIt) {

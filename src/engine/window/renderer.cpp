@@ -31,10 +31,16 @@ void Renderer::Release::operator()(SDL_Texture* texture) const { SDL_DestroyText
 
 Renderer::Renderer(SDL_Window* window, bool changesOnly)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
-  if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) != 0) {
+  if (!renderer_) {
     throw std::runtime_error(std::string("OpenGL is not available (install libgl1-mesa-dri): ") + SDL_GetError());
   }
   SDL_RendererInfo info;
+  if (SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) != 0) {
+    // SDL's own software renderer, for one, cannot blend as the game's pictures need.
+    const std::string name = SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "?";
+    throw std::runtime_error("the renderer \"" + name +
+                             "\" cannot blend the game's pictures; use opengl or opengles2 (" + SDL_GetError() + ")");
+  }
   if (changesOnly && SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl") {
     partial_ = PartialPresent::For(window);
   }
