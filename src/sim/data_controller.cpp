@@ -1,5 +1,6 @@
 #include "sim/data_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/language/multilingualism.h"
@@ -78,6 +79,17 @@ bool DataController::SetPanelFreeButtonUnlockState() const {
 bool DataController::SetPanelAddTagButtonUnlockState() const { return Holds(config_.AddTagButtonUnlock); }
 
 bool DataController::SetPanelEventFightButtonUnlockState() const { return Holds(config_.EventFightButtonUnlock); }
+
+bool DataController::AddNaturalGiftSlots(ITransfer& life) const {
+  if (life.GameState != ITransfer::GameStateType::Init) return false;
+  const auto raise = [&life](int property, int step, int max) {
+    life.SetProperty(property, std::min(SaturatedSum(life.GetProperty(property), step), max));
+  };
+  raise(RunningData::NaturalGiftSlot, config_.EveryAddNaturalGitSlot, config_.MaxNaturalGiftSlot);
+  raise(RunningData::NaturalGiftFilter, config_.EveryAddNaturalGiftFilter, config_.MaxNaturalGiftFilter);
+  life.ResetFilteredNaturalGift(life.FilteredNaturalGifts());
+  return true;
+}
 
 RunningData& DataController::Life() const {
   if (!runningData) throw std::logic_error("no life has been set up");

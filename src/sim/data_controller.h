@@ -82,6 +82,9 @@ class DataController {
 
   // Replaces `runningData` with a new life, its first talents on offer.
   void InitGame();
+  // The reward of the set panel's ad: more talent slots and a larger offer, each up to its maximum, the offer topped
+  // up around the talents it shows. Only while `life` is being set up; answers whether it was.
+  bool AddNaturalGiftSlots(ITransfer& life) const;
   ITransfer* GetTransfer() const { return runningData.get(); }
   std::vector<int> GetInitNaturalGifts(int maxCount, std::span<const int> saveIds = {},
                                        std::span<const int> ignoreIds = {});

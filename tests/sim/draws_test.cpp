@@ -192,6 +192,35 @@ TEST_F(Draws, ANewOfferKeepsOnlyTheGivenTalents) {
   EXPECT_EQ(Life().FilteredNaturalGifts().size(), 2U);
 }
 
+// The set panel's ad: a slot and two more talents on offer, up to the most that the configuration allows, the offer
+// and the choice kept. Once the life has started it changes nothing.
+TEST_F(Draws, AnExtraSlotGrowsTheOfferAroundItsTalentsUpToTheMostAndOnlyInTheSetUp) {
+  Begin({.talents = R"([{"ID": 301, "Order": 1}, {"ID": 302, "Order": 2}, {"ID": 303, "Order": 3},
+                        {"ID": 304, "Order": 4}, {"ID": 305, "Order": 5}, {"ID": 306, "Order": 6},
+                        {"ID": 307, "Order": 7}])"});
+  const std::vector<int> offer = Life().FilteredNaturalGifts();
+  ASSERT_EQ(offer.size(), 4U);
+  Life().ResetSelectNaturalGift({offer[2], offer[0]});
+
+  ASSERT_TRUE(Game().AddNaturalGiftSlots(Life()));
+  EXPECT_EQ(Life().GetProperty(RunningData::NaturalGiftSlot), 4);
+  EXPECT_EQ(Life().GetProperty(RunningData::NaturalGiftFilter), 6);
+  EXPECT_THAT(Life().FilteredNaturalGifts(), testing::IsSupersetOf(offer));
+  EXPECT_EQ(Life().FilteredNaturalGifts().size(), 6U);
+  EXPECT_THAT(Life().NaturalGifts(), testing::UnorderedElementsAre(offer[2], offer[0]));
+
+  ASSERT_TRUE(Game().AddNaturalGiftSlots(Life()));
+  EXPECT_EQ(Life().GetProperty(RunningData::NaturalGiftSlot), 4);
+  EXPECT_EQ(Life().GetProperty(RunningData::NaturalGiftFilter), 6);
+
+  Life().SetProperty(RunningData::NaturalGiftSlot, 3);
+  Life().GameState = ITransfer::GameStateType::Play;
+  const std::vector<int> shown = Life().FilteredNaturalGifts();
+  EXPECT_FALSE(Game().AddNaturalGiftSlots(Life()));
+  EXPECT_EQ(Life().GetProperty(RunningData::NaturalGiftSlot), 3);
+  EXPECT_EQ(Life().FilteredNaturalGifts(), shown);
+}
+
 TEST_F(Draws, AnIdentityComesWithASexThatItAllows) {
   Begin({.identities = R"([{"ID": 1, "CanMan": 1, "CanWoman": 1}, {"ID": 2, "CanWoman": 1}, {"ID": 3}])"});
   const auto draw = [this] {

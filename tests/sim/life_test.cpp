@@ -126,6 +126,31 @@ TEST_F(LifeTest, TheFirstEventOfALifeStartsTheGaugeAndAChoiceMovesIt) {
               ElementsAre(7, 0, 28));
 }
 
+// What an ad or a flower gives in the middle of a life: a locked choice carries its talents from then on, and a red
+// flower moves the gauge by what the event says, within the gauge's range. Neither touches a life being set up, nor a
+// property that the life does not have.
+TEST_F(LifeTest, ATriedOutChoiceCarriesItsTalentsAndARedFlowerMovesTheGauge) {
+  Start({.properties = {{RunningData::Favorability, "Set[0,0,9]"}, {21, std::nullopt}},
+         .events = R"([{"ID": "a", "UpdateParamData": "甲^[303]=1^[4]+1;乙^^[4]-1"}])"});
+  Game().InitGame();
+  const EventData::Ask& locked = Game().Tables().EventDataDic.Find("a")->AskCollection().front();
+  const auto opens = [&] { return locked.AskTriggerParam->CheckPass(&Life()); };
+  LiftRequirement(locked, Life());
+  EXPECT_FALSE(opens());
+  Life().GameState = ITransfer::GameStateType::Play;
+  LiftRequirement(locked, Life());
+  EXPECT_TRUE(opens());
+  EXPECT_EQ(Life().GetProperty(303), 1);
+
+  Life().SetProperty(RunningData::Favorability, 4);
+  GiveRedFlower({.property = RunningData::Favorability, .redFlowerFix = 3}, Life());
+  EXPECT_EQ(Life().GetProperty(RunningData::Favorability), 7);
+  GiveRedFlower({.property = RunningData::Favorability, .redFlowerFix = -20}, Life());
+  EXPECT_EQ(Life().GetProperty(RunningData::Favorability), 0);
+  GiveRedFlower({.property = 21, .redFlowerFix = 3}, Life());
+  EXPECT_EQ(Life().TryGetProperty(21), std::nullopt);
+}
+
 TEST_F(LifeTest, TheEndOfAHalfCountsUnlocksAndSaves) {
   Start({.events = R"([{"ID": "a", "UpdateParamData": "x", "Next": "a1"}, {"ID": "elsewhere"}])",
          .followUps = R"([{"ID": "a1"}])",

@@ -144,14 +144,7 @@ void HeadlessPlayer::SetUp() {
     const int owned = Life().TotalNaturalGiftCount();
     if (game_.SetPanelAddTagButtonUnlockState() && owned >= config.MaxNaturalGiftFilter &&
         config.ShowExtendNaturalGiftButton) {
-      WatchAd([&] {
-        const auto raise = [this](int id, int by, int most) {
-          Life().SetProperty(id, std::min(SaturatedSum(Life().GetProperty(id), by), most));
-        };
-        raise(Id::NaturalGiftSlot, config.EveryAddNaturalGitSlot, config.MaxNaturalGiftSlot);
-        raise(Id::NaturalGiftFilter, config.EveryAddNaturalGiftFilter, config.MaxNaturalGiftFilter);
-        Life().ResetFilteredNaturalGift(Life().FilteredNaturalGifts());
-      });
+      WatchAd([this] { game_.AddNaturalGiftSlots(Life()); });
     }
     if (config.InitNaturalGiftFilter < owned) {
       // The free new offers, and then one more for an ad.
@@ -185,7 +178,6 @@ void HeadlessPlayer::WatchAd(const std::function<void()>& reward) {
   game_.CountWatchedAd();
 }
 
-// What the life run does as a life begins.
 // What the life run does as a life begins.
 void HeadlessPlayer::Start(FileData::FightRecord record) {
   Life().GameState = ITransfer::GameStateType::Play;
@@ -240,6 +232,7 @@ const EventData* HeadlessPlayer::Fetch(const EventData::Ask* ask) {
 
 void HeadlessPlayer::PlayEvent(const EventData& event) {
   const bool choosing = event.AskCollection().size() > 1;
+  triedOut_.clear();
   if (takesOffers && choosing) {
     TryLockedChoices(event);
     UseRedFlower();
@@ -249,17 +242,21 @@ void HeadlessPlayer::PlayEvent(const EventData& event) {
   NoteGauge();
 }
 
-// A locked choice tried out for an ad, once the first life is over, as its button offers.
+bool HeadlessPlayer::IsLocked(const EventData::Ask& ask) const {
+  return ask.AskTriggerParam && !ask.AskTriggerParam->CheckPass(&Life()) && !triedOut_.contains(&ask);
+}
+
+// Every locked choice tried out for an ad, once the first life is over, as its button offers. The buttons are locked
+// or open as the choices are offered, so each locked one asks for its own ad, and a tried one opens.
 void HeadlessPlayer::TryLockedChoices(const EventData& event) {
   if (game_.FileData().GameCount == 0) return;
+  std::vector<const EventData::Ask*> locked;
   for (const EventData::Ask& ask : event.AskCollection()) {
-    if (!ask.AskTriggerParam || ask.AskTriggerParam->CheckPass(&Life())) continue;
-    const std::vector<int> talents =
-        ask.AskTriggerParam->CheckPropertyIDRange(NaturalGiftData::FirstId, NaturalGiftData::IdSpan);
-    if (talents.empty()) continue;
-    WatchAd([&] {
-      for (const int id : talents) Life().SetProperty(id, 1);
-    });
+    if (IsLocked(ask)) locked.push_back(&ask);
+  }
+  for (const EventData::Ask* ask : locked) {
+    WatchAd([&] { LiftRequirement(*ask, Life()); });
+    triedOut_.insert(ask);
   }
 }
 
@@ -272,9 +269,7 @@ void HeadlessPlayer::UseRedFlower() {
     WatchAd([this] { game_.GetRedFlower(1); });
     if (!game_.UseRedFlower(1)) return;
   }
-  if (const auto value = Life().TryGetProperty(gauge.property)) {
-    Life().SetProperty(gauge.property, SaturatedSum(*value, gauge.redFlowerFix));
-  }
+  GiveRedFlower(gauge, Life());
 }
 
 void HeadlessPlayer::NoteGauge() {
@@ -302,7 +297,7 @@ const EventData::Ask* HeadlessPlayer::Choose(const EventData& event) {
   const EventData::Ask* best = nullptr;
   int bestAppeal = 0, equals = 0;
   for (const EventData::Ask& ask : asks) {
-    if (ask.AskTriggerParam && !ask.AskTriggerParam->CheckPass(&Life())) continue;
+    if (IsLocked(ask)) continue;
     const int appeal = Appeal(ask);
     if (best && appeal < bestAppeal) continue;
     equals = best && appeal == bestAppeal ? equals + 1 : 1;

@@ -66,6 +66,7 @@ class HeadlessPlayer {
   const EventData* Fetch(const EventData::Ask* ask);
   FileData::FightRecord ChallengeRecord(const EventData& challenge);
   const EventData::Ask* Choose(const EventData& event);
+  bool IsLocked(const EventData::Ask& ask) const;
   void TryLockedChoices(const EventData& event);
   void UseRedFlower();
   int Appeal(const EventData::Ask& ask) const;
@@ -77,8 +78,9 @@ class HeadlessPlayer {
   DataController& game_;
   std::optional<LifeCourse> course_;
   bool isFree_ = false;
-  const EventData::Ask* chosen_ = nullptr;  // In the event played last.
-  int roundsBefore_ = 0;                    // Played in the halves before this one.
+  const EventData::Ask* chosen_ = nullptr;    // In the event played last.
+  std::set<const EventData::Ask*> triedOut_;  // Of the event being played: locked choices opened by an ad.
+  int roundsBefore_ = 0;                      // Played in the halves before this one.
   engine::Random random_ = engine::Random::Named("player");
 };
 

@@ -30,10 +30,6 @@ int FreeOffersLeft() {
   return std::max(0, SaturatedSum(controller.Config().FreeUpdateTagCount, -used));
 }
 
-void Raise(ITransfer& life, int property, int step, int max) {
-  life.SetProperty(property, std::min(SaturatedSum(life.GetProperty(property), step), max));
-}
-
 }  // namespace
 
 void TalentPicker::OnCreate() {
@@ -78,7 +74,7 @@ void TalentPicker::UpdateCurrentNaturalGift() {
 
 void TalentPicker::SetPanel_AddNaturalGiftButton_OnClick() {
   const auto reward = [self = Ref(this)](int result) {
-    if (result == AdWatched && self->IsSettingUp()) self->AddSlot();
+    if (result == AdWatched) self->AddSlot();
   };
   SimulatorUI::Instance().LookAd(AdPosition::AddTalent, reward, false);
 }
@@ -99,11 +95,8 @@ void TalentPicker::SetPanel_ChangeNaturalGiftButton_OnClick() {
 bool TalentPicker::IsSettingUp() const { return life_->GameState == ITransfer::GameStateType::Init; }
 
 void TalentPicker::AddSlot() {
-  const GameConfig& config = DataController::Instance().Config();
-  Raise(*life_, RunningData::NaturalGiftSlot, config.EveryAddNaturalGitSlot, config.MaxNaturalGiftSlot);
-  Raise(*life_, RunningData::NaturalGiftFilter, config.EveryAddNaturalGiftFilter, config.MaxNaturalGiftFilter);
+  if (!DataController::Instance().AddNaturalGiftSlots(*life_)) return;
   SetPanel_AddNaturalGiftButton->GetNode().SetActive(false);
-  life_->ResetFilteredNaturalGift(life_->FilteredNaturalGifts());
   UpdateCurrentNaturalGift();
 }
 

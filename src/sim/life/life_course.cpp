@@ -4,6 +4,7 @@
 #include <array>
 
 #include "sim/data_controller.h"
+#include "sim/records/natural_gift_data.h"
 #include "sim/rules/saturate.h"
 
 namespace {
@@ -28,6 +29,19 @@ DataController& Rules() { return DataController::Instance(); }
 void TakeChoice(const EventData::Ask& choice, ITransfer& life, FileData& save) {
   if (choice.AskUpdateParam) choice.AskUpdateParam->UpdateData(life);
   save.SelectAsk(choice);
+}
+
+void LiftRequirement(const EventData::Ask& choice, ITransfer& life) {
+  if (life.GameState != ITransfer::GameStateType::Play || !choice.AskTriggerParam) return;
+  for (const int id : choice.AskTriggerParam->CheckPropertyIDRange(NaturalGiftData::FirstId, NaturalGiftData::IdSpan)) {
+    life.SetProperty(id, 1);
+  }
+}
+
+void GiveRedFlower(const LifeCourse::Gauge& gauge, ITransfer& life) {
+  if (const auto value = life.TryGetProperty(gauge.property)) {
+    life.SetProperty(gauge.property, SaturatedSum(*value, gauge.redFlowerFix));
+  }
 }
 
 LifeCourse::LifeCourse(std::shared_ptr<ITransfer> life, FightRecord fightRecord)

@@ -12,6 +12,9 @@ struct NarrationData;
 
 // The life changes as the choice says, and the save remembers that it was taken.
 void TakeChoice(const EventData::Ask& choice, ITransfer& life, FileData& save);
+// A locked choice tried out: from now on the life carries the talents that the choice's condition names. Only while
+// the life is played.
+void LiftRequirement(const EventData::Ask& choice, ITransfer& life);
 
 // The course that one life takes, apart from how it is shown: its halves, the event that comes next, and when a round,
 // a half or the life is over. It writes all of that into its fight record, from which the life can be played again.
@@ -77,3 +80,6 @@ class LifeCourse {
   HalfResult result_;
   std::optional<Gauge> gauge_;
 };
+
+// A red flower that has reached the relative: the gauge gains what one flower adds, when the life has that property.
+void GiveRedFlower(const LifeCourse::Gauge& gauge, ITransfer& life);

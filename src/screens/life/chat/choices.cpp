@@ -15,14 +15,10 @@ namespace {
 
 void PlayClick() { SoundManager::Instance()->PlayOnShot("click1"); }
 
-// The life carries the talents that the choice asks for from here on.
-void LiftRequirement(AskItemUI& button) {
-  ITransfer& life = *button.Transfer;
-  if (life.GameState != ITransfer::GameStateType::Play) return;
-  for (const int id :
-       button.Ask->AskTriggerParam->CheckPropertyIDRange(NaturalGiftData::FirstId, NaturalGiftData::IdSpan)) {
-    life.SetProperty(id, 1);
-  }
+// The life carries the talents that the choice asks for from here on, and the button opens.
+void Unlock(AskItemUI& button) {
+  if (button.Transfer->GameState != ITransfer::GameStateType::Play) return;
+  LiftRequirement(*button.Ask, *button.Transfer);
   button.SetLookedAd();
 }
 
@@ -32,14 +28,14 @@ void AskToUnlock(AskItemUI& button, bool selfCustomEvent) {
   SimulatorUI& ui = SimulatorUI::Instance();
   if (selfCustomEvent) {
     ui.ShowTip("创建者的自建关卡忽略天赋要求");
-    LiftRequirement(button);
+    Unlock(button);
   } else if (DataController::Instance().FileData().GameCount == 0) {
     ui.ShowGetAward("提示!",
                     "特殊选项需要携带特定天赋\r\n天赋通过成就解锁\r\n看广告可以试用天赋\r\n（初次游玩不可试用）",
                     nullptr, false);
   } else {
     const auto reward = [locked = Ref<AskItemUI>(button)](int result) {
-      if (result == AdWatched && locked) LiftRequirement(*locked);
+      if (result == AdWatched && locked) Unlock(*locked);
     };
     ui.LookAd(AdPosition::TryLockedChoice, reward, false);
   }

@@ -5,6 +5,7 @@
 #include "kit/look/copies.h"
 #include "screens/main/simulator_ui.h"
 #include "sim/data_controller.h"
+#include "sim/life/life_course.h"
 #include "sim/rules/saturate.h"
 #include "ui_anim/tween/shortcuts.h"
 
@@ -111,9 +112,7 @@ void RelativeTemplateUI::RedFlowerFixProperty(int fixPropertyValue, const Image&
 }
 
 void RelativeTemplateUI::AddToProperty(int amount) {
-  if (const auto value = Transfer->TryGetProperty(PropertyId())) {
-    Transfer->SetProperty(PropertyId(), SaturatedSum(*value, amount));
-  }
+  GiveRedFlower({.property = PropertyId(), .redFlowerFix = amount}, *Transfer);
 }
 
 void RelativeTemplateUI::Shake(const std::string& /*showCiTiao*/) {
