@@ -1,5 +1,8 @@
 #include "game/game.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/io/files.h"
 #include "engine/scene/scene.h"
 #include "framework/json/json.h"
@@ -46,8 +49,13 @@ void Player::Launch() { Slot<Launched>().game = &Game::Launch(settings); }
 void Player::Boot() {
   if (!Slot<Launched>().game) Launch();
   // The stand-in servers start beside the title; a test wants them up, as a player would find them soon after.
+  // Their thread takes time on the clock, which frames stepped by hand do not: in a quick build the frames would be
+  // over before a store on a busy disk is made.
   const auto isReady = [] {
-    return UI().startUp->StartPanel_EnterGameButton->IsInteractable() && !Slot<Launched>().game->IsStartingServers();
+    if (!UI().startUp->StartPanel_EnterGameButton->IsInteractable()) return false;
+    if (!Slot<Launched>().game->IsStartingServers()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return false;
   };
   if (!shell_.StepUntil(isReady)) throw std::runtime_error("the start panel's button stays disabled");
 }
