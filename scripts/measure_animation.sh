@@ -26,20 +26,8 @@ screens=("$@")
 rounds=${ROUNDS:-1}
 readonly SettleSeconds=2 MeasureSeconds=10 ReadySeconds=120
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source scripts/virtual_desktop.sh
+open_virtual_desktop 1080x1920
 
 # Processor ticks of the whole process, all threads.
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

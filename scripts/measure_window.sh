@@ -22,20 +22,8 @@ build=$(realpath "${1:-build}")
 rounds=${ROUNDS:-5}
 readonly CaptureSeconds=3 RestSeconds=2 IdleSeconds=10
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source scripts/virtual_desktop.sh
+open_virtual_desktop 1280x800
 
 micros() { echo "${EPOCHREALTIME/./}"; }
 ms() { if (($1 < 0)); then echo none; else printf '%d.%d' $(($1 / 1000)) $(($1 % 1000 / 100)); fi; }

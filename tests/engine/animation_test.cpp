@@ -98,13 +98,7 @@ TEST_F(AnimationTest, APlayerRunsAClipToItsEndAndThenLeavesTheNodeAlone) {
 // A clip with fewer poses a second holds each pose until the next, so that the scene asks for no frame in between, and
 // still keeps to the clock: after a second it is where the smooth clip is.
 TEST_F(AnimationTest, AClipWithFewerPosesASecondHoldsEachAndAsksForNoFrameInBetween) {
-  struct CountingDisplay : Display {
-    void Present(const DrawList&) override { ++frames; }
-    void SetTextEntry(std::optional<Rect>) override {}
-    std::string Clipboard() const override { return {}; }
-    void SetClipboard(const std::string&) override {}
-    int frames = 0;
-  } display;
+  test::FrameCountingDisplay display;
   Node& node = Node::Create();
   ClipPlayer& player = node.Add<ClipPlayer>();
   player.AddClip(AnimationClip("Sway").Rotation("", {{0, 0}, {0.5F, 90}, {1, 0}}).Loop().Fps(30).Share());

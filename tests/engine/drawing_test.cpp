@@ -139,13 +139,7 @@ TEST_F(DrawingTest, SlicesKeepTheirBorderAndFillsShowTheirShare) {
 }
 
 TEST_F(DrawingTest, OnlyAFrameThatChangedIsDrawnAndAbsurdSizesAreHarmless) {
-  struct CountingDisplay : Display {
-    void Present(const DrawList&) override { ++frames; }
-    void SetTextEntry(std::optional<Rect>) override {}
-    std::string Clipboard() const override { return {}; }
-    void SetClipboard(const std::string&) override {}
-    int frames = 0;
-  } display;
+  test::FrameCountingDisplay display;
   Screen::Instance().Attach(&display);
   Node& box = Box(canvas, {100, 100}, Red).GetNode();
   Step(5);

@@ -2,15 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/screen.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/text.h"
 
 namespace test {
+
+// A screen that only counts the frames that are shown to it.
+struct FrameCountingDisplay : engine::Display {
+  void Present(const engine::DrawList&) override { ++frames; }
+  void SetTextEntry(std::optional<engine::Rect>) override {}
+  std::string Clipboard() const override { return {}; }
+  void SetClipboard(const std::string&) override {}
+  int frames = 0;
+};
 
 // A root canvas of 720 × 1280 on white: seen by a camera 10 units high as in the game, or as an overlay.
 engine::Node& MakeCanvas();

@@ -1,0 +1,20 @@
+# Shared by the measuring scripts, which source it from the project's root.
+
+# open_virtual_desktop WIDTHxHEIGHT: a folder of its own in $work and a virtual desktop of that size, whose DISPLAY is
+# exported once it answers. At exit every process in the array pids, Xvfb's among them, is ended and $work removed.
+open_virtual_desktop() {
+  work=$(mktemp -d)
+  pids=()
+  trap close_virtual_desktop EXIT
+  Xvfb -displayfd 3 -screen 0 "$1x24" -br -nolisten tcp 3>"$work/display" 2>/dev/null &
+  pids+=($!)
+  for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
+  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+close_virtual_desktop() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
