@@ -190,6 +190,20 @@ TEST_F(TextTest, KeepsAFlagInOnePiece) {
   }
 }
 
+// The tips of the choices tell costs as a word and its arrow, which a narrow line must not part.
+TEST_F(TextTest, KeepsAnArrowWithTheWordItPointsFrom) {
+  for (const std::string text : {"心情↓ 社牛↓ 气焰↑", "气焰↑↑ 好感↓", "好感→亲戚不悦←"}) {
+    const std::u16string units = ToUtf16(text);
+    // Every width at which the longest word with its arrows still fits on a line.
+    for (float width = 4.5F * Size; width < 12 * Size; width += Size / 4) {
+      for (const std::size_t start : TextLayout(text, {.size = Size}, {0, 0, width, 10 * Line}).LineStarts()) {
+        ASSERT_LT(start, units.size());
+        EXPECT_FALSE(units[start] >= 0x2190 && units[start] <= 0x21FF) << text << " at " << width << ": " << start;
+      }
+    }
+  }
+}
+
 // Format and tag characters are there to join, part, turn or label what is around them; no font has a shape for them,
 // and they take no room.
 TEST_F(TextTest, DrawsNothingForCharactersThatAreInvisibleByNature) {

@@ -19,6 +19,10 @@ constexpr char32_t FirstRegionalIndicator = 0x1F1E6, LastRegionalIndicator = 0x1
 
 bool IsRegionalIndicator(char32_t c) { return c >= FirstRegionalIndicator && c <= LastRegionalIndicator; }
 
+// An arrow tells which way the word before it goes ("气焰↑"), so it stays with that word; the rules would let Chinese
+// text break before it, as before any ideograph.
+bool IsArrow(char32_t c) { return c >= 0x2190 && c <= 0x21FF; }
+
 // What the rules below are handed in place of what they cannot take. The library asserts on a regional indicator that
 // is not a text's first character, and reads U+FFFF as the end of the text: an indicator goes as an ideograph, which
 // breaks as emoji do, and U+FFFF as another noncharacter.
@@ -53,7 +57,9 @@ struct BreakRules {
     for (std::size_t i = 0; i < points.size(); ++i) {
       flagOpen = IsRegionalIndicator(points[i]) && !flagOpen;
       const bool pairs = flagOpen && i + 1 < points.size() && IsRegionalIndicator(points[i + 1]);
-      breaks[lastUnits[i]] = pairs ? LINEBREAK_NOBREAK : pointBreaks[i];
+      const bool arrowFollows = i + 1 < points.size() && IsArrow(points[i + 1]) && points[i] != U' ';
+      breaks[lastUnits[i]] =
+          pairs || (arrowFollows && pointBreaks[i] == LINEBREAK_ALLOWBREAK) ? LINEBREAK_NOBREAK : pointBreaks[i];
     }
     return breaks;
   }
