@@ -11,14 +11,8 @@
 # driver draws on the processor, which is where a costly screen shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-missing=()
-for tool in Xvfb:xvfb xdotool:xdotool; do
-  command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
-done
-if ((${#missing[@]})); then
-  echo "Install these Debian packages first: ${missing[*]}" >&2
-  exit 2
-fi
+source scripts/virtual_desktop.sh
+require_tools Xvfb:xvfb xdotool:xdotool
 build=$(realpath "${1:-build}")
 shift || true
 screens=("$@")
@@ -26,7 +20,6 @@ screens=("$@")
 rounds=${ROUNDS:-1}
 readonly SettleSeconds=2 MeasureSeconds=10 ReadySeconds=120
 
-source scripts/virtual_desktop.sh
 open_virtual_desktop 1080x1920
 
 # Processor ticks of the whole process, all threads.

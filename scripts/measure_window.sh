@@ -10,19 +10,12 @@
 # each reading named by the microseconds since the program was launched, and judged afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-missing=()
-for tool in Xvfb:xvfb xdotool:xdotool xwd:x11-apps convert:imagemagick; do
-  command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
-done
-if ((${#missing[@]})); then
-  echo "Install these Debian packages first: ${missing[*]}" >&2
-  exit 2
-fi
+source scripts/virtual_desktop.sh
+require_tools Xvfb:xvfb xdotool:xdotool xwd:x11-apps convert:imagemagick
 build=$(realpath "${1:-build}")
 rounds=${ROUNDS:-5}
 readonly CaptureSeconds=3 RestSeconds=2 IdleSeconds=10
 
-source scripts/virtual_desktop.sh
 open_virtual_desktop 1280x800
 
 micros() { echo "${EPOCHREALTIME/./}"; }

@@ -1,5 +1,17 @@
 # Shared by the measuring scripts, which source it from the project's root.
 
+# require_tools COMMAND:PACKAGE...: stops the script, naming the Debian packages to install, when a command is missing.
+require_tools() {
+  local tool missing=()
+  for tool in "$@"; do
+    command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
+  done
+  if ((${#missing[@]})); then
+    echo "Install these Debian packages first: ${missing[*]}" >&2
+    exit 2
+  fi
+}
+
 # open_virtual_desktop WIDTHxHEIGHT: a folder of its own in $work and a virtual desktop of that size, whose DISPLAY is
 # exported once it answers. At exit every process in the array pids, Xvfb's among them, is ended and $work removed.
 open_virtual_desktop() {

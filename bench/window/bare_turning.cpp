@@ -2,8 +2,6 @@
 // each frame clears the window to the background's colour and draws the picture whole, turned a little further, as a
 // plain SDL program would. It is the yardstick that the game's moving screens are measured against, on the same
 // desktop and in the same run.
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,12 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "bare.h"
+
 namespace {
 
-constexpr float ShapeWidth = 720, ShapeHeight = 1280;  // The game's canvas.
-constexpr float ShareOfDesktop = 0.9F;                 // As the game's own window takes.
-constexpr double DegreesPerSecond = 15;                // As fast as the quicker wheel of light behind an award.
-constexpr Uint8 Paper[] = {0xF6, 0xEC, 0xD8};
+constexpr double DegreesPerSecond = 15;  // As fast as the quicker wheel of light behind an award.
 
 // Rings and spokes of warm colour with soft edges, half see-through, its colours multiplied by alpha as the game's.
 SDL_Texture* MakePicture(SDL_Renderer* renderer, int width, int height) {
@@ -44,16 +41,10 @@ SDL_Texture* MakePicture(SDL_Renderer* renderer, int width, int height) {
 }  // namespace
 
 int main(int /*argc*/, char** /*argv*/) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
-  SDL_Rect desktop{.w = static_cast<int>(ShapeWidth), .h = static_cast<int>(ShapeHeight)};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  const float scale = std::min(desktop.w / ShapeWidth, desktop.h / ShapeHeight) * ShareOfDesktop;
-  const int width = static_cast<int>(ShapeWidth * scale), height = static_cast<int>(ShapeHeight * scale);
-  SDL_Window* window = SDL_CreateWindow("bare turning", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_OPENGL);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-  if (!renderer) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
-  SDL_Texture* picture = MakePicture(renderer, width, height);
+  const bare::Window bare("bare turning");
+  if (!bare.renderer) return 1;
+  SDL_Renderer* renderer = bare.renderer;
+  SDL_Texture* picture = MakePicture(renderer, bare.width, bare.height);
 
   using Clock = std::chrono::steady_clock;
   constexpr auto FrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
@@ -62,16 +53,12 @@ int main(int /*argc*/, char** /*argv*/) {
   for (bool running = true; running;) {
     for (SDL_Event event; SDL_PollEvent(&event);) running = running && event.type != SDL_QUIT;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    SDL_SetRenderDrawColor(renderer, Paper[0], Paper[1], Paper[2], SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
+    bare.ClearToPaper();
     SDL_RenderCopyEx(renderer, picture, nullptr, nullptr, seconds * DegreesPerSecond, nullptr, SDL_FLIP_NONE);
     SDL_RenderPresent(renderer);
     due = std::max(due + FrameTime, Clock::now());
     std::this_thread::sleep_until(due);
   }
   SDL_DestroyTexture(picture);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
   return 0;
 }

@@ -26,7 +26,17 @@ using namespace test;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using MainScreenTest = GameTest;
+class MainScreenTest : public GameTest {
+ protected:
+  // The stand-in video of the replay ad, on screen over the set panel.
+  void EnterAndWatchAReplayAd() {
+    Enter();
+    Step(10);
+    UI().LookAd(
+        AdPosition::Replay, [](int) {}, true);
+    ASSERT_TRUE(StepUntil([] { return Shows("模拟广告"); }));
+  }
+};
 
 TEST(UIStateStack, PopsOnlyItsTopAndNeverItsLastState) {
   UIStateStack states;
@@ -161,11 +171,7 @@ TEST_F(MainScreenTest, EscapeAsksFirstAndQuitsTheSecondTime) {
 }
 
 TEST_F(MainScreenTest, TheExitBoxShowsOverAVideo) {
-  Enter();
-  Step(10);
-  UI().LookAd(
-      AdPosition::Replay, [](int) {}, true);
-  ASSERT_TRUE(StepUntil([] { return Shows("模拟广告"); }));
+  ASSERT_NO_FATAL_FAILURE(EnterAndWatchAReplayAd());
   PressKey(Key::Escape);
   StepSeconds(0.5F);
   Press("再坐会儿");
@@ -173,11 +179,7 @@ TEST_F(MainScreenTest, TheExitBoxShowsOverAVideo) {
 
 // The stand-in video says what to wait for while it counts, and that the wait is over once it is.
 TEST_F(MainScreenTest, TheVideoSaysWhenItsCountdownIsOver) {
-  Enter();
-  Step(10);
-  UI().LookAd(
-      AdPosition::Replay, [](int) {}, true);
-  ASSERT_TRUE(StepUntil([] { return Shows("模拟广告"); }));
+  ASSERT_NO_FATAL_FAILURE(EnterAndWatchAReplayAd());
   EXPECT_TRUE(Shows("倒计时结束就能领奖"));
   EXPECT_FALSE(Shows("关闭并领奖"));
   Step(4 * platform::LocalAds::VideoSeconds + 1, 0.25F);
