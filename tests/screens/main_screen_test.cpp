@@ -143,7 +143,7 @@ TEST_F(MainScreenTest, TheStartPanelShowsHowFarTheUpdateHasCome) {
   settings.AssetServerUrl = server.Url();
   Launch();
   const Text& progress = *UI().startUp->ProgressText;
-  ASSERT_TRUE(StepUntil([&] { return progress.IsRunning() && progress.GetText().starts_with("更新资源 (0/1) 4"); }));
+  ASSERT_TRUE(StepUntil([&] { return progress.IsRunning() && progress.GetText().starts_with("更新资源（0/1）4"); }));
   Snapshot("start_updating");
   ASSERT_TRUE(StepUntil([] { return Shows("进屋拜年"); }));
   EXPECT_FALSE(progress.IsRunning());

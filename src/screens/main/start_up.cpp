@@ -19,13 +19,14 @@ constexpr std::string_view LoadJob = "UpdateNetDataTask";
 
 std::string Percent(float progress) { return fmt::format("{}%", std::lround(std::clamp(progress, 0.0F, 1.0F) * 100)); }
 
-// The update's own words, with the count of files that it writes after the name. The name comes from the server, and
-// is left out.
+// The update's own words, with the count of files that it writes after the name, in the full-width brackets of a
+// Chinese line. The name comes from the server, and is left out.
 std::string Describe(const WaitAssetUpdating::AssetProgressStruct& update) {
   std::string step = update.StepName;
   if (step.ends_with("...")) step.resize(step.size() - 3);
   if (const std::size_t count = update.Msg.rfind(" ("); count != std::string::npos && update.Msg.ends_with(')')) {
-    step += update.Msg.substr(count);
+    return fmt::format("{}（{}）{}", step, update.Msg.substr(count + 2, update.Msg.size() - count - 3),
+                       Percent(update.Progress));
   }
   return fmt::format("{} {}", step, Percent(update.Progress));
 }

@@ -56,7 +56,7 @@ View StartUp::MakeView(SimulatorUI& ui) {
                     .Pin(Align::Bottom, {0, FailureAboveBottom})
                     .Hidden()
                     .As(startUp.FailureCard),
-                Label("", theme::Detail.Centered().OneLine())
+                Label("", theme::Body.Centered().OneLine())
                     .As(startUp.ProgressText)
                     .Width(theme::DialogWidth)
                     .Pin(Align::Bottom, {0, ProgressAboveBottom}),
