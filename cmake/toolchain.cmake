@@ -31,6 +31,9 @@ if(CCACHE)
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
+# Every file name that a build writes into its objects (assertions, test failures, debug lines) is relative to the
+# checkout, so that an object that ccache serves to a second checkout names that checkout's files, not the first's.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 find_program(MOLD mold)
 if(MOLD)
