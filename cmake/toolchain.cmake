@@ -28,11 +28,12 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    CCACHE_IGNOREOPTIONS=-ffile-prefix-map=* CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 # Every file name that a build writes into its objects (assertions, test failures, debug lines) is relative to the
-# checkout, so that an object that ccache serves to a second checkout names that checkout's files, not the first's.
+# checkout, so that an object that ccache serves to a second checkout names that checkout's files, not the first's;
+# ccache leaves the map, which names the checkout, out of what it compares.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 find_program(MOLD mold)
