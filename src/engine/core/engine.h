@@ -23,19 +23,21 @@ struct EngineOptions {
   bool isPlaying = true;                                   // False while an editor only shows the scene.
 };
 
-// The steps of a frame, in order. The engine's own systems hang on them; game code uses the component calls.
+// The steps of a frame, in order. The engine's own systems hang on them, each when it is first used; game code uses
+// the component calls instead. Beside each step, who hangs on it, in the order in which they are called:
 enum class Phase {
-  Input,       // Pointer, keys and text become UI events.
-  Poll,        // Finished web requests and posted calls are delivered.
-  Update,      // Components start, take their fixed steps, then their frame call.
-  Jobs,        // Waiting jobs go on.
-  Animate,     // Clips, state machines and particles advance.
-  LateUpdate,  // Components take their late frame call.
-  Sweep,       // Doomed objects are destroyed, so that they are not drawn once more.
-  Layout,      // Rectangles are arranged.
-  Draw,        // Meshes are brought up to date and drawn.
-  EndOfFrame,  // Jobs that wait for the finished picture go on.
-  Cleanup,     // What was doomed since is destroyed, and the memory of all of it is released.
+  Input,       // Pointer, keys and text become UI events: `Input` takes in what the window or a test pushed, then
+               // `PointerRouter` hands each event to the control under it and refreshes what the pointer hovers.
+  Poll,        // The calls made with `Engine::Post` run, then `WebClient` delivers finished web requests.
+  Update,      // `Scene`: components start, take their fixed steps, then their frame call. The local ads' countdown.
+  Jobs,        // `Scheduler`: waiting jobs go on.
+  Animate,     // Clips, state machines and particles advance (every awake `Animated`).
+  LateUpdate,  // `Scene`: newcomers start, then components take their late frame call.
+  Sweep,       // `Scene`: doomed objects are destroyed, so that they are not drawn once more.
+  Layout,      // `LayoutQueue`: rectangles of what was marked dirty are arranged.
+  Draw,        // `Screen`: meshes are brought up to date and the frame is drawn.
+  EndOfFrame,  // `Scheduler`: jobs that wait for the finished picture go on.
+  Cleanup,     // `Scene`: what was doomed since is destroyed, and the memory of all of it is released.
 };
 
 // One run of the game: its frames, and every singleton that lives as long as it. One engine exists at a time, on the
