@@ -33,7 +33,7 @@ void Close(const Component& panel, UIStateType state) {
 void PanelNavigation::OnCreate() {
   using Self = PanelNavigation;
   const SimulatorUI& ui = SimulatorUI::Instance();
-  const SetPanelUI& set = *ui.setPanel;
+  SetPanelUI& set = *ui.setPanel;
 
   set.SetPanel_EventListButton->OnClick.Subscribe(*this, &Self::SetPanel_EventListButton_OnClick);
   SetPanel_EventListUI->OnClose.Subscribe(*this, &Self::SetPanel_EventListUI_OnClose);
@@ -51,6 +51,8 @@ void PanelNavigation::OnCreate() {
   SetPanel_DayFirstShareAwardPanelUI->OnClose.Subscribe(*this, &Self::SetPanel_DayFirstShareAwardPanelUI_OnClose);
 
   set.SetPanel_MsgButton->OnClick.Subscribe(*this, &Self::SetPanel_MsgButton_OnClick);
+  set.OnNoticeDue.Subscribe(*this, &Self::SetPanel_MsgButton_OnClick);
+  set.OnReturned.Subscribe(*this, &Self::ReturnFrom);
   SteamTip->OnClose.Subscribe(*this, &Self::SteamTip_OnClose);
 
   ui.topPanel->TopPanel_NaturalGiftButton->OnClick.Subscribe(*this, &Self::TopPanel_NaturalGiftButton_OnClick);

@@ -2,7 +2,7 @@
 
 #include "kit/look/view.h"
 #include "levels/model/custom_event_data.h"
-#include "screens/main/ui_state.h"
+#include "screens/shell/ui_state.h"
 
 class CustomEventPanelUI;
 class DayFirstShareAwardPanelUI;

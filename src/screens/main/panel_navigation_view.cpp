@@ -16,7 +16,7 @@ View PanelNavigation::MakeView(SimulatorUI& ui) {
                CustomEventPanelUI::MakeView(panels.SetPanel_CustomEventPanelUI),
                RootAwardPanelUI::MakeView(panels.SetPanel_RootAwardPanelUI),
                DayFirstShareAwardPanelUI::MakeView(panels.SetPanel_DayFirstShareAwardPanelUI, ui.settings.StoreUrl),
-               ::NaturalGiftPanelUI::MakeView(panels.NaturalGiftPanelUI), ::SteamTip::MakeView(panels.SteamTip));
+               ::NaturalGiftPanelUI::MakeView(panels.NaturalGiftPanelUI), ::SteamTip::MakeView(panels.SteamTip, ui));
   for (engine::Node* panel : view.GetNode().Children()) ui.overlays.emplace_back(panel);
   return view;
 }
