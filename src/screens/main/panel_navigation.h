@@ -47,4 +47,10 @@ class PanelNavigation : public engine::Component {
   void SteamTip_OnClose();
   void TopPanel_NaturalGiftButton_OnClick();
   void NaturalGiftPanelUI_OnClose();
+
+  template <class Panel>
+  Panel& Open(const engine::Ref<Panel>& panel, UIStateType state);
+  void Close(const engine::Component& panel, UIStateType state);
+
+  engine::Ref<SimulatorUI> ui_;
 };

@@ -12,6 +12,7 @@ using namespace kit;
 View PanelNavigation::MakeView(SimulatorUI& ui) {
   const View view = View().Named("Panels").Stretch().As(ui.navigation);
   PanelNavigation& panels = *ui.navigation;
+  panels.ui_ = ui;
   view.Holding(EventListUI::MakeView(panels.SetPanel_EventListUI),
                CustomEventPanelUI::MakeView(panels.SetPanel_CustomEventPanelUI),
                RootAwardPanelUI::MakeView(panels.SetPanel_RootAwardPanelUI),
