@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a source is not formatted, or when a folder of src/ includes one that is not on a lower row.
+# Fails when a source is not formatted, when a folder of src/ includes one that is not on a lower row, or when a room
+# of the screens includes the main screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,4 +25,15 @@ while IFS=: read -r file line directive; do
   echo "$file:$line: $directive does not point downwards" >&2
   status=1
 done < <(grep -rn '^#include "' src)
+
+# Inside screens/, the main screen (main/) builds the rooms and hands each the shell (shell/); a room reaches nothing of
+# the main screen, and the shell reaches no room.
+while IFS=: read -r file line directive; do
+  room=${file#src/screens/} to=${directive#*\"screens/}
+  room=${room%%/*} to=${to%%/*}
+  [[ $room == main || $room == "$to" ]] && continue
+  [[ $to == main || $room == shell ]] || continue
+  echo "$file:$line: $directive reaches up to the main screen" >&2
+  status=1
+done < <(grep -rn '^#include "screens/' src/screens)
 exit $status

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "screens/main/screen_settings.h"
+#include "screens/shell/screen_settings.h"
 #include "sim/services/platform_settings.h"
 #include "widgets/lookups/lookup_settings.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/scene/transform_tools.h"
 #include "screens/awards/award_effects.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 
 using namespace engine;
 using namespace Corvane::Tools;
@@ -14,9 +14,8 @@ void AwardBox::Show(const std::string& titleStr, const std::string& valueStr, st
   SetTaggedText("getaward_title", titleStr);
   SetTaggedText("getaward_value", valueStr);
 
-  SimulatorUI& ui = SimulatorUI::Instance();
-  ui.AddUIState(UIStateType::GetAward);
-  if (showSpecial) ui.CreateResultPanelUIEffect(GetNode());
+  shell_->AddUIState(UIStateType::GetAward);
+  if (showSpecial) shell_->awardEffects->ShowOn(GetNode());
 }
 
 void AwardBox::SetTaggedText(const std::string& tag, const std::string& text) const {
@@ -26,8 +25,7 @@ void AwardBox::SetTaggedText(const std::string& tag, const std::string& text) co
 }
 
 void AwardBox::Close() {
-  SimulatorUI& ui = SimulatorUI::Instance();
-  ui.RemoveUIState(UIStateType::GetAward);
-  ui.awardEffects->Clear();
+  shell_->RemoveUIState(UIStateType::GetAward);
+  shell_->awardEffects->Clear();
   if (const auto onClose = std::exchange(onClose_, nullptr)) onClose();
 }

@@ -5,12 +5,13 @@
 
 #include "kit/dialogs/msg_box.h"
 
-class SimulatorUI;
+class ScreenShell;
 
 // The box that hands over an award or a piece of information. Shown again while it is up, it forgets its first caller.
 class AwardBox : public engine::Component {
  public:
-  static kit::View MakeView(SimulatorUI& ui);
+  // Into the shell's `awardBox`.
+  static kit::View MakeView(ScreenShell& shell);
 
   engine::Ref<MsgBoxUI> GetAwardTipUI;  // With the texts tagged "getaward_title" and "getaward_value" below it.
 
@@ -21,5 +22,6 @@ class AwardBox : public engine::Component {
   void SetTaggedText(const std::string& tag, const std::string& text) const;
   void Close();
 
+  engine::Ref<ScreenShell> shell_;
   std::function<void()> onClose_;
 };

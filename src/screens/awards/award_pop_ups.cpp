@@ -1,12 +1,12 @@
 #include "screens/awards/award_pop_ups.h"
 
 #include "screens/awards/award_effects.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 
 namespace {
 
 template <class PopUp, class Subject>
-void Open(PopUp& popUp, UIStateType state, const Subject& subject, AwardPopUps::Video video,
+void Open(ScreenShell& shell, PopUp& popUp, UIStateType state, const Subject& subject, AwardPopUps::Video video,
           AwardPopUps::Closed<PopUp> onClose) {
   popUp.GetNode().SetActive(true);
   popUp.GetNode().MoveToFront();
@@ -15,9 +15,8 @@ void Open(PopUp& popUp, UIStateType state, const Subject& subject, AwardPopUps::
   popUp.Load(subject);
   if (onClose) popUp.AfterNextClose([&popUp, onClose = std::move(onClose)] { onClose(popUp); });
 
-  SimulatorUI& ui = SimulatorUI::Instance();
-  ui.AddUIState(state);
-  ui.CreateResultPanelUIEffect(popUp.GetNode());
+  shell.AddUIState(state);
+  shell.awardEffects->ShowOn(popUp.GetNode());
 }
 
 }  // namespace
@@ -28,21 +27,21 @@ void AwardPopUps::OnCreate() {
   allEventPass->OnClose.Subscribe(*this, &AwardPopUps::AllEventPassAwardUI_OnClose);
 }
 
-void AwardPopUps::Close(AwardPopUpUI& popUp, UIStateType state) {
+void AwardPopUps::Close(AwardPopUpUI& popUp, UIStateType state) const {
   popUp.GetNode().SetActive(false);
-  SimulatorUI& ui = SimulatorUI::Instance();
-  ui.RemoveUIState(state);
-  ui.awardEffects->Clear();
+  shell_->RemoveUIState(state);
+  shell_->awardEffects->Clear();
 }
 
 void AwardPopUps::Show(const NarrationData& ending, Video video, Closed<SpecialResultAwardUI> onClose) {
-  Open(*specialResult, UIStateType::SpecialResultAward, ending, std::move(video), std::move(onClose));
+  Open(*shell_, *specialResult, UIStateType::SpecialResultAward, ending, std::move(video), std::move(onClose));
 }
 
 void AwardPopUps::Show(const NaturalGiftData& talent, Video video, Closed<SpecialNaturalGiftAwardUI> onClose) {
-  Open(*specialNaturalGift, UIStateType::SpecialNaturalGiftAward, talent, std::move(video), std::move(onClose));
+  Open(*shell_, *specialNaturalGift, UIStateType::SpecialNaturalGiftAward, talent, std::move(video),
+       std::move(onClose));
 }
 
 void AwardPopUps::Show(const EventData& event, Video video, Closed<AllEventPassAwardUI> onClose) {
-  Open(*allEventPass, UIStateType::AllEventPassAward, event, std::move(video), std::move(onClose));
+  Open(*shell_, *allEventPass, UIStateType::AllEventPassAward, event, std::move(video), std::move(onClose));
 }

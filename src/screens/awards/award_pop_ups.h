@@ -4,9 +4,9 @@
 #include <string>
 
 #include "screens/awards/award_pop_up.h"
-#include "screens/main/ui_state.h"
+#include "screens/shell/ui_state.h"
 
-class SimulatorUI;
+class ScreenShell;
 
 // Opens and closes the three award pop-ups, with their screen states and effects. Showing one returns at once, whatever
 // else is up; one that is open is filled anew.
@@ -20,7 +20,8 @@ class AwardPopUps : public engine::Component {
   template <class PopUp>
   using Closed = std::function<void(PopUp&)>;
 
-  static kit::View MakeView(SimulatorUI& ui);
+  // Into the shell's `awardPopUps`.
+  static kit::View MakeView(ScreenShell& shell);
 
   engine::Ref<SpecialResultAwardUI> specialResult;
   engine::Ref<SpecialNaturalGiftAwardUI> specialNaturalGift;
@@ -35,5 +36,7 @@ class AwardPopUps : public engine::Component {
   void SpecialResultAwardUI_OnClose() { Close(*specialResult, UIStateType::SpecialResultAward); }
   void SpecialNaturalGiftAwardUI_OnClose() { Close(*specialNaturalGift, UIStateType::SpecialNaturalGiftAward); }
   void AllEventPassAwardUI_OnClose() { Close(*allEventPass, UIStateType::AllEventPassAward); }
-  static void Close(AwardPopUpUI& popUp, UIStateType state);
+  void Close(AwardPopUpUI& popUp, UIStateType state) const;
+
+  engine::Ref<ScreenShell> shell_;
 };

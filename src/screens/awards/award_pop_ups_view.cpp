@@ -2,7 +2,7 @@
 #include "kit/controls/buttons.h"
 #include "kit/controls/frames.h"
 #include "screens/awards/award_pop_ups.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 
 using namespace engine;
 using namespace kit;
@@ -31,7 +31,7 @@ View HowToClose() {
 }
 
 // The share button and the hint lie below the box, so that they are not in the picture.
-void Furnish(SimulatorUI& ui, AwardPopUpUI& popUp, View dialog, std::string title, View subject) {
+void Furnish(ScreenShell& shell, AwardPopUpUI& popUp, View dialog, std::string title, View subject) {
   constexpr Edges PictureReach{-32, -72, -32, -20};  // Takes in the ribbon.
   constexpr float ShareWidth = 320;
   const View praise = BalancedLabel(theme::Body.Centered(), theme::DialogWidth - theme::DialogPadding.Total().x);
@@ -43,9 +43,9 @@ void Furnish(SimulatorUI& ui, AwardPopUpUI& popUp, View dialog, std::string titl
                TextButton("晒一晒", popUp.ShareButton, {.look = theme::GoldButton, .icon = "share"}).Width(ShareWidth),
                HowToClose());
 
-  dialog.As(popUp.Animator).As(popUp.CloseRect).As(ui.overlays.emplace_back()).With<ClickButtonPlayOnShotSound>();
+  dialog.As(popUp.Animator).As(popUp.CloseRect).As(shell.overlays.emplace_back()).With<ClickButtonPlayOnShotSound>();
   popUp.CloseRect->SetTints({.hovered = Color::White(), .pressed = Color::White()});
-  ui.ButtonShareRectDatas.push_back({popUp.ShareButton, popUp.ShareRect});
+  shell.ButtonShareRectDatas.push_back({popUp.ShareButton, popUp.ShareRect});
 }
 
 View EmptyPopUp() {
@@ -54,14 +54,16 @@ View EmptyPopUp() {
 
 }  // namespace
 
-View AwardPopUps::MakeView(SimulatorUI& ui) {
-  const View view = View().Named("AwardPopUps").Stretch().As(ui.awardPopUps);
-  AwardPopUps& all = *ui.awardPopUps;
+View AwardPopUps::MakeView(ScreenShell& shell) {
+  const View view = View().Named("AwardPopUps").Stretch().As(shell.awardPopUps);
+  AwardPopUps& all = *shell.awardPopUps;
+  all.shell_ = shell;
   const View ending = EmptyPopUp().As(all.specialResult);
   const View talent = EmptyPopUp().As(all.specialNaturalGift);
   const View allPass = EmptyPopUp().As(all.allEventPass);
-  Furnish(ui, *all.specialResult, ending, "达成特殊结局", Name(all.specialResult->ResultNameText));
-  Furnish(ui, *all.specialNaturalGift, talent, "获得稀有天赋", TalentPlate(all.specialNaturalGift->NaturalGiftButton));
-  Furnish(ui, *all.allEventPass, allPass, "话题全部聊透", Name(all.allEventPass->ResultNameText));
+  Furnish(shell, *all.specialResult, ending, "达成特殊结局", Name(all.specialResult->ResultNameText));
+  Furnish(shell, *all.specialNaturalGift, talent, "获得稀有天赋",
+          TalentPlate(all.specialNaturalGift->NaturalGiftButton));
+  Furnish(shell, *all.allEventPass, allPass, "话题全部聊透", Name(all.allEventPass->ResultNameText));
   return view.Holding(ending, talent, allPass);
 }

@@ -8,7 +8,8 @@
 #include "screens/awards/gift_code_entry.h"
 #include "screens/awards/store_page.h"
 #include "screens/collections/talent_tile.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/dialogs/ad_gate.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 #include "sim/rules/saturate.h"
 #include "ui_anim/text/rich_text.h"
@@ -69,11 +70,13 @@ void DayFirstShareAwardPanelUI::OnCreate() {
   ShareButton->OnClick.Subscribe(*this, &DayFirstShareAwardPanelUI::Share);
   LookAdGetDiamondButton->OnClick.Subscribe(*this, &DayFirstShareAwardPanelUI::WatchAdForDiamonds);
   RedemptionCodePanel->OnRedeemed.Subscribe(*this, &DayFirstShareAwardPanelUI::UpdateLookAdGetDiamondPanel);
-  JumpLinkRichText->OnHrefClick().Subscribe(*this, &OpenStorePage);
+  JumpLinkRichText->OnHrefClick().Subscribe(*this,
+                                            [this](const std::string& url) { OpenStorePage(*simulatorUI_, url); });
 }
 
-void DayFirstShareAwardPanelUI::Load(SimulatorUI& simulatorUI) {
+void DayFirstShareAwardPanelUI::Load(ScreenShell& simulatorUI) {
   simulatorUI_ = simulatorUI;
+  RedemptionCodePanel->shell = simulatorUI;
   const FileData& save = DataController::Instance().FileData();
   LogShareDates(save);
   UpdateShareArea();
@@ -132,5 +135,5 @@ void DayFirstShareAwardPanelUI::WatchAdForDiamonds() {
     // The gate counts this ad, and saves, only after its reward.
     self->UpdateAdCountArea(SaturatedSum(save.LookAdCount, 1));
   };
-  simulatorUI_->LookAd(AdPosition::DailyDiamonds, reward, true);
+  simulatorUI_->adGate->LookAd(AdPosition::DailyDiamonds, reward, true);
 }

@@ -4,7 +4,7 @@
 #include "kit/controls/select_state_button.h"
 
 class GiftCodeEntry;
-class SimulatorUI;
+class ScreenShell;
 namespace Corvane::UIOverride::Text {
 class RichText;
 }
@@ -38,7 +38,8 @@ class DayFirstShareAwardPanelUI : public ClosablePanel<DayFirstShareAwardPanelUI
   engine::Ref<engine::Button> ShareButton;
   engine::Ref<Corvane::UIOverride::Text::RichText> JumpLinkRichText;
 
-  void Load(SimulatorUI& simulatorUI);
+  // `simulatorUI` is the main screen that opens it.
+  void Load(ScreenShell& simulatorUI);
   void UpdateLookAdGetDiamondPanel();
 
  private:
@@ -50,5 +51,5 @@ class DayFirstShareAwardPanelUI : public ClosablePanel<DayFirstShareAwardPanelUI
   // `watched` is the total number of ads.
   void UpdateAdCountArea(int watched);
 
-  engine::Ref<SimulatorUI> simulatorUI_;
+  engine::Ref<ScreenShell> simulatorUI_;
 };

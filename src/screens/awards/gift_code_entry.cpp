@@ -2,7 +2,8 @@
 
 #include "data/tables/json_to_datas.h"
 #include "engine/core/log.h"
-#include "screens/main/simulator_ui.h"
+#include "kit/dialogs/dialog_services.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 
 using namespace engine;
@@ -41,18 +42,17 @@ void GiftCodeEntry::OnCreate() {
 }
 
 void GiftCodeEntry::Redeem() {
-  SimulatorUI& ui = SimulatorUI::Instance();
   const std::string code = RedemptionCodeInputField->GetText();
-  if (code.empty()) return ui.ShowTip("请先输入礼包码");
+  if (code.empty()) return shell->dialogs->ShowTip("请先输入礼包码");
 
   LogKnownAwards();
-  ui.ShowMask("查询中,请稍等.");
-  // The main screen hosts the request: the code is spent even if this panel goes before the answer comes.
-  DataController::Instance().TapTapRedemptionCode(ui, code, [self = Ref(this)](const auto& awards, bool success) {
-    SimulatorUI::Instance().HiddenMask();
+  shell->dialogs->ShowMask("查询中,请稍等.");
+  const auto answered = [self = Ref(this), dialogs = shell->dialogs](const auto& awards, bool success) {
+    dialogs->HiddenMask();
     LogInfo("奖励返回结果:{},奖励数据长度:{}", success ? "True" : "False", awards.size());
     if (!success) return;
     Give(awards);
     self->OnRedeemed();
-  });
+  };
+  DataController::Instance().TapTapRedemptionCode(*shell, code, answered);
 }

@@ -5,14 +5,14 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "screens/awards/store_page.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 
 using namespace engine;
 
 void SteamTip::OnCreate() {
   CloseRect->OnClick.Subscribe(*this, [this] { OnClose(*this); });
-  JumpButton->OnClick.Subscribe(*this, [] { OpenStorePage(SimulatorUI::Instance().settings.StoreUrl); });
+  JumpButton->OnClick.Subscribe(*this, [this] { OpenStorePage(*shell_, shell_->settings.StoreUrl); });
 }
 
 void SteamTip::Load() {

@@ -4,10 +4,12 @@
 #include "engine/ui/controls/button.h"
 #include "kit/look/view.h"
 
+class ScreenShell;
+
 // The notice about the game's page on a PC store. Until it has been closed once, it stays for a short countdown.
 class SteamTip : public engine::Component {
  public:
-  static kit::View MakeView(engine::Ref<SteamTip>& tip);
+  static kit::View MakeView(engine::Ref<SteamTip>& tip, ScreenShell& shell);
 
   engine::Event<SteamTip&> OnClose;
   engine::Ref<engine::Button> CloseRect;
@@ -23,4 +25,6 @@ class SteamTip : public engine::Component {
   void OnCreate() override;
   engine::Job CountDown();
   void AllowClosing();
+
+  engine::Ref<ScreenShell> shell_;
 };

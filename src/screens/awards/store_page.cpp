@@ -1,10 +1,10 @@
 #include "screens/awards/store_page.h"
 
 #include "engine/io/application.h"
-#include "screens/main/simulator_ui.h"
+#include "kit/dialogs/dialog_services.h"
+#include "screens/shell/screen_shell.h"
 
-void OpenStorePage(const std::string& url) {
-  SimulatorUI& ui = SimulatorUI::Instance();
-  if (ui.settings.StoreUrl.empty()) return ui.ShowTip("还没有设置商店页面的地址");
-  if (!engine::Application::Instance().OpenUrl(url)) ui.ShowTip("没能打开商店页面");
+void OpenStorePage(ScreenShell& shell, const std::string& url) {
+  if (shell.settings.StoreUrl.empty()) return shell.dialogs->ShowTip("还没有设置商店页面的地址");
+  if (!engine::Application::Instance().OpenUrl(url)) shell.dialogs->ShowTip("没能打开商店页面");
 }

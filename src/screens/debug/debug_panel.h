@@ -6,14 +6,14 @@
 #include "engine/ui/controls/button.h"
 #include "kit/look/view.h"
 
-class SimulatorUI;
+class ScreenShell;
 
 // The testers' console. From its opening until it is closed it lists what goes wrong and reports errors to the level
 // server. It can also wipe the player's progress.
 class DebugPanelUI : public engine::Component {
  public:
   // The hidden panel. Also makes the start panel's logo the button that opens it.
-  static kit::View MakeView(SimulatorUI& ui);
+  static kit::View MakeView(ScreenShell& shell);
 
   std::vector<engine::Ref<engine::Node>> DragPanels;
   engine::Ref<engine::Button> CloseButton;

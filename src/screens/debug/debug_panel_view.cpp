@@ -3,20 +3,20 @@
 #include "kit/controls/frames.h"
 #include "screens/debug/debug_knock.h"
 #include "screens/debug/debug_panel.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 
 using namespace engine;
 using namespace kit;
 
-View DebugPanelUI::MakeView(SimulatorUI& ui) {
+View DebugPanelUI::MakeView(ScreenShell& shell) {
   constexpr Vec2 Size{640, 620};
   const View view =
       Card({.padding = theme::CardPadding}).Named("DebugPanel").Blocking().Size(Size).Pin(Align::Center).Hidden();
   DebugPanelUI& panel = view.Component<DebugPanelUI>();
 
-  DebugKnock& knock = ui.GetNode().Add<DebugKnock>();
+  DebugKnock& knock = shell.GetNode().Add<DebugKnock>();
   view.As(knock.DebugPanel);
-  View().Named("DebugButton").Blocking().Stretch().As(knock.DebugButton).Into(*ui.StartPanelObj->FindChild("Logo"));
+  View().Named("DebugButton").Blocking().Stretch().As(knock.DebugButton).Into(*shell.StartPanelObj->FindChild("Logo"));
 
   const View grip = Row({}, Icon("drag", theme::Tea), Label("调试台", theme::Heading).Grow(),
                         BareIconButton("close", panel.CloseButton, theme::Tea));

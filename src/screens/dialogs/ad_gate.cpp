@@ -3,40 +3,42 @@
 #include "data/loading/ab_loader.h"
 #include "engine/core/log.h"
 #include "engine/ui/layout/layout_element.h"
-#include "screens/main/simulator_ui.h"
+#include "kit/dialogs/dialog_services.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 
 using namespace engine;
 
 namespace {
 
-void ReportFailure() {
-  LogCurrentException();
-  SimulatorUI::Instance().ShowTip("暂时无法加载广告,请稍后再试!");
-}
-
-void OnAdOver(int result, const std::string& error, const AdGate::Reward& reward) {
-  SimulatorUI::Instance().HiddenMask();
+void OnAdOver(DialogServices& dialogs, int result, const std::string& error, const AdGate::Reward& reward) {
+  dialogs.HiddenMask();
   if (result != AdWatched) {
-    if (!error.empty()) SimulatorUI::Instance().ShowTip(error);
+    if (!error.empty()) dialogs.ShowTip(error);
     return;
   }
   if (reward) reward(AdWatched);
   DataController::Instance().CountWatchedAd();
 }
 
-void WatchAd(AdPosition pos, const AdGate::Reward& reward) {
-  SimulatorUI::Instance().ShowMask("正在加载广告,请稍等.");
+}  // namespace
+
+void AdGate::ReportFailure() const {
+  LogCurrentException();
+  shell_->dialogs->ShowTip("暂时无法加载广告,请稍后再试!");
+}
+
+void AdGate::WatchAd(AdPosition pos, const Reward& reward) const {
+  shell_->dialogs->ShowMask("正在加载广告,请稍等.");
   try {
-    DataController::Instance().LookAd(
-        pos, [reward](int result, const std::string& error) { OnAdOver(result, error, reward); });
+    DataController::Instance().LookAd(pos, [reward, dialogs = shell_->dialogs](int result, const std::string& error) {
+      OnAdOver(*dialogs, result, error, reward);
+    });
   } catch (const std::exception&) {
-    SimulatorUI::Instance().HiddenMask();
+    shell_->dialogs->HiddenMask();
     ReportFailure();
   }
 }
-
-}  // namespace
 
 void AdGate::LookAd(AdPosition pos, Reward callBackAction, bool mustLookAd) try {
   DataController& controller = DataController::Instance();
@@ -61,8 +63,8 @@ void AdGate::OfferDiamonds(AdPosition pos, Reward reward) {
   PriceText->SetText(
       fmt::format("花 {} 颗钻石，就不用看广告。\n你现在有 {} 颗。", price, controller.FileData().DiamondCount));
 
-  LookAdUseDiamonTipUI->Ask([pos, price, reward = std::move(reward)](bool pays) {
-    if (!pays) return WatchAd(pos, reward);
+  LookAdUseDiamonTipUI->Ask([gate = Ref(this), pos, price, reward = std::move(reward)](bool pays) {
+    if (!pays) return gate->WatchAd(pos, reward);
     const bool paid = DataController::Instance().UseDiamond(price);
     if (reward) reward(paid ? AdWatched : AdNotWatched);
   });

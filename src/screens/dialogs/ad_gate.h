@@ -5,14 +5,16 @@
 #include "kit/dialogs/msg_box.h"
 #include "sim/services/ad_request.h"
 
-class SimulatorUI;
+class DialogServices;
+class ScreenShell;
 
 // Stands before everything that costs a rewarded ad. A player with enough diamonds may pay those instead.
 class AdGate : public engine::Component {
  public:
   using Reward = std::function<void(int result)>;
 
-  static kit::View MakeView(SimulatorUI& ui);
+  // Into the shell's `adGate`. It puts its wait mask and tips up on the shell's dialogs.
+  static kit::View MakeView(ScreenShell& shell);
 
   engine::Ref<MsgBoxUI> LookAdUseDiamonTipUI;  // Yes pays, no watches.
   engine::Ref<engine::Text> PriceText;
@@ -22,4 +24,8 @@ class AdGate : public engine::Component {
 
  private:
   void OfferDiamonds(AdPosition pos, Reward reward);
+  void WatchAd(AdPosition pos, const Reward& reward) const;
+  void ReportFailure() const;
+
+  engine::Ref<ScreenShell> shell_;
 };

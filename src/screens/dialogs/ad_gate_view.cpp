@@ -1,15 +1,16 @@
 #include "kit/controls/buttons.h"
 #include "kit/controls/frames.h"
 #include "screens/dialogs/ad_gate.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 
 using namespace engine;
 using namespace kit;
 
-View AdGate::MakeView(SimulatorUI& ui) {
+View AdGate::MakeView(ScreenShell& shell) {
   const View box = Box("钻石还是广告");
-  const View dialog = Dialog(box).Named("AdGate").Hidden().As(ui.adGate).As(ui.overlays.emplace_back());
-  AdGate& gate = *ui.adGate;
+  const View dialog = Dialog(box).Named("AdGate").Hidden().As(shell.adGate).As(shell.overlays.emplace_back());
+  AdGate& gate = *shell.adGate;
+  gate.shell_ = shell;
   MsgBoxUI& buttons = dialog.As(gate.LookAdUseDiamonTipUI).Component<MsgBoxUI>();
 
   Ref<Button> backOut;

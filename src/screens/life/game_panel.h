@@ -5,6 +5,7 @@
 class ChoicePanel;
 class EventPresenter;
 class LifeCourse;
+class ScreenShell;
 class Stage;
 class StatusBar;
 class TalkPanel;
@@ -12,7 +13,7 @@ class TalkPanel;
 // The screen of a life. From the top: the status bar, the stage with the relative, the chat, and the choices.
 class GamePanelUI : public engine::Component {
  public:
-  static kit::View MakeView();
+  static kit::View MakeView(ScreenShell& shell);
 
   engine::Ref<StatusBar> statusBar;
   engine::Ref<Stage> stage;

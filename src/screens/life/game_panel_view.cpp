@@ -31,14 +31,16 @@ View Chat(GamePanelUI& panel) {
 
 }  // namespace
 
-View GamePanelUI::MakeView() {
+View GamePanelUI::MakeView(ScreenShell& shell) {
   const View view = Paper().Named("GamePanel");
   GamePanelUI& panel = view.Component<GamePanelUI>();
   EventPresenter& presenter = view.As(panel.presenter).Component<EventPresenter>();
+  presenter.shell = shell;
 
   constexpr float ChatTop = theme::BarHeight + Stage::Height;
   constexpr Vec2 SkipPlace{-theme::Gap, theme::SmallGap - ChatTop + theme::TouchSize};
-  view.Holding(Chat(panel).Stretch({0, ChatTop, 0, 0}), Stage::MakeView().As(panel.stage).DockTop(theme::BarHeight),
+  view.Holding(Chat(panel).Stretch({0, ChatTop, 0, 0}),
+               Stage::MakeView(shell).As(panel.stage).DockTop(theme::BarHeight),
                SkipButtonUI::MakeView().As(presenter.skipButton).Pin(Align::TopRight, SkipPlace),
                StatusBar::MakeView().As(panel.statusBar).DockTop());
 

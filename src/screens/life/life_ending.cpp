@@ -4,75 +4,74 @@
 
 #include "data/language/multilingualism.h"
 #include "engine/input/input.h"
+#include "screens/awards/award_pop_ups.h"
 #include "screens/awards/result_card.h"
+#include "screens/dialogs/ad_gate.h"
 #include "screens/life/chat/talk_panel.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 
 using namespace engine;
 
 namespace {
 
-// A pop-up counts as closed as soon as anything else is on top.
-Wait UntilClosed(UIStateType popUp) {
-  return Until([popUp] { return SimulatorUI::Instance().UIState() != popUp; });
+// A pop-up counts as closed as soon as anything else is on top. The shell outlives the job that waits.
+Wait UntilClosed(const ScreenShell& shell, UIStateType popUp) {
+  return Until([shell = &shell, popUp] { return shell->UIState() != popUp; });
 }
 
 bool WasResultKeyPressed() { return Input::Instance().WasPressed(Key::R) && !Input::Instance().TextEntry(); }
 
 const NaturalGiftData& Talent(int id) { return DataController::Instance().Tables().NaturalGiftDataDic.at(id); }
 
-Job CountEnding(const NarrationData* ending) {
+Job CountEnding(Ref<ScreenShell> shell, const NarrationData* ending) {
   if (!ending) co_return;
   DataController& controller = DataController::Instance();
   const bool firstGet = controller.FileData().GetNarration(ending->NarrationStruct.ID);
   controller.Save();
   if (!ending->NarrationStruct.Special || !firstGet) co_return;
-  SimulatorUI::Instance().ShowSpecialResultAward(*ending, false, {}, nullptr);
-  co_await UntilClosed(UIStateType::SpecialResultAward);
+  shell->awardPopUps->Show(*ending, {}, nullptr);
+  co_await UntilClosed(*shell, UIStateType::SpecialResultAward);
 }
 
-Job ShowAwards(HalfResult result) {
-  SimulatorUI& ui = SimulatorUI::Instance();
+Job ShowAwards(Ref<ScreenShell> shell, HalfResult result) {
   for (const int id : result.naturalGiftIds) {
     if (!Talent(id).NaturalGiftStruct.Special) continue;
-    ui.ShowSpecialnaturalGiftAward(Talent(id), false, {}, nullptr);
-    co_await UntilClosed(UIStateType::SpecialNaturalGiftAward);
+    shell->awardPopUps->Show(Talent(id), {}, nullptr);
+    co_await UntilClosed(*shell, UIStateType::SpecialNaturalGiftAward);
   }
   for (const EventData* event : result.eventAllAPasses) {
-    ui.ShowAllEventPassAward(*event, false, {}, nullptr);
-    co_await UntilClosed(UIStateType::AllEventPassAward);
+    shell->awardPopUps->Show(*event, {}, nullptr);
+    co_await UntilClosed(*shell, UIStateType::AllEventPassAward);
   }
-}
-
-void NewGame(const LifeCourse& course) {
-  SimulatorUI& ui = SimulatorUI::Instance();
-  ui.GamePanelObj->SetActive(false);
-  ui.SetPanelObj->SetActive(true);
-  DataController::Instance().UploadEvent_GameEnd(*course.Life());
-  // A level's fixed identity is not the player's choice, so it is not passed on.
-  ui.InitGame(course.IsLevel() ? nullptr : course.Life().get());
-}
-
-void Replay(const LifeEnding::Course& course) {
-  const auto reward = [course](int result) {
-    SimulatorUI& ui = SimulatorUI::Instance();
-    // The answer may come after the player has gone on, or was logged out.
-    const bool stillAtTheResult = ui.transfer == course->Life() && ui.GamePanelObj->IsActive();
-    if (result != AdWatched || !stillAtTheResult) return;
-    DataController::Instance().UploadEvent_GameEnd(*course->Life());
-    ui.StartFightRecordGame(course->Record());
-  };
-  SimulatorUI::Instance().LookAd(AdPosition::Replay, reward, false);
-}
-
-void Share(ResultTalkItemUI& card) {
-  card.GetNode().GetInParents<ScrollView>()->Reveal(card.GetNode());  // The picture is taken from the screen.
-  card.RestForAPicture();  // Not as the pointer that has just pressed 分享 leaves it.
-  DataController::Instance().ShareResult(SimulatorUI::Instance(), "我的结局!", nullptr, &card.GetNode());
 }
 
 }  // namespace
+
+void LifeEnding::NewGame(const LifeCourse& course) {
+  shell->GamePanelObj->SetActive(false);
+  shell->SetPanelObj->SetActive(true);
+  DataController::Instance().UploadEvent_GameEnd(*course.Life());
+  OnNewGame(course.IsLevel() ? nullptr : course.Life().get());
+}
+
+void LifeEnding::Replay(const Course& course) {
+  const auto reward = [self = Ref(this), course](int result) {
+    // The answer may come after the player has gone on, or was logged out.
+    const bool stillAtTheResult =
+        self && self->shell->transfer == course->Life() && self->shell->GamePanelObj->IsActive();
+    if (result != AdWatched || !stillAtTheResult) return;
+    DataController::Instance().UploadEvent_GameEnd(*course->Life());
+    self->OnReplay(course->Record());
+  };
+  shell->adGate->LookAd(AdPosition::Replay, reward, false);
+}
+
+void LifeEnding::Share(ResultTalkItemUI& card) {
+  card.GetNode().GetInParents<ScrollView>()->Reveal(card.GetNode());  // The picture is taken from the screen.
+  card.RestForAPicture();  // Not as the pointer that has just pressed 分享 leaves it.
+  DataController::Instance().ShareResult(*shell, "我的结局!", nullptr, &card.GetNode());
+}
 
 Job LifeEnding::Play(Course course) {
   AnnounceTalents(*course);
@@ -81,8 +80,8 @@ Job LifeEnding::Play(Course course) {
 
   for (bool firstTime = true;; firstTime = false) {
     co_await ShowResultCard(course);
-    if (firstTime) co_await CountEnding(course->Ending());
-    co_await ShowAwards(course->Result());
+    if (firstTime) co_await CountEnding(shell, course->Ending());
+    co_await ShowAwards(shell, course->Result());
     co_await NextFrame();
     co_await Until([] { return WasResultKeyPressed(); });
   }
@@ -104,10 +103,10 @@ Job LifeEnding::ShowResultCard(Course course) {
   const auto showOver = std::make_shared<bool>(false);
   card->SetEnding(course->Ending());
   card->SetValue(course->Life(), [showOver] { *showOver = true; });
-  SimulatorUI::Instance().SetTalkPanelDown(1);
-  card->OnClickNewGame.Subscribe([course] { NewGame(*course); });
-  card->OnClickReStartGame.Subscribe([course] { Replay(course); });
-  card->OnClickShare.Subscribe([card] { Share(*card); });
+  talkPanel->SetTalkPanelDown(1);
+  card->OnClickNewGame.Subscribe([self = Ref(this), course] { self->NewGame(*course); });
+  card->OnClickReStartGame.Subscribe([self = Ref(this), course] { self->Replay(course); });
+  card->OnClickShare.Subscribe([self = Ref(this), card] { self->Share(*card); });
   // Behind the set panel a card does not play its entrance.
   co_await Until([&] { return *showOver || !card->IsRunning(); });
 }

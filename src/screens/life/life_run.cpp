@@ -8,7 +8,7 @@
 #include "screens/life/game_panel.h"
 #include "screens/life/life_ending.h"
 #include "screens/life/stage/stage.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 
 using namespace engine;
@@ -19,16 +19,24 @@ constexpr std::string_view TaskName = "GameRunningTask";
 
 }  // namespace
 
-kit::View LifeRun::MakeView(SimulatorUI& ui) {
-  LifeRun& run = ui.GetNode().Add<LifeRun>();
-  ui.lifeRun = run;
-  const kit::View view = GamePanelUI::MakeView().As(run.panel);
-  run.ending = ui.GetNode().Add<LifeEnding>();
-  run.ending->talkPanel = run.panel->talkPanel;
+kit::View LifeRun::MakeView(ScreenShell& shell, Ref<LifeRun>& field) {
+  LifeRun& run = shell.GetNode().Add<LifeRun>();
+  field = run;
+  run.shell_ = shell;
+  const kit::View view = GamePanelUI::MakeView(shell).As(run.panel);
+  LifeEnding& ending = shell.GetNode().Add<LifeEnding>();
+  run.ending = ending;
+  ending.talkPanel = run.panel->talkPanel;
+  ending.shell = shell;
+  ending.OnReplay.Subscribe(run, &LifeRun::StartFightRecordGame);
   return view;
 }
 
-void LifeRun::Start(FileData::FightRecord fightRecord) { StartJob(TaskName, GameRunningTask(std::move(fightRecord))); }
+void LifeRun::Start(FileData::FightRecord fightRecord) {
+  shell_->SetPanelObj->SetActive(false);
+  shell_->GamePanelObj->SetActive(true);
+  StartJob(TaskName, GameRunningTask(std::move(fightRecord)));
+}
 
 void LifeRun::Stop() { StopJob(TaskName); }
 
@@ -44,9 +52,8 @@ void LifeRun::StartFightRecordGame(FileData::FightRecord fightRecord) {
     life.SetProperty(RunningData::HomeAndAway, fightRecord.FightDatas.front().HomeAndAway);
   }
 
-  SimulatorUI& ui = SimulatorUI::Instance();
-  ui.transfer = controller.runningData;
-  ui.StartGameRunningTask(std::move(fightRecord));
+  shell_->transfer = controller.runningData;
+  Start(std::move(fightRecord));
 }
 
 Job LifeRun::GameRunningTask(FileData::FightRecord fightRecord) {
@@ -58,31 +65,29 @@ Job LifeRun::GameRunningTask(FileData::FightRecord fightRecord) {
 }
 
 void LifeRun::OpenLife(FileData::FightRecord fightRecord) {
-  SimulatorUI& ui = SimulatorUI::Instance();
   DataController& controller = DataController::Instance();
-  ui.SetUIState(UIStateType::Game);
-  ui.transfer->GameState = ITransfer::GameStateType::Play;
+  shell_->SetUIState(UIStateType::Game);
+  shell_->transfer->GameState = ITransfer::GameStateType::Play;
   controller.FileData().CurrentFreeUpdateTagCount = 0;
   controller.Save();
 
-  course_ = std::make_shared<LifeCourse>(ui.transfer, std::move(fightRecord));
+  course_ = std::make_shared<LifeCourse>(shell_->transfer, std::move(fightRecord));
   firstEvent_ = true;
   panel->Prepare(*course_);
 }
 
 Job LifeRun::PlayHalf() {
-  SimulatorUI& ui = SimulatorUI::Instance();
   panel->presenter->ask = nullptr;
   selfCustomEvent_ = IsOwnLevel();
   const NarrationData* opening = course_->OpenHalf();
   const EventData* fetched = GetNextEvent();
   if (firstEvent_ && fetched) panel->stage->BindGauge(*course_->GetGauge(), course_->Life());
-  co_await ui.ShowNarrationTask(opening);
+  co_await panel->presenter->ShowNarrationTask(opening);
 
   co_await PlayEvents(fetched);
 
   panel->presenter->InitSkipButton();
-  co_await ui.ShowNarrationTask(course_->CloseHalf());
+  co_await panel->presenter->ShowNarrationTask(course_->CloseHalf());
 }
 
 Job LifeRun::PlayEvents(const EventData* fetchedAtOpening) {
@@ -93,7 +98,7 @@ Job LifeRun::PlayEvents(const EventData* fetchedAtOpening) {
     if (std::exchange(firstEvent_, false) && !course_->IsLevel()) {
       DataController::Instance().UploadEvent_GameStart(*course_->Life());
     }
-    co_await SimulatorUI::Instance().ShowEventTask(*event, selfCustomEvent_);
+    co_await panel->presenter->ShowEventTask(event, selfCustomEvent_);
     if (!course_->AdvanceAfter(*event, panel->presenter->ask)) break;
   }
 }

@@ -14,26 +14,21 @@
 
 using namespace engine;
 
-namespace {
-
 template <class Panel>
-Panel& Open(const Ref<Panel>& panel, UIStateType state) {
-  SimulatorUI::Instance().AddUIState(state);
+Panel& PanelNavigation::Open(const Ref<Panel>& panel, UIStateType state) {
+  ui_->AddUIState(state);
   panel->GetNode().SetActive(true);
   return *panel;
 }
 
-void Close(const Component& panel, UIStateType state) {
+void PanelNavigation::Close(const Component& panel, UIStateType state) {
   panel.GetNode().SetActive(false);
-  SimulatorUI::Instance().RemoveUIState(state);
+  ui_->RemoveUIState(state);
 }
-
-}  // namespace
 
 void PanelNavigation::OnCreate() {
   using Self = PanelNavigation;
-  const SimulatorUI& ui = SimulatorUI::Instance();
-  const SetPanelUI& set = *ui.setPanel;
+  SetPanelUI& set = *ui_->setPanel;
 
   set.SetPanel_EventListButton->OnClick.Subscribe(*this, &Self::SetPanel_EventListButton_OnClick);
   SetPanel_EventListUI->OnClose.Subscribe(*this, &Self::SetPanel_EventListUI_OnClose);
@@ -51,9 +46,11 @@ void PanelNavigation::OnCreate() {
   SetPanel_DayFirstShareAwardPanelUI->OnClose.Subscribe(*this, &Self::SetPanel_DayFirstShareAwardPanelUI_OnClose);
 
   set.SetPanel_MsgButton->OnClick.Subscribe(*this, &Self::SetPanel_MsgButton_OnClick);
+  set.OnNoticeDue.Subscribe(*this, &Self::SetPanel_MsgButton_OnClick);
+  set.OnReturned.Subscribe(*this, &Self::ReturnFrom);
   SteamTip->OnClose.Subscribe(*this, &Self::SteamTip_OnClose);
 
-  ui.topPanel->TopPanel_NaturalGiftButton->OnClick.Subscribe(*this, &Self::TopPanel_NaturalGiftButton_OnClick);
+  ui_->topPanel->TopPanel_NaturalGiftButton->OnClick.Subscribe(*this, &Self::TopPanel_NaturalGiftButton_OnClick);
   NaturalGiftPanelUI->OnClose.Subscribe(*this, &Self::NaturalGiftPanelUI_OnClose);
 }
 
@@ -68,7 +65,7 @@ void PanelNavigation::SetPanel_EventListUI_OnClose() { Close(*SetPanel_EventList
 
 void PanelNavigation::SetPanel_EventListUI_OnClickEventDataFight(const EventData& eventData) {
   SetPanel_EventListUI_OnClose();
-  SimulatorUI::Instance().InitGame_EventFight(eventData);
+  ui_->InitGame_EventFight(eventData);
 }
 
 void PanelNavigation::SetPanel_SelfSelectButton_OnClick() {
@@ -81,10 +78,9 @@ void PanelNavigation::SetPanel_CustomEventPanelUI_OnClose() {
 
 // A level that cannot be played is refused while the player can still choose another.
 void PanelNavigation::SetPanel_CustomEventPanelUI_OnClickEventDataFight(const LevelRecord& customEventData) {
-  if (!FightRecords::CanPlay(*customEventData))
-    return SimulatorUI::Instance().ShowTip(FightRecords::UnreadableLevelTip);
+  if (!FightRecords::CanPlay(*customEventData)) return ui_->ShowTip(FightRecords::UnreadableLevelTip);
   SetPanel_CustomEventPanelUI_OnClose();
-  SimulatorUI::Instance().InitGame_CustomFight(*customEventData);
+  ui_->InitGame_CustomFight(*customEventData);
 }
 
 void PanelNavigation::SetPanel_RootAwardButton_OnClick() {
@@ -94,7 +90,7 @@ void PanelNavigation::SetPanel_RootAwardButton_OnClick() {
 void PanelNavigation::SetPanel_RootAwardPanelUI_OnClose() { Close(*SetPanel_RootAwardPanelUI, UIStateType::RootAward); }
 
 void PanelNavigation::SetPanel_DayFirstShareAwardButton_OnClick() {
-  Open(SetPanel_DayFirstShareAwardPanelUI, UIStateType::DayFirstShareAward).Load(SimulatorUI::Instance());
+  Open(SetPanel_DayFirstShareAwardPanelUI, UIStateType::DayFirstShareAward).Load(*ui_);
 }
 
 void PanelNavigation::SetPanel_DayFirstShareAwardPanelUI_OnClose() {
@@ -113,7 +109,7 @@ void PanelNavigation::SteamTip_OnClose() {
 void PanelNavigation::TopPanel_NaturalGiftButton_OnClick() {
   NaturalGiftPanelUI->GetNode().SetActive(true);
   NaturalGiftPanelUI->Load();
-  SimulatorUI::Instance().AddUIState(UIStateType::NaturalGiftPanel);
+  ui_->AddUIState(UIStateType::NaturalGiftPanel);
 }
 
 void PanelNavigation::NaturalGiftPanelUI_OnClose() { Close(*NaturalGiftPanelUI, UIStateType::NaturalGiftPanel); }

@@ -2,7 +2,7 @@
 
 #include "kit/look/view.h"
 #include "levels/model/custom_event_data.h"
-#include "screens/main/ui_state.h"
+#include "screens/shell/ui_state.h"
 
 class CustomEventPanelUI;
 class DayFirstShareAwardPanelUI;
@@ -47,4 +47,10 @@ class PanelNavigation : public engine::Component {
   void SteamTip_OnClose();
   void TopPanel_NaturalGiftButton_OnClick();
   void NaturalGiftPanelUI_OnClose();
+
+  template <class Panel>
+  Panel& Open(const engine::Ref<Panel>& panel, UIStateType state);
+  void Close(const engine::Component& panel, UIStateType state);
+
+  engine::Ref<SimulatorUI> ui_;
 };

@@ -14,7 +14,6 @@
 #include "screens/life/life_run.h"
 #include "screens/main/token_check.h"
 #include "screens/setup/set_panel.h"
-#include "sim/data_controller.h"
 
 using namespace engine;
 
@@ -22,12 +21,7 @@ SimulatorUI& SimulatorUI::Instance() { return *Slot<Ref<SimulatorUI>>(); }
 
 void SimulatorUI::OnCreate() {
   Slot<Ref<SimulatorUI>>() = this;
-  for (const auto& [button, rect] : ButtonShareRectDatas) {
-    button->OnClick.Subscribe(*this, [this, rect = rect] { ShareRect(rect.Get(), nullptr); });
-  }
-  for (const auto& [button, rows] : ButtonShareByUIStatesDatas) {
-    button->OnClick.Subscribe(*this, [this, rows = rows] { ShareByState(rows); });
-  }
+  ScreenShell::OnCreate();
 }
 
 void SimulatorUI::OnFrame() {
@@ -64,11 +58,7 @@ void SimulatorUI::InitGame_CustomFight(const FileData::CustomEventData& customEv
   setPanel->InitGame_CustomFight(customEventData);
 }
 
-void SimulatorUI::StartGameRunningTask(FileData::FightRecord fightRecord) {
-  SetPanelObj->SetActive(false);
-  GamePanelObj->SetActive(true);
-  lifeRun->Start(std::move(fightRecord));
-}
+void SimulatorUI::StartGameRunningTask(FileData::FightRecord fightRecord) { lifeRun->Start(std::move(fightRecord)); }
 
 void SimulatorUI::StartFightRecordGame(FileData::FightRecord fightRecord) {
   lifeRun->StartFightRecordGame(std::move(fightRecord));
@@ -134,12 +124,3 @@ void SimulatorUI::ShowAllEventPassAward(const EventData& eventData, bool shareVi
 }
 
 void SimulatorUI::CreateResultPanelUIEffect(Node& targetTrans) { awardEffects->ShowOn(targetTrans); }
-
-void SimulatorUI::ShareRect(Node* shareRect, std::function<void(bool)> resultCallback) {
-  DataController::Instance().ShareResult(*this, "分享!", std::move(resultCallback), shareRect);
-}
-
-void SimulatorUI::ShareByState(const std::vector<ShareByUIState>& rows) {
-  const auto row = std::ranges::find(rows, UIState(), &ShareByUIState::Type);
-  if (row != rows.end()) ShareRect(row->ShareRect.Get(), nullptr);
-}

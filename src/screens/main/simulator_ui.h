@@ -6,23 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/node.h"
-#include "screens/main/screen_settings.h"
-#include "screens/main/ui_state.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/save/file_data.h"
 #include "sim/services/ad_request.h"
 
-namespace engine {
-class Button;
-}
-
-class AdGate;
 class AllEventPassAwardUI;
-class AwardBox;
-class AwardEffects;
-class AwardPopUps;
-class DialogServices;
-class ITransfer;
 class LifeRun;
 class MsgBoxUI;
 class PanelNavigation;
@@ -36,25 +24,10 @@ class TopPanelUI;
 struct NarrationData;
 
 // The main screen: the one door to everything that the player sees. It keeps the screen state and the keys; each
-// subject behind it (start-up, set-up, the life run, dialogs, awards) is a class with its own state and view.
-// Its node is always active, so it is also the host of work that must outlast a panel.
-class SimulatorUI : public engine::Component {
+// subject behind it (start-up, set-up, the life run, dialogs, awards) is a class with its own state and view, handed
+// the shell as it is built.
+class SimulatorUI : public ScreenShell {
  public:
-  using UIStateType = ::UIStateType;
-
-  struct ButtonShareRect {
-    engine::Ref<engine::Button> ShareButton;
-    engine::Ref<engine::Node> ShareRect;
-  };
-  struct ShareByUIState {
-    UIStateType Type{};
-    engine::Ref<engine::Node> ShareRect;
-  };
-  struct ButtonShareByUIStates {
-    engine::Ref<engine::Button> ShareButton;
-    std::vector<ShareByUIState> ShareByUIStates;
-  };
-
   // Builds the game's one scene. It begins to log in with the next frame.
   static SimulatorUI& CreateScene(ScreenSettings settings);
   // Raises before the scene exists.
@@ -62,37 +35,13 @@ class SimulatorUI : public engine::Component {
 
   std::string DataVersion = "1";  // The asset server's folder for this build.
   int FileVersion = 1;            // Of the save record.
-  ScreenSettings settings;
-  // The views add their share buttons here while the scene is built.
-  std::vector<ButtonShareRect> ButtonShareRectDatas;
-  std::vector<ButtonShareByUIStates> ButtonShareByUIStatesDatas;
 
   engine::Ref<StartUp> startUp;
   engine::Ref<SetPanelUI> setPanel;
   engine::Ref<LifeRun> lifeRun;
   engine::Ref<TopPanelUI> topPanel;
   engine::Ref<PanelNavigation> navigation;
-  engine::Ref<AwardPopUps> awardPopUps;
-  engine::Ref<AwardBox> awardBox;
-  engine::Ref<AwardEffects> awardEffects;
-  engine::Ref<AdGate> adGate;
-  engine::Ref<DialogServices> dialogs;
   engine::Ref<MsgBoxUI> ExitUI;
-
-  engine::Ref<engine::Node> StartPanelObj;
-  engine::Ref<engine::Node> SetPanelObj;
-  engine::Ref<engine::Node> GamePanelObj;
-  engine::Ref<engine::Node> TopPanelObj;
-  // Every panel and pop-up that can lie over those four. The views add theirs; InitPanel hides them all.
-  std::vector<engine::Ref<engine::Node>> overlays;
-
-  // The life being set up or played.
-  std::shared_ptr<ITransfer> transfer;
-
-  UIStateType UIState() const { return states_.Top(); }
-  void SetUIState(UIStateType state) { states_.Replace(state); }
-  void AddUIState(UIStateType state) { states_.Push(state); }
-  void RemoveUIState(UIStateType state) { states_.Pop(state); }
 
   // Back to the start panel from wherever the player is; a running life stops.
   void InitPanel();
@@ -142,13 +91,8 @@ class SimulatorUI : public engine::Component {
   void ShowAllEventPassAward(const EventData& eventData, bool shareVideo, std::string videoPath,
                              std::function<void(AllEventPassAwardUI&)> onClose);
   void CreateResultPanelUIEffect(engine::Node& targetTrans);
-  void ShareRect(engine::Node* shareRect, std::function<void(bool)> resultCallback);
-  void ShareVideo(const std::string& /*videoPath*/) {}  // The game records none.
 
  private:
   void OnCreate() override;
   void OnFrame() override;
-  void ShareByState(const std::vector<ShareByUIState>& rows);
-
-  UIStateStack states_;
 };

@@ -8,6 +8,7 @@
 #include "screens/debug/debug_panel.h"
 #include "screens/dialogs/ad_gate.h"
 #include "screens/dialogs/video_panel.h"
+#include "screens/life/life_ending.h"
 #include "screens/life/life_run.h"
 #include "screens/main/panel_navigation.h"
 #include "screens/main/simulator_ui.h"
@@ -47,10 +48,10 @@ SimulatorUI& SimulatorUI::CreateScene(ScreenSettings settings) {
 
   // Back to front. One call each, because the order in which arguments are worked out is not fixed.
   screen.Holding(StartUp::MakeView(ui).As(ui.StartPanelObj));
-  screen.Holding(SetPanelUI::MakeView(ui).As(ui.SetPanelObj).Hidden());
-  screen.Holding(LifeRun::MakeView(ui).As(ui.GamePanelObj).Hidden());
+  screen.Holding(SetPanelUI::MakeView(ui, ui.setPanel).As(ui.SetPanelObj).Hidden());
+  screen.Holding(LifeRun::MakeView(ui, ui.lifeRun).As(ui.GamePanelObj).Hidden());
   screen.Holding(TopPanelUI::MakeView(ui).As(ui.TopPanelObj).Hidden());
-  screen.Holding(SetPanelUI::MakeNoTalentBox(ui), PanelNavigation::MakeView(ui));
+  screen.Holding(SetPanelUI::MakeNoTalentBox(ui, *ui.setPanel), PanelNavigation::MakeView(ui));
   screen.Holding(AwardPopUps::MakeView(ui));
   screen.Holding(AwardBox::MakeView(ui), AdGate::MakeView(ui), VideoPanel::MakeView());
   screen.Holding(DialogServices::MakeView().As(ui.dialogs));
@@ -61,6 +62,9 @@ SimulatorUI& SimulatorUI::CreateScene(ScreenSettings settings) {
   ui.ExitUI->GetNode().Add<Canvas>().SetSortOrder(2);
   ui.overlays.emplace_back(ui.dialogs->InputPanel->GetNode());
   ui.overlays.emplace_back(ui.dialogs->TipSelectPanelUI->GetNode());
+  // Where the set-up and the life lead on.
+  ui.setPanel->OnStartGame.Subscribe(ui, &SimulatorUI::StartGameRunningTask);
+  ui.lifeRun->ending->OnNewGame.Subscribe(ui, &SimulatorUI::InitGame);
 
   SoundManager::Create();
   screen.Into(GameCanvas());

@@ -42,7 +42,7 @@ void StartUp::OnCreate() {
 }
 
 void StartUp::LogIn() {
-  SimulatorUI::Instance().InitPanel();
+  ui_->InitPanel();
   StartPanel_EnterGameButton->SetInteractable(false);
   DataController::Instance().InitSDK([self = Ref(this)](bool initResult) {
     if (self) self->OnLoginResult(initResult);
@@ -52,7 +52,7 @@ void StartUp::LogIn() {
 void StartUp::OnLoginResult(bool initResult) {
   if (initResult) return LoadData();
   StopJob(LoadJob);  // It must not open the door for a player who is no longer let in.
-  SimulatorUI::Instance().InitPanel();
+  ui_->InitPanel();
   Offer("登录", [this] { LogIn(); });
 }
 
@@ -62,7 +62,7 @@ void StartUp::LoadData() {
 }
 
 Job StartUp::UpdateNetDataTask() {
-  SimulatorUI& ui = SimulatorUI::Instance();
+  SimulatorUI& ui = *ui_;
   DataController& controller = DataController::Instance();
 
   const auto loaded = std::make_shared<std::optional<bool>>();

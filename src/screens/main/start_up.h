@@ -37,4 +37,5 @@ class StartUp : public engine::Component {
   void Offer(const std::string& caption, std::function<void()> action);
 
   std::function<void()> onEnter_;
+  engine::Ref<SimulatorUI> ui_;
 };

@@ -48,6 +48,7 @@ View EnterButton(StartUp& startUp) {
 View StartUp::MakeView(SimulatorUI& ui) {
   constexpr float LogoBelowTop = 135, ButtonAboveBottom = 84, FailureAboveBottom = 216, ProgressAboveBottom = 204;
   StartUp& startUp = *ui.startUp;
+  startUp.ui_ = ui;
   const View logo = Art("logo").Named("Logo").Holding(Star({-250, 80}), Star({265, -20}));
   const View failure = Card(Label("", theme::Body.Centered().Colored(theme::Red).Literal()).As(startUp.FailureText));
   return Layers(FamilyPortrait(), logo.Pin(Align::Top, {0, -LogoBelowTop}),

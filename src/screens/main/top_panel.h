@@ -9,9 +9,6 @@ class SimulatorUI;
 // switch. Its node fills the screen, and a choice's effect plays on it.
 class TopPanelUI : public engine::Component {
  public:
-  // The width at the right of a top bar that the screen below leaves free.
-  static constexpr float ButtonsWidth = 2 * theme::TouchSize + theme::Gap;
-
   static kit::View MakeView(SimulatorUI& ui);
 
   engine::Ref<engine::Button> TopPanel_AudioButton;

@@ -13,6 +13,6 @@ View TopPanelUI::MakeView(SimulatorUI& ui) {
   return view.Holding(Row({.spacing = theme::SmallGap},
                           TalentBadge::OnDoor(BareIconButton("talent", panel.TopPanel_NaturalGiftButton, theme::Cream)),
                           BareIconButton("sound_on", panel.TopPanel_AudioButton, theme::Cream))
-                          .Size({ButtonsWidth, theme::BarHeight})
+                          .Size({ScreenShell::TopPanelWidth, theme::BarHeight})
                           .Pin(engine::Align::TopRight));
 }

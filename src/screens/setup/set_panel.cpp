@@ -1,12 +1,12 @@
 #include "screens/setup/set_panel.h"
 
 #include "framework/scene/transform_tools.h"
+#include "kit/dialogs/dialog_services.h"
 #include "levels/model/custom_event_data.h"
-#include "screens/main/panel_navigation.h"
-#include "screens/main/simulator_ui.h"
 #include "screens/setup/character_picker.h"
 #include "screens/setup/fight_records.h"
 #include "screens/setup/talent_picker.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 
 using namespace engine;
@@ -20,18 +20,16 @@ void SetPanelUI::OnCreate() {
 
 void SetPanelUI::InitGame(const ITransfer* lastTransfer) {
   const auto inherited = [&](int id) { return lastTransfer ? lastTransfer->TryGetProperty(id) : std::nullopt; };
-  SimulatorUI& ui = SimulatorUI::Instance();
-  ui.SetUIState(UIStateType::Set);
+  shell_->SetUIState(UIStateType::Set);
   _InitGame(inherited(RunningData::PlayerIdentity), inherited(RunningData::Sex), false, false);
 
   const FileData& save = DataController::Instance().FileData();
-  if (save.GameCount > 0 && !save.SteamTipped) ui.navigation->SetPanel_MsgButton_OnClick();
+  if (save.GameCount > 0 && !save.SteamTipped) OnNoticeDue();
 }
 
 void SetPanelUI::InitGame_EventFight(const EventData& eventData) {
-  SimulatorUI& ui = SimulatorUI::Instance();
-  ui.SetUIState(UIStateType::Set);
-  ui.AddUIState(UIStateType::EventFightSet);
+  shell_->SetUIState(UIStateType::Set);
+  shell_->AddUIState(UIStateType::EventFightSet);
   SetPanel_EventTitleText->SetText(eventData.EventStruct.Name);
 
   const int identity = eventData.EventTriggerParam.FirstTargetPropertyValue(RunningData::PlayerIdentity).value_or(0);
@@ -43,7 +41,7 @@ void SetPanelUI::InitGame_EventFight(const EventData& eventData) {
 }
 
 void SetPanelUI::InitGame_CustomFight(const FileData::CustomEventData& customEventData) {
-  SimulatorUI::Instance().SetUIState(UIStateType::CustomFightSet);
+  shell_->SetUIState(UIStateType::CustomFightSet);
   SetPanel_EventTitleText->SetText(customEventData.EventName);
 
   const auto& identities = DataController::Instance().Tables().PlayerIdentityDataDic;
@@ -58,7 +56,7 @@ void SetPanelUI::_InitGame(std::optional<int> playerIdentity, std::optional<int>
   DataController& controller = DataController::Instance();
   controller.InitGame();
   const std::shared_ptr<ITransfer> life = controller.runningData;
-  SimulatorUI::Instance().transfer = life;
+  shell_->transfer = life;
   if (playerIdentity) life->SetProperty(RunningData::PlayerIdentity, *playerIdentity);
   if (sex) life->SetProperty(RunningData::Sex, *sex);
 
@@ -70,7 +68,7 @@ void SetPanelUI::_InitGame(std::optional<int> playerIdentity, std::optional<int>
 
 void SetPanelUI::UpdateButtons() {
   const DataController& controller = DataController::Instance();
-  const UIStateType state = SimulatorUI::Instance().UIState();
+  const UIStateType state = shell_->UIState();
   const bool isFree = state == UIStateType::Set;
   SetPanel_RandomButton->GetNode().SetActive(isFree);
   SetPanel_EventListButton->GetNode().SetActive(isFree && controller.SetPanelEventFightButtonUnlockState());
@@ -82,20 +80,19 @@ void SetPanelUI::UpdateButtons() {
 }
 
 void SetPanelUI::SetPanel_RandomButton_OnClick() {
-  SimulatorUI::Instance().transfer->RandomPlayerIdentity();
+  shell_->transfer->RandomPlayerIdentity();
   character->UpdateIdentityAndSex(std::nullopt, std::nullopt);
   talents->RandomNaturalAction();
 }
 
 void SetPanelUI::SetPanel_EventReturnButton_OnClick() {
-  SimulatorUI& ui = SimulatorUI::Instance();
-  const UIStateType setUp = ui.UIState();
+  const UIStateType setUp = shell_->UIState();
   InitGame(nullptr);
-  ui.navigation->ReturnFrom(setUp);
+  OnReturned(setUp);
 }
 
 void SetPanelUI::SetPanel_StartGameButton_OnClick() {
-  const ITransfer& life = *SimulatorUI::Instance().transfer;
+  const ITransfer& life = *shell_->transfer;
   if (!life.NaturalGifts().empty() || life.TotalNaturalGiftCount() <= 0) return StartGame();
   NoSelectNaturalGiftTipUI->Ask([this](bool yes) {
     if (yes) StartGame();
@@ -103,10 +100,9 @@ void SetPanelUI::SetPanel_StartGameButton_OnClick() {
 }
 
 void SetPanelUI::StartGame() {
-  SimulatorUI& ui = SimulatorUI::Instance();
   const auto makeRecord = std::exchange(getStartGameFightRecordFunc_, nullptr);
-  if (!makeRecord) return ui.StartGameRunningTask({.Null = true});
-  if (auto record = makeRecord(*ui.transfer)) return ui.StartGameRunningTask(std::move(*record));
+  if (!makeRecord) return OnStartGame({.Null = true});
+  if (auto record = makeRecord(*shell_->transfer)) return OnStartGame(*record);
   InitGame(nullptr);
-  ui.ShowTip(FightRecords::UnreadableLevelTip);
+  shell_->dialogs->ShowTip(FightRecords::UnreadableLevelTip);
 }

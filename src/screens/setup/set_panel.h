@@ -4,19 +4,27 @@
 #include <optional>
 
 #include "kit/dialogs/msg_box.h"
+#include "screens/shell/ui_state.h"
 #include "sim/save/file_data.h"
 
 class CharacterPicker;
-class SimulatorUI;
+class ScreenShell;
 class TalentPicker;
 
 // Where the player makes a character before each life. There are three set-ups: a free life, one challenge event, and a
 // user-made level. Each makes a new running life, on which the two pickers work.
 class SetPanelUI : public engine::Component {
  public:
-  static kit::View MakeView(SimulatorUI& ui);
+  static kit::View MakeView(ScreenShell& shell, engine::Ref<SetPanelUI>& field);
   // The question before a start without talents. It lies over the top panel, so it is a view of its own.
-  static kit::View MakeNoTalentBox(SimulatorUI& ui);
+  static kit::View MakeNoTalentBox(ScreenShell& shell, SetPanelUI& panel);
+
+  // The start button's record, for the main screen to play.
+  engine::Event<const FileData::FightRecord&> OnStartGame;
+  // The player went back from a fixed set-up, whose state it passes, to a free one.
+  engine::Event<UIStateType> OnReturned;
+  // A free set-up after a life, while the store notice has never been closed.
+  engine::Event<> OnNoticeDue;
 
   engine::Ref<CharacterPicker> character;
   engine::Ref<TalentPicker> talents;
@@ -51,4 +59,5 @@ class SetPanelUI : public engine::Component {
 
   // Left by a fixed set-up for the start button. No record means that there is nothing to play.
   std::function<std::optional<FileData::FightRecord>(const ITransfer& life)> getStartGameFightRecordFunc_;
+  engine::Ref<ScreenShell> shell_;
 };

@@ -2,11 +2,10 @@
 #include "engine/ui/mask.h"
 #include "kit/controls/buttons.h"
 #include "kit/controls/frames.h"
-#include "screens/main/simulator_ui.h"
-#include "screens/main/top_panel.h"
 #include "screens/setup/character_picker.h"
 #include "screens/setup/set_panel.h"
 #include "screens/setup/talent_picker.h"
+#include "screens/shell/screen_shell.h"
 
 using namespace engine;
 using namespace kit;
@@ -16,7 +15,7 @@ namespace {
 constexpr float SectionGap = 12;
 
 View Bar(SetPanelUI& panel) {
-  constexpr float TopPanelRoom = TopPanelUI::ButtonsWidth - theme::Margin - theme::SmallGap;
+  constexpr float TopPanelRoom = ScreenShell::TopPanelWidth - theme::Margin - theme::SmallGap;
   const View title = Label("回家过年", theme::Title.Aligned(Align::Left).OneLine());
   return TopBar().Holding(BareIconButton("back", panel.SetPanel_EventReturnButton, theme::Cream),
                           Row({.padding = {theme::SmallGap, 0}}, title).Grow(),
@@ -66,21 +65,22 @@ View StartRow(SetPanelUI& panel) {
 
 }  // namespace
 
-View SetPanelUI::MakeView(SimulatorUI& ui) {
-  const View view = Paper().Named("SetPanel").As(ui.setPanel);
-  SetPanelUI& panel = *ui.setPanel;
+View SetPanelUI::MakeView(ScreenShell& shell, Ref<SetPanelUI>& field) {
+  const View view = Paper().Named("SetPanel").As(field);
+  SetPanelUI& panel = *field;
+  panel.shell_ = shell;
   const View randomButton = IconButton("dice", panel.SetPanel_RandomButton, theme::GoldButton);
   const View body = Column({.padding = {theme::Margin, 0, theme::Margin, theme::Gap}, .spacing = SectionGap},
                            Room(panel), Banner(panel), CharacterPicker::MakeView(panel.character, randomButton),
-                           TalentPicker::MakeView(panel.talents), StartRow(panel));
+                           TalentPicker::MakeView(panel.talents, shell), StartRow(panel));
   return view.Holding(body.Stretch({0, theme::BarHeight, 0, 0}), Bar(panel).DockTop());
 }
 
-View SetPanelUI::MakeNoTalentBox(SimulatorUI& ui) {
+View SetPanelUI::MakeNoTalentBox(ScreenShell& shell, SetPanelUI& panel) {
   return QuestionBox({.title = "空手上桌？",
                       .text = "你还一个天赋都没带。\n亲戚们可都是有备而来的。",
                       .yes = "就这样开始",
                       .no = "回去挑挑"},
-                     ui.setPanel->NoSelectNaturalGiftTipUI)
-      .As(ui.overlays.emplace_back());
+                     panel.NoSelectNaturalGiftTipUI)
+      .As(shell.overlays.emplace_back());
 }

@@ -5,8 +5,10 @@
 #include "data/language/multilingualism.h"
 #include "engine/core/log.h"
 #include "framework/tools/list_tools.h"
+#include "kit/dialogs/dialog_services.h"
 #include "screens/collections/talent_tile.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/dialogs/ad_gate.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 #include "sim/rules/lists.h"
 #include "sim/rules/saturate.h"
@@ -76,7 +78,7 @@ void TalentPicker::SetPanel_AddNaturalGiftButton_OnClick() {
   const auto reward = [self = Ref(this)](int result) {
     if (result == AdWatched) self->AddSlot();
   };
-  SimulatorUI::Instance().LookAd(AdPosition::AddTalent, reward, false);
+  shell_->adGate->LookAd(AdPosition::AddTalent, reward, false);
 }
 
 void TalentPicker::SetPanel_ChangeNaturalGiftButton_OnClick() {
@@ -89,7 +91,7 @@ void TalentPicker::SetPanel_ChangeNaturalGiftButton_OnClick() {
     self->RenewOffer();
     LogInfo("看广告随机天赋");
   };
-  SimulatorUI::Instance().LookAd(AdPosition::ChangeTalents, reward, false);
+  shell_->adGate->LookAd(AdPosition::ChangeTalents, reward, false);
 }
 
 bool TalentPicker::IsSettingUp() const { return life_->GameState == ITransfer::GameStateType::Init; }
@@ -123,7 +125,7 @@ void TalentPicker::Toggle(SelectStateButton& tile) {
     for (SelectStateButton* rival : rivals) {
       rival->SetState(false);
       if (!tellsRivals_) continue;
-      SimulatorUI::Instance().ShowTip(
+      shell_->dialogs->ShowTip(
           fmt::format("“{}”和“{}”不能同时带，\n已放下“{}”", nameOf(*rival), nameOf(tile), nameOf(*rival)));
     }
   }

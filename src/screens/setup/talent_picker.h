@@ -7,13 +7,14 @@
 
 class ITransfer;
 class NaturalGiftData;
+class ScreenShell;
 
 // The part of the set panel that offers talents and fills the slots of the life being set up. When the slots are full,
 // a new choice pushes out the oldest. A larger offer with another slot, and new offers beyond the free ones, cost an
 // ad.
 class TalentPicker : public engine::Component {
  public:
-  static kit::View MakeView(engine::Ref<TalentPicker>& picker);
+  static kit::View MakeView(engine::Ref<TalentPicker>& picker, ScreenShell& shell);
 
   engine::Ref<engine::Node> SlotsLeftObj;  // The count with the words around it.
   engine::Ref<engine::Text> SetPanel_CanSelectNaturalGiftCount;
@@ -56,6 +57,7 @@ class TalentPicker : public engine::Component {
   void UpdateCanSelectNaturalGiftCount();
   void UpdateNaturalGiftFixProperty();
 
+  engine::Ref<ScreenShell> shell_;
   std::shared_ptr<ITransfer> life_;
   std::vector<engine::Ref<SelectStateButton>> offer_;
   std::vector<int> cacheTagIds_;  // The chosen talents, oldest first.

@@ -47,10 +47,11 @@ View OfferButtons(TalentPicker& picker) {
 
 }  // namespace
 
-View TalentPicker::MakeView(Ref<TalentPicker>& field) {
+View TalentPicker::MakeView(Ref<TalentPicker>& field, ScreenShell& shell) {
   constexpr float ExplanHeight = 80;  // Two lines, whatever it says.
   const View card = Card({.padding = theme::CardPadding, .spacing = RowGap}).As(field);
   TalentPicker& picker = *field;
+  picker.shell_ = shell;
   const theme::TextLook explan =
       theme::Note.Centered().Balanced().Varied(&TextStyle::shrinkTo, theme::Detail.style.size);
   return card.Holding(Header(picker), TalentTile::MakeView(picker.SetPanel_NaturalGiftItemButtonTemplate).Hidden(),

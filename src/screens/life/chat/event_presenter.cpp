@@ -5,7 +5,7 @@
 #include "screens/life/chat/choices.h"
 #include "screens/life/chat/skip_button.h"
 #include "screens/life/chat/talk_panel.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 
 using namespace engine;
@@ -65,7 +65,7 @@ Job EventPresenter::ShowEventTask(const EventData* eventData, bool selfCustomEve
   const std::span<const EventData::Ask> choices = eventData->AskCollection();
   ask = choices.size() == 1 ? &choices.front() : nullptr;
   if (choices.size() > 1) co_await AwaitChoice(eventData, selfCustomEvent, known);
-  if (ask) Choices::Take(*ask);
+  if (ask) Choices::Take(*shell, *ask);
   co_await NextFrame();
 }
 
@@ -88,10 +88,10 @@ Job EventPresenter::AwaitPlayersLine(std::string caption, std::string text, bool
     bubble = waiting;
     AskItemUI& button = choicePanel->AddButton();
     button.SetClicksAloud();
-    button.Set(caption, SimulatorUI::Instance().transfer);
+    button.Set(caption, shell->transfer);
     button.OnClick.Subscribe([clicked] { *clicked = true; });
   };
-  co_await SimulatorUI::Instance().ShowEventAskProgressTask(addButton, [&] { return *clicked; });
+  co_await choicePanel->ShowEventAskProgressTask(addButton, [&] { return *clicked; });
 
   bubble->SetText(text, SpeedFunc(known));
   talkPanel->SetTalkPanelDown(0);
@@ -104,10 +104,11 @@ Job EventPresenter::AwaitChoice(const EventData* eventData, bool selfCustomEvent
   const auto addButtons = [&](TalkItemUI& waiting) {
     bubble = waiting;
     for (const EventData::Ask& choice : eventData->AskCollection()) {
-      Choices::Offer(choicePanel->AddButton(), choice, selfCustomEvent, [clicked, &choice] { *clicked = &choice; });
+      Choices::Offer(*shell, choicePanel->AddButton(), choice, selfCustomEvent,
+                     [clicked, &choice] { *clicked = &choice; });
     }
   };
-  co_await SimulatorUI::Instance().ShowEventAskProgressTask(addButtons, [&] { return *clicked != nullptr; });
+  co_await choicePanel->ShowEventAskProgressTask(addButtons, [&] { return *clicked != nullptr; });
 
   ask = *clicked;
   talkPanel->SetTalkPanelDown(0);

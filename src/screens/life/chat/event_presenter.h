@@ -7,6 +7,7 @@
 #include "sim/records/event_data.h"
 
 class ChoicePanel;
+class ScreenShell;
 class SkipButtonUI;
 class TalkPanel;
 struct NarrationData;
@@ -18,6 +19,7 @@ class EventPresenter : public engine::Component {
   engine::Ref<TalkPanel> talkPanel;
   engine::Ref<ChoicePanel> choicePanel;
   engine::Ref<SkipButtonUI> skipButton;
+  engine::Ref<ScreenShell> shell;
 
   bool PassEventAddSpeedState = true;  // Fast-forward. It hurries narrations, and events that were passed before.
   float PassEventAddSpeedRate = 10;

@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "screens/dialogs/ad_gate.h"
 #include "screens/life/stage/relative_template.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 #include "ui_anim/tween/shortcuts.h"
 
@@ -52,8 +53,7 @@ void RedFlowerUI::StopFade() {
 }
 
 void RedFlowerUI::OnClick() {
-  SimulatorUI& ui = SimulatorUI::Instance();
-  if (ui.transfer->GameState != ITransfer::GameStateType::Play) return;
+  if (shell_->transfer->GameState != ITransfer::GameStateType::Play) return;
   if (DataController::Instance().UseRedFlower(1)) return UseRedFlower();
 
   const auto reward = [button = Ref<RedFlowerUI>(this)](int result) {
@@ -61,7 +61,7 @@ void RedFlowerUI::OnClick() {
     DataController::Instance().GetRedFlower(1);
     if (button) button->UpdateCount();
   };
-  ui.LookAd(AdPosition::RedFlower, reward, false);
+  shell_->adGate->LookAd(AdPosition::RedFlower, reward, false);
 }
 
 void RedFlowerUI::UseRedFlower() {

@@ -8,11 +8,12 @@
 #include "ui_anim/tween/tweener.h"
 
 class RelativeTemplateUI;
+class ScreenShell;
 
 // The button that throws one of the player's red flowers at the relative's gauge. With none left it earns one by an ad.
 class RedFlowerUI : public engine::Component {
  public:
-  static kit::View MakeView();
+  static kit::View MakeView(ScreenShell& shell);
 
   engine::Ref<engine::Button> RedFlowerButton;
   engine::Ref<engine::AlphaGroup> Group;
@@ -36,6 +37,7 @@ class RedFlowerUI : public engine::Component {
   void SetClickable(bool clickable);
   void StopFade();
 
+  engine::Ref<ScreenShell> shell_;
   engine::Ref<RelativeTemplateUI> portrait_;
   int fixValue_ = 0;
   std::shared_ptr<Corvane::Tween::Tweener<>> fade_;

@@ -24,11 +24,12 @@ View AdBadge() {
 
 }  // namespace
 
-View RedFlowerUI::MakeView() {
+View RedFlowerUI::MakeView(ScreenShell& shell) {
   constexpr Vec2 Size{132, 144};
   constexpr float FlowerSize = 80;
   const View face = Column({.padding = {theme::SmallGap, 10, theme::SmallGap, 14}, .spacing = 0}).Named("RedFlower");
   RedFlowerUI& flower = face.Component<RedFlowerUI>();
+  flower.shell_ = shell;
   face.Backed(theme::PlainButton.sprite)
       .Size(Size)
       .As(flower.Group)

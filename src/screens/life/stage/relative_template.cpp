@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kit/look/copies.h"
-#include "screens/main/simulator_ui.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
 #include "sim/life/life_course.h"
 #include "sim/rules/saturate.h"
@@ -93,7 +93,7 @@ void RelativeTemplateUI::RedFlowerFixProperty(int fixPropertyValue, const Image&
   constexpr float Swing = 1.2F;                 // World units to the right of the straight line.
   constexpr Vec3 BurstScale{1.5F};
 
-  Image& image = Instantiate(redFlowerIconImage, SimulatorUI::Instance().GamePanelObj.Get());
+  Image& image = Instantiate(redFlowerIconImage, shell->GamePanelObj.Get());
   Node& flower = image.GetNode();
   const Vec3 start = redFlowerIconImage.GetNode().WorldPosition();
   const Vec3 target = RelativeValueIconImage->GetNode().WorldPosition();

@@ -11,6 +11,7 @@
 namespace engine {
 class ObjectTemplate;
 }
+class ScreenShell;
 
 // The relative's portrait, with a gauge that follows one property of the life. The relative starts only where the
 // view binds `Shake`, when they are poked; a falling gauge only empties hearts. A portrait that is destroyed stops
@@ -30,6 +31,7 @@ class RelativeTemplateUI : public engine::Component {
   RelativeValueType ValueType = RelativeValueType::None;
   std::shared_ptr<ITransfer> Transfer;
   std::vector<engine::Ref<RelativeTemplateHeartUI>> HeartUIList;
+  engine::Ref<ScreenShell> shell;  // Over whose game panel a red flower flies.
 
   // Builds the gauge anew for that property of `transfer`.
   void Load(RelativeValueType relativeValueType, std::shared_ptr<ITransfer> transfer);

@@ -17,6 +17,7 @@ void Stage::Seat(const RelativeIdentityData* relative) {
   const auto art = ABLoader::Instance().GetAsset<ObjectTemplate>(relative->RelativeIdentityStruct.Template,
                                                                  AssetBundleType::EnemyTemplate);
   if (art) RelativeTemplateUI::MakeView(*art).As(portrait).Into(*EnemyTemplateParent);
+  if (portrait) portrait->shell = shell;
 }
 
 void Stage::BindGauge(const LifeCourse::Gauge& gauge, std::shared_ptr<ITransfer> life) {

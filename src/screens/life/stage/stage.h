@@ -8,6 +8,7 @@
 class ITransfer;
 class RedFlowerUI;
 class RelativeTemplateUI;
+class ScreenShell;
 struct RelativeIdentityData;
 
 // The living room above the chat: the relative behind the tea table, with their gauge and the red flower beside them.
@@ -15,11 +16,12 @@ class Stage : public engine::Component {
  public:
   static constexpr float Height = 370;
 
-  static kit::View MakeView();
+  static kit::View MakeView(ScreenShell& shell);
 
   engine::Ref<engine::Node> EnemyTemplateParent;
   engine::Ref<RedFlowerUI> redFlower;
   engine::Ref<RelativeTemplateUI> portrait;  // Gone while nobody is seated.
+  engine::Ref<ScreenShell> shell;
 
   // Once for each life. The sofa stays empty without a relative, or without their portrait.
   void Seat(const RelativeIdentityData* relative);

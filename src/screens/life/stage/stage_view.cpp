@@ -18,11 +18,12 @@ View PortraitPlace() {
 
 }  // namespace
 
-View Stage::MakeView() {
+View Stage::MakeView(ScreenShell& shell) {
   constexpr Vec2 FlowerPlace{-40, -96};
   const View view = View().Named("Stage").Height(Height).With<Mask>();
   Stage& stage = view.Component<Stage>();
+  stage.shell = shell;
   return view.Holding(Art("stage").Pin(Align::Top), PortraitPlace().As(stage.EnemyTemplateParent),
                       Art("table").Pin(Align::Bottom),
-                      RedFlowerUI::MakeView().As(stage.redFlower).Pin(Align::TopRight, FlowerPlace).Hidden());
+                      RedFlowerUI::MakeView(shell).As(stage.redFlower).Pin(Align::TopRight, FlowerPlace).Hidden());
 }

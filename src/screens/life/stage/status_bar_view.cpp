@@ -1,7 +1,7 @@
 #include "engine/ui/shadow.h"
 #include "kit/controls/frames.h"
 #include "screens/life/stage/status_bar.h"
-#include "screens/main/top_panel.h"
+#include "screens/shell/screen_shell.h"
 #include "sim/life/running_data.h"
 
 using namespace engine;
@@ -46,5 +46,5 @@ View StatusBar::MakeView() {
                       StatChip::MakeView(RunningData::Mood, "心情", "mood").As(bar.chips[0]),
                       StatChip::MakeView(RunningData::NB, "社牛", "social").As(bar.chips[1]),
                       StatChip::MakeView(RunningData::Money, "财富", "wealth").As(bar.chips[2]),
-                      View().Width(TopPanelUI::ButtonsWidth - theme::Margin));
+                      View().Width(ScreenShell::TopPanelWidth - theme::Margin));
 }
