@@ -316,6 +316,11 @@ TEST_F(InputFieldTest, MovesSelectsAndDeletesByTheCharacterThatAPlayerSees) {
     Type("|");
     EXPECT_EQ(field.GetText(), "a" + x + "|b");
   }
+  field.SetText("a\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466e\u0301b");
+  PressKey(Key::Home);
+  PressKey(Key::Right);
+  PressWithShift(Key::Right);
+  Snapshot("field_family_selected");
 }
 
 // However the pointer meets a character, the caret goes before or after it.
