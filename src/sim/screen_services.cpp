@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/utf.h"
+#include "engine/text/graphemes.h"
 
 namespace {
 
@@ -17,6 +17,6 @@ void ShowNext(const std::shared_ptr<ShowSteps>& waiting) {
 
 }  // namespace
 
-void ScreenServices::ShowServerTip(std::string_view words) { ShowTip(engine::Utf16Prefix(words, MaxTipLength)); }
+void ScreenServices::ShowServerTip(std::string_view words) { ShowTip(engine::GraphemePrefix(words, MaxTipLength)); }
 
 void ShowInTurn(ShowSteps steps) { ShowNext(std::make_shared<ShowSteps>(std::move(steps))); }

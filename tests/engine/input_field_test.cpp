@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/core/utf.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas.h"
@@ -263,33 +265,169 @@ TEST_F(InputFieldTest, HandsTheInputMethodTheLinesOfTheComposition) {
   }
 }
 
-// The input method takes the keys that it has a use for while it composes and passes on the others, which act as in a
-// desktop text box: a paste goes in before the composition and leaves it open; a key that selects or moves the caret
-// first takes the composition in as typed.
-TEST_F(InputFieldTest, ActsOnTheKeysThatTheInputMethodPassesOn) {
-  Input::Instance().SetClipboard("对面");
-  TypeInto(field, "一二");
-  Compose("茶几");
-  InOneFrame({KeyDown(SDLK_v, KMOD_LCTRL)});
-  EXPECT_EQ(field.Label().GetText(), "一二对面茶几");
-  EXPECT_EQ(field.GetText(), "一二对面");
-  Type("茶几");
-  EXPECT_EQ(field.GetText(), "一二对面茶几");
+// Characters as a player sees them, each made of several code points, and a Chinese one for comparison.
+struct Sequence {
+  const char* name;
+  std::string text;
+};
+const Sequence Sequences[] = {
+    {"family", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"},
+    {"keycap", "1\uFE0F\u20E3"},
+    {"flag", "\U0001F1E8\U0001F1F3"},
+    {"skin tone", "\U0001F44D\U0001F3FD"},
+    {"accent", "e\u0301"},
+    {"emoji style", "\u2764\uFE0F"},
+    {"jamo", "\u1100\u1161\u11A8"},
+    {"tag flag", "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"},
+    {"Chinese", "茶"},
+};
 
-  Compose("茶");
-  InOneFrame({KeyDown(SDLK_a, KMOD_LCTRL)});
-  EXPECT_EQ(field.GetText(), "一二对面茶几茶");
-  Type("三");
-  EXPECT_EQ(field.GetText(), "三");
+// With "a", the character and "b" in the field, every key that moves, selects or deletes takes the character whole, as
+// GTK 3's entry does on the same desktop. There Backspace removes only the last jamo of a syllable and the last tag of
+// a tag flag, which leaves a flag that no font can draw; the field takes those whole too.
+TEST_F(InputFieldTest, MovesSelectsAndDeletesByTheCharacterThatAPlayerSees) {
+  field.Focus();
+  for (const auto& [name, x] : Sequences) {
+    SCOPED_TRACE(name);
+    const std::string text = "a" + x + "b";
+    std::vector<std::string> results;
+    const auto act = [&](std::initializer_list<KeyInput> keys) {
+      field.SetText(text);
+      for (const KeyInput& key : keys) Deliver(key);
+      Type("|");
+      results.push_back(field.GetText());
+    };
+    act({{Key::End}, {Key::Left}, {Key::Left}});
+    act({{Key::End}, {Key::Left}, {Key::Backspace}});
+    act({{Key::Home}, {Key::Right}, {Key::Delete}});
+    act({{Key::End}, {Key::Left}, {.key = Key::Left, .shift = true}});
+    act({{Key::Home}, {Key::Right}, {.key = Key::Right, .shift = true}});
+    act({{Key::Home}, {Key::Right}, {Key::Right}});
+    EXPECT_THAT(results, ElementsAre("a|" + x + "b", "a|b", "a|b", "a|b", "a|b", "a" + x + "|b"));
 
-  Compose("茶几");
-  InOneFrame({KeyDown(SDLK_LEFT, KMOD_LSHIFT)});
-  Type("面");
-  EXPECT_EQ(field.GetText(), "三茶面");
-  Compose("茶");
-  InOneFrame({KeyDown(SDLK_BACKSPACE)});
-  EXPECT_EQ(field.GetText(), "三茶面");
-  EXPECT_EQ(field.Label().GetText(), "三茶面");
+    // A paste goes in whole, and the caret after it.
+    field.SetText("ab");
+    PressKey(Key::Home);
+    PressKey(Key::Right);
+    Input::Instance().SetClipboard(x);
+    PressWithControl(Key::V);
+    PressKey(Key::Backspace);
+    PressWithControl(Key::V);
+    Type("|");
+    EXPECT_EQ(field.GetText(), "a" + x + "|b");
+  }
+  field.SetText("a\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466e\u0301b");
+  PressKey(Key::Home);
+  PressKey(Key::Right);
+  PressWithShift(Key::Right);
+  Snapshot("field_family_selected");
+}
+
+// However the pointer meets a character, the caret goes before or after it.
+TEST_F(InputFieldTest, PutsTheCaretBetweenCharactersWhereverItIsClicked) {
+  for (const auto& [name, x] : Sequences) {
+    SCOPED_TRACE(name);
+    const std::string text = "a" + x + x + "b";
+    TypeInto(field, text);
+    const Rect area = Screen::AreaOf(field.GetNode());
+    for (float pointer = area.x; pointer < area.Max().x; pointer += 3) {
+      ClickAt({pointer, area.Center().y});
+      Type("|");
+      const std::string typed = field.GetText();
+      EXPECT_THAT(typed, testing::AnyOf("|" + text, "a|" + x + x + "b", "a" + x + "|" + x + "b", "a" + x + x + "|b",
+                                        text + "|"))
+          << pointer;
+      field.SetText(text);
+    }
+  }
+}
+
+// A limit keeps out all of a character that would cross it, whichever way it comes: typed, committed by the input
+// method, pasted, set by the game, or left by a composition when the player clicks elsewhere. At 20 units the editor's
+// name field so takes 19 units and a thumb with a skin tone as the 19 units alone. GTK 3's entry counts its limit in
+// code points and cuts within a character; the field does not.
+TEST_F(InputFieldTest, KeepsOutAllOfACharacterThatCrossesTheLimit) {
+  InputField& other = AddField(150);
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> ways = {
+      {"commit", [&](const std::string& x) { Type("a" + x); }},
+      {"commit at a full field", [&](const std::string& x) { Type("a"), Compose("ce"), Type(x); }},
+      {"paste",
+       [&](const std::string& x) {
+         Input::Instance().SetClipboard("a" + x);
+         PressWithControl(Key::V);
+       }},
+      {"set", [&](const std::string& x) { field.SetText("a" + x); }},
+      {"composition left behind", [&](const std::string& x) { Type("a"), Compose(x), Click(other); }},
+  };
+  for (const auto& [name, x] : Sequences) {
+    const std::size_t units = Utf16Length(x);
+    for (const auto& [way, put] : ways) {
+      for (std::size_t limit = 1; limit <= units + 1; ++limit) {
+        SCOPED_TRACE(fmt::format("{} {} limit {}", name, way, limit));
+        field.SetCharacterLimit(0);
+        TypeInto(field, "");
+        field.SetCharacterLimit(static_cast<int>(limit));
+        put(x);
+        EXPECT_EQ(field.GetText(), limit > units ? "a" + x : "a");
+      }
+    }
+  }
+
+  field.SetCharacterLimit(20);
+  TypeInto(field, std::string(18, 'a') + "\U0001F44D\U0001F3FD");
+  EXPECT_EQ(field.GetText(), std::string(18, 'a'));
+  // A mark that would join the last letter of a full field is refused with its letter; what was there stays.
+  TypeInto(field, std::string(20, 'e'));
+  Type("\u0301");
+  EXPECT_EQ(field.GetText(), std::string(20, 'e'));
+  PressKey(Key::Backspace);
+  Type("\u0301");
+  EXPECT_EQ(field.GetText(), std::string(19, 'e') + "\u0301");
+}
+
+// The input method takes the keys that it has a use for while it composes (with fcitx5 pinyin: the arrows, Home, End,
+// Backspace, Delete, Ctrl+X and Ctrl+C act on the pinyin) and passes on the others: Ctrl+A, Ctrl+V, Shift with Left,
+// Right or Home, Ctrl with Home or End. Those act as in GTK 3's entry beside the game: the composition, shown with the
+// space between syllables that the player never typed, is dropped, and the key acts on the text as it was. Enter and
+// Escape are the input method's: it commits the letters as they were typed, or drops them.
+TEST_F(InputFieldTest, DropsTheCompositionBeforeAKeyThatTheInputMethodPassesOn) {
+  struct Case {
+    std::vector<SDL_Event> events;
+    std::string text;  // With the caret at "|", or the selection between "[" and "]".
+  };
+  const std::vector<Case> cases = {
+      {{KeyDown(SDLK_a, KMOD_LCTRL)}, "[前后]"},
+      {{KeyDown(SDLK_LEFT, KMOD_LSHIFT)}, "[前]后"},
+      {{KeyDown(SDLK_RIGHT, KMOD_LSHIFT)}, "前[后]"},
+      {{KeyDown(SDLK_v, KMOD_LCTRL)}, "前剪贴|后"},
+      {{KeyDown(SDLK_HOME, KMOD_LCTRL)}, "|前后"},
+      {{KeyDown(SDLK_END, KMOD_LCTRL | KMOD_LSHIFT)}, "前[后]"},
+      {{KeyDown(SDLK_HOME, KMOD_LSHIFT)}, "[前]后"},
+      {{KeyDown(SDLK_END, KMOD_LCTRL)}, "前后|"},
+      {{KeyDown(SDLK_ESCAPE), CompositionEnds()}, "前|后"},
+      {{KeyDown(SDLK_RETURN), Committed("ceshi"), CompositionEnds()}, "前ceshi|后"},
+  };
+  for (const auto& [events, expected] : cases) {
+    Input::Instance().SetClipboard("剪贴");
+    TypeInto(field, "前后");
+    PressKey(Key::Left);
+    Compose("ce shi");
+    heard.clear();
+    InOneFrame(events);
+    Step();
+    EXPECT_TRUE(field.HasFocus());
+    EXPECT_EQ(field.Label().GetText(), field.GetText());
+    // What the key left, marked: a caret shows as "|" typed there, a selection as the brackets typed around it.
+    const std::string before = field.GetText();
+    if (expected.find('[') == std::string::npos) {
+      Type("|");
+    } else {
+      PressWithControl(Key::C);
+      Type("[" + Input::Instance().Clipboard() + "]");
+    }
+    EXPECT_EQ(field.GetText(), expected) << expected;
+    EXPECT_EQ(std::ranges::count(heard, before), before == "前后" ? 0 : 1) << expected;
+  }
 }
 
 // SDL queues what the input method commits after the keys of the same frame, also those pressed after the commit:

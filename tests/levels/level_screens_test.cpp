@@ -159,6 +159,15 @@ TEST_F(LevelEditorTest, AFullLevelTakesNothingMore) {
   Retype(*page.AskItemUIs[0]->Item->SelfButton, Repeated("字", 16));
   EXPECT_EQ(page.EventData->Questions()[0].key, Repeated("字", 60));
   EXPECT_EQ(page.EventData->AskCollection()[0].AskTitle, Repeated("字", 15));
+  // A character that would cross a limit stays out whole: no lone half of a flag, no thumb without its skin tone.
+  Retype(*page.TalkItemUIs[0]->EditButton, Repeated("字", 58) + "\U0001F1E8\U0001F1F3");
+  Retype(*page.AskItemUIs[0]->Item->SelfButton, Repeated("字", 14) + "e\u0301");
+  Fill(*Editor().CustomEventNameInputField, Repeated("字", 17) + "a\U0001F44D\U0001F3FD");
+  Fill(*page.EventNameText, Repeated("字", 10) + "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+  EXPECT_EQ(page.EventData->Questions()[0].key, Repeated("字", 58));
+  EXPECT_EQ(page.EventData->AskCollection()[0].AskTitle, Repeated("字", 14));
+  EXPECT_EQ(Editor().CustomEventData->EventName, Repeated("字", 17) + "a");
+  EXPECT_EQ(page.EventData->EventStruct.Name, Repeated("字", 10));
   Tap(*page.AskItemUIs[0]->TalentDropdown);
   Snapshot("editor_full_dropdown");
 }

@@ -77,7 +77,7 @@ class Input {
   // leave clear: the line of its caret, and of what is being composed. It gives the keyboard back with nothing.
   void SetTextEntry(std::optional<Rect> area);
   std::optional<Rect> TextEntry() const { return entry_; }
-  // Tells the input method to drop what it is composing, once the field has taken that in by itself.
+  // Tells the input method to drop what it is composing, once the field has taken that in or dropped it by itself.
   void ForgetComposition();
 
   std::string Clipboard() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/utf.h"
+#include "engine/text/graphemes.h"
 
 namespace engine {
 
@@ -17,13 +18,21 @@ void EditBuffer::Assign(std::u16string_view text) {
 void EditBuffer::Insert(std::u16string_view text) {
   std::u16string before = units_.substr(0, SelectionBegin());
   const std::u16string after = units_.substr(SelectionEnd());
-  for (const char16_t unit : text) {
-    const std::size_t needed = before.size() + after.size() + (IsHighSurrogate(unit) ? 2 : 1);
-    if (rules.limit > 0 && needed > static_cast<std::size_t>(rules.limit)) break;
-    if (Allows(unit, before, after)) before += unit;
+  const std::size_t kept = before.size();
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    NextCodePoint(text, i);
+    if (Allows(text[start], before, after)) before.append(text.substr(start, i - start));
+  }
+  // Past the limit goes all of a character that it cuts: a family, flag or accented letter is never left in pieces. A
+  // mark that would join the last character kept is refused with it; what was there before is never taken away.
+  if (rules.limit > 0) {
+    const std::size_t limit = static_cast<std::size_t>(rules.limit);
+    const std::size_t fits = limit > after.size() ? GraphemePrefixLength(before, limit - after.size()) : 0;
+    before.resize(std::max(kept, fits));
   }
   // A refused key must not wipe out the selection.
-  if (before.size() == SelectionBegin()) return;
+  if (before.size() == kept) return;
   units_ = before + after;
   MoveCaret(before.size());
 }
@@ -42,13 +51,9 @@ void EditBuffer::EraseTo(std::size_t place) {
   MoveCaret(SelectionBegin());
 }
 
-std::size_t EditBuffer::BeforeCaret() const { return caret_ > 0 ? Snapped(caret_ - 1) : 0; }
+std::size_t EditBuffer::BeforeCaret() const { return PreviousGrapheme(units_, caret_); }
 
-std::size_t EditBuffer::AfterCaret() const {
-  std::size_t place = caret_;
-  if (place < units_.size()) NextCodePoint(units_, place);
-  return place;
-}
+std::size_t EditBuffer::AfterCaret() const { return NextGrapheme(units_, caret_); }
 
 void EditBuffer::MoveCaret(std::size_t place, bool selecting) {
   caret_ = Snapped(place);
@@ -63,9 +68,6 @@ std::u16string_view EditBuffer::Selection() const {
   return std::u16string_view(units_).substr(SelectionBegin(), SelectionEnd() - SelectionBegin());
 }
 
-std::size_t EditBuffer::Snapped(std::size_t place) const {
-  if (place >= units_.size()) return units_.size();
-  return place > 0 && IsLowSurrogate(units_[place]) ? place - 1 : place;
-}
+std::size_t EditBuffer::Snapped(std::size_t place) const { return SnappedToGrapheme(units_, place); }
 
 }  // namespace engine

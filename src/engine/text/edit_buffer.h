@@ -5,10 +5,12 @@
 
 namespace engine {
 
-// A text being edited, with its caret and selection. Places are UTF-16 units and never split a surrogate pair.
+// A text being edited, with its caret and selection. Places are UTF-16 units and always lie between two characters
+// as a player sees them (see graphemes.h), so that a caret, a deletion, a selection or a limit never splits one.
 class EditBuffer {
  public:
-  // What may be put in. Anything else is dropped, and so is what comes after the limit.
+  // What may be put in. Anything else is dropped, and so is what comes after the limit, from the first character that
+  // does not fit whole.
   struct Rules {
     int limit = 0;  // 0 or less: none.
     bool integer = false;

@@ -4,6 +4,7 @@
 
 #include "data/language/multilingualism.h"
 #include "engine/core/utf.h"
+#include "engine/text/graphemes.h"
 #include "kit/sound/click_button_play_on_shot_sound.h"
 #include "sim/data_controller.h"
 
@@ -20,7 +21,7 @@ void AskItemUI::SetTextWithEllipsis(Text& text, const std::string& content) {
   SettleLayout();  // A new button has no width yet.
   const std::size_t visible = text.LayOut(content).VisibleCount();
   const bool cut = visible > 0 && visible < Utf16Length(content);
-  text.SetText(cut ? Utf16Prefix(content, visible - 1) + "…" : content);
+  text.SetText(cut ? GraphemePrefix(content, visible - 1) + "…" : content);
 }
 
 void AskItemUI::Set(const EventData::Ask& ask, std::shared_ptr<ITransfer> transfer) {

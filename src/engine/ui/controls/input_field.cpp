@@ -13,7 +13,7 @@ namespace {
 constexpr double BlinkSeconds = 1.06;
 constexpr float FarAway = std::numeric_limits<float>::max();
 
-// Whether a key moves the caret or changes the text.
+// Whether a key moves the caret, selects or changes the text.
 bool ActsOnText(const KeyInput& input) {
   switch (input.key) {
     case Key::Left:
@@ -26,6 +26,7 @@ bool ActsOnText(const KeyInput& input) {
     case Key::Delete:
     case Key::Enter: return true;
     case Key::A:
+    case Key::V:
     case Key::X: return input.control;
     default: return false;
   }
@@ -171,8 +172,8 @@ void InputField::Compose(const CompositionInput& input) {
   }
 }
 
-void InputField::TakeComposition() {
-  buffer_.Insert(std::exchange(composition_, {}));
+void InputField::DropComposition() {
+  composition_.clear();
   compositionCaret_ = 0;
   Input::Instance().ForgetComposition();
 }
@@ -184,9 +185,11 @@ void InputField::EndEdit(Key key) {
 }
 
 void InputField::Edit(const KeyInput& input) {
-  // A key that the input method passed on while it composed acts as in any desktop text box: one that moves the caret
-  // or changes the text first takes in what was composed, as if it had been typed; a paste goes in before it.
-  if (!composition_.empty() && ActsOnText(input)) TakeComposition();
+  // A key that the input method passed on while it composed acts as in any desktop text box: one that moves the caret,
+  // selects, pastes or changes the text ends the composition without a commit. What was composed is dropped, since it
+  // is the input method's display (pinyin with the spaces that it puts between syllables), not what the player typed;
+  // the input method is told to forget it too, and then the key acts on the text as it was.
+  if (!composition_.empty() && ActsOnText(input)) DropComposition();
   if (const std::optional<std::size_t> place = Destination(input)) {
     buffer_.MoveCaret(*place, input.shift);
   } else if (input.key == Key::Backspace) {

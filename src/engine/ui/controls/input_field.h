@@ -54,7 +54,7 @@ class InputField : public Control {
 
   FieldView& View();
   void Compose(const CompositionInput& input);
-  void TakeComposition();
+  void DropComposition();
   void EndEdit(Key key);
   void Edit(const KeyInput& input);
   void RunShortcut(Key key);
