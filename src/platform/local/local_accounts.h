@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/io/data_file.h"
 #include "platform/accounts.h"
 #include "platform/local/script.h"
 
@@ -16,12 +17,11 @@ class LocalAccounts final : public Accounts, private engine::Object {
  public:
   LocalAccounts(std::filesystem::path file, const Script& script) : file_(std::move(file)), script_(script) {}
 
+  const std::filesystem::path& File() const { return file_.Path(); }
+
   engine::Task<std::optional<User>> CurrentUser() override;
   engine::Task<User> Login() override;
   engine::Task<> Logout() override;
-
-  // With where a file that could not be read was kept, as the new account takes its place.
-  engine::Event<const std::filesystem::path&> OnSetAside;
 
  private:
   struct Stored {
@@ -32,7 +32,7 @@ class LocalAccounts final : public Accounts, private engine::Object {
   Stored& Account();
   void SetLoggedIn(bool loggedIn);
 
-  std::filesystem::path file_;
+  engine::DataFile file_;
   const Script& script_;
   std::optional<Stored> account_;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/io/data_file.h"
 #include "platform/achievements.h"
 #include "platform/local/script.h"
 
@@ -30,17 +31,15 @@ class LocalAchievements final : public Achievements, private engine::Object {
 
   // With the display id, once per achievement: the moment at which a real platform shows its own banner.
   engine::Event<const std::string&> OnReached;
-  // With where a file that could not be read was kept, as the list begins anew.
-  engine::Event<const std::filesystem::path&> OnSetAside;
 
  private:
   void Merge(const Achievement& report);
   void Announce(std::optional<Achievement> entry, std::optional<Error> error);
   void Read();
-  bool Write(const std::vector<Achievement>& entries) const;
+  bool Write(const std::vector<Achievement>& entries);
   engine::Task<> WriteWhenThereIsRoom();
 
-  std::filesystem::path file_;
+  engine::DataFile file_;
   const Script& script_;
   std::weak_ptr<AchievementListener> listener_;
   std::vector<Achievement> entries_;
