@@ -6,7 +6,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/utf.h"
-#include "engine/io/files.h"
 
 namespace engine {
 

@@ -12,12 +12,11 @@
 
 namespace platform {
 
-// The one account of this data folder. It is made at the first login and keeps its id from then on, across logouts.
+// The one account of this data folder. It is made at the first login and keeps its id from then on, across logouts. A
+// file that cannot be read is set aside and told (DataFile), and a new account takes its place.
 class LocalAccounts final : public Accounts, private engine::Object {
  public:
   LocalAccounts(std::filesystem::path file, const Script& script) : file_(std::move(file)), script_(script) {}
-
-  const std::filesystem::path& File() const { return file_.Path(); }
 
   engine::Task<std::optional<User>> CurrentUser() override;
   engine::Task<User> Login() override;

@@ -15,7 +15,8 @@ namespace platform {
 
 // Achievements kept in a file. It has no catalogue: an entry appears with its first report. Progress never goes
 // back, and a report that changes nothing is not announced. A file that cannot be written (a full disk) leaves the
-// progress in memory, and it is written again now and then until it is.
+// progress in memory, and it is written again now and then until it is. One that cannot be read is set aside and told
+// (DataFile), and the list begins anew.
 class LocalAchievements final : public Achievements, private engine::Object {
  public:
   LocalAchievements(std::filesystem::path file, const Script& script) : file_(std::move(file)), script_(script) {}
