@@ -5,6 +5,7 @@
 #include <sys/sysmacros.h>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -105,14 +106,17 @@ constexpr std::array<Reader, 5> Readers = {{
 // stands there is kept as it was, the player is told, and the game goes on with a new file. The log is for whoever
 // looks into it; the player learns from the screen why the game has begun anew in part.
 TEST_F(DataFolderTest, EveryFileThatCannotBeReadIsSetAsideAndThePlayerIsTold) {
+  // A folder for each, which stays until the game that runs on it has ended.
+  std::deque<TempDir> folders;
   for (const Hostile& hostile : Hostiles) {
     SCOPED_TRACE(hostile.name);
-    for (const auto& entry : fs::directory_iterator(dataDir.Path())) fs::remove_all(entry);
+    const fs::path& folder = folders.emplace_back().Path();
+    options.dataDir = folder;
     std::vector<Reader> planted;
     for (const Reader& reader : Readers) {
       if (hostile.onlyInFilesThatAreRead && std::string_view(reader.file).starts_with("platform/analytics")) continue;
-      fs::create_directories((dataDir.Path() / reader.file).parent_path());
-      hostile.plant(dataDir.Path() / reader.file);
+      fs::create_directories((folder / reader.file).parent_path());
+      hostile.plant(folder / reader.file);
       planted.push_back(reader);
     }
     std::set<std::string> told;
@@ -138,7 +142,7 @@ TEST_F(DataFolderTest, EveryFileThatCannotBeReadIsSetAsideAndThePlayerIsTold) {
     EXPECT_EQ(told, tips);
     EXPECT_THAT(TakeErrors(), testing::SizeIs(planted.size()));
     for (const Reader& reader : planted) {
-      const fs::path file = dataDir.Path() / reader.file;
+      const fs::path file = folder / reader.file;
       const fs::path aside = file.string() + ".unreadable-1";
       EXPECT_EQ(fs::symlink_status(aside).type(), hostile.kind) << reader.file;
       const fs::file_type now = fs::symlink_status(file).type();
@@ -150,9 +154,11 @@ TEST_F(DataFolderTest, EveryFileThatCannotBeReadIsSetAsideAndThePlayerIsTold) {
         EXPECT_GE(fs::file_size(aside), 4096) << reader.file;
       }
     }
-    EXPECT_EQ(fs::status(dataDir.Path() / "platform/account.json").type(), fs::file_type::regular);
-    EXPECT_EQ(fs::status(dataDir.Path() / "server/services.sqlite").type(), fs::file_type::regular);
+    EXPECT_EQ(fs::status(folder / "platform/account.json").type(), fs::file_type::regular);
+    EXPECT_EQ(fs::status(folder / "server/services.sqlite").type(), fs::file_type::regular);
   }
+  options.dataDir = dataDir.Path();
+  Restart();
 }
 
 }  // namespace
