@@ -47,7 +47,7 @@ void TellOfSetAside(SimulatorUI& ui, const SetAsideFile& setAside) {
   const auto tip = std::ranges::find(SetAsideTips, inside, [](const SetAsideTip& tip) { return tip.file; });
   if (tip == SetAsideTips.end()) return;
   ui.ShowTip(setAside.keptAs ? fmt::format("{}无法读取，已另行保留，{}", tip->what, tip->then)
-                             : fmt::format("{}无法读取，也无法移开，这次的改动不会存下", tip->what));
+                             : fmt::format("{}无法读取，也无法移开；移开之前，改动不会存下", tip->what));
 }
 
 // The rules' way up to the screens.
