@@ -1,5 +1,9 @@
 #include "app/game.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
 
@@ -7,6 +11,7 @@
 #include "data/loading/ab_loader.h"
 #include "engine/core/engine.h"
 #include "engine/io/application.h"
+#include "engine/io/data_file.h"
 #include "engine/io/files.h"
 #include "framework/badges/red_pointer_manager.h"
 #include "kit/dialogs/dialog_services.h"
@@ -16,15 +21,34 @@
 #include "screens/dialogs/video_panel.h"
 #include "screens/main/simulator_ui.h"
 #include "services/server.h"
+#include "services/store/store_file.h"
 #include "sim/data_controller.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* AccountSetAsideTip = "本机账号文件无法读取，已另行保留，换用一个新账号";
-constexpr const char* AchievementsSetAsideTip = "成就记录无法读取，已另行保留，已达成的成就会重新认定";
-constexpr const char* StoreSetAsideTip = "本地关卡服务器的存储无法读取，已另行保留，换用一个新的";
+// What the player is told of each file of the data folder that could not be read: what it was, and what comes of it.
+// The save record's keeper tells of the preferences, which hold the save.
+struct SetAsideTip {
+  const char* file;  // In the data folder.
+  const char* what;
+  const char* then;
+};
+constexpr std::array<SetAsideTip, 4> SetAsideTips = {{
+    {"platform/account.json", "本机账号文件", "换用一个新账号"},
+    {"platform/achievements.json", "成就记录", "已达成的成就会重新认定"},
+    {"platform/analytics.jsonl", "本机统计记录", "换用一个新的"},
+    {"server/services.sqlite", "本地关卡服务器的存储", "换用一个新的"},
+}};
+
+void TellOfSetAside(SimulatorUI& ui, const SetAsideFile& setAside) {
+  const std::filesystem::path inside = setAside.file.lexically_relative(Application::DataDir());
+  const auto tip = std::ranges::find(SetAsideTips, inside, [](const SetAsideTip& tip) { return tip.file; });
+  if (tip == SetAsideTips.end()) return;
+  ui.ShowTip(setAside.keptAs ? fmt::format("{}无法读取，已另行保留，{}", tip->what, tip->then)
+                             : fmt::format("{}无法读取，也无法移开；移开之前，改动不会存下", tip->what));
+}
 
 // The rules' way up to the screens.
 class MainScreenServices final : public ScreenServices {
@@ -63,8 +87,6 @@ std::shared_ptr<platform::LocalSdk> MakePlatform(SimulatorUI& ui) {
     const AchievementData* achievement = DataController::Instance().Tables().AchievementDataDic.Find(id);
     if (achievement) ui.ShowTip("达成成就：<b>" + achievement->AchievementStruct.Name + "</b>");
   });
-  sdk->GetAccounts().OnSetAside.Subscribe(ui, [&ui](const auto&) { ui.ShowTip(AccountSetAsideTip); });
-  sdk->GetAchievements().OnSetAside.Subscribe(ui, [&ui](const auto&) { ui.ShowTip(AchievementsSetAsideTip); });
   return sdk;
 }
 
@@ -81,6 +103,7 @@ Game& Game::Launch(Settings settings) {
     return WordFilter::Instance().ShieldWorldReplace(text);
   };
 
+  SetAsideFiles::Instance().OnSetAside.Subscribe(ui, [&ui](const SetAsideFile& file) { TellOfSetAside(ui, file); });
   game.sdk_ = MakePlatform(ui);
 
   DataController& controller = DataController::Instance();
@@ -124,8 +147,9 @@ Job Game::StandInForMissingServers(Settings settings) {
     co_return LogError("本地服务器未能启动，自制关卡和礼包码不可用：{}", error.what());
   }
   if (const auto& aside = standIn_->SetAsideStore()) {
-    LogError("本地服务器的存储已损坏，已将它保留为 {}，换用一个新的", aside->string());
-    SimulatorUI::Instance().ShowTip(StoreSetAsideTip);
+    const std::filesystem::path store = folder / services::StoreName;
+    LogError("无法读取 {}，已将它保留为 {}，换用一个新的", store.string(), aside->string());
+    SetAsideFiles::Instance().Tell({.file = store, .keptAs = *aside});
   }
   const bool isLevelServer = settings.LevelServerUrl.empty();
   if (isLevelServer) LevelClient::Instance().ServerURL = standIn_->LevelServerUrl();

@@ -3,18 +3,15 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include <algorithm>
-#include <array>
 #include <atomic>
 #include <mutex>
 #include <thread>
 
-#include "engine/disk/folders.h"
 #include "services/bounded_http.h"
 #include "services/endpoints/asset_endpoint.h"
 #include "services/endpoints/gift_endpoint.h"
 #include "services/endpoints/level_endpoints.h"
-#include "services/store/database.h"
+#include "services/store/store_file.h"
 
 namespace services {
 namespace {
@@ -25,39 +22,6 @@ constexpr std::string_view GiftPath = "/api/v1.0/cdk/game/submit-simple";
 
 constexpr std::size_t MaxBodyBytes = 1 << 20;  // The editor's largest level takes about a quarter of this.
 constexpr std::size_t Workers = 8;
-
-constexpr const char* StoreName = "services.sqlite";
-constexpr std::array<std::string_view, 3> StoreCompanions = {"-journal", "-wal", "-shm"};
-
-// What SQLite keeps beside the store. A link among them makes every write fail, as a link in place of the store makes
-// its opening fail: both are set aside as damage.
-bool HasLinkedCompanion(const std::filesystem::path& store) {
-  std::error_code absent;
-  return std::ranges::any_of(StoreCompanions, [&](std::string_view companion) {
-    return std::filesystem::is_symlink(
-        std::filesystem::symlink_status(store.string() + std::string(companion), absent));
-  });
-}
-
-// A damaged store is kept for whoever wants to look into it, with what lies beside it, so that nothing of it can be
-// mistaken for the new store's, and the server goes on with an empty one.
-Database OpenStore(const std::filesystem::path& folder, std::optional<std::filesystem::path>& setAside) {
-  // The way to the folder may pass through links, which are its owner's choice; the store refuses any on its path.
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path store = std::filesystem::canonical(folder) / StoreName;
-  if (!HasLinkedCompanion(store)) {
-    try {
-      Database opened(store);
-      opened.CheckWhole();
-      return opened;
-    } catch (const Database::Failure& failure) {
-      if (!failure.IsDamage()) throw;
-    }
-  }
-  setAside = engine::MoveAside(store, StoreCompanions);
-  if (!setAside) throw std::runtime_error(fmt::format("the damaged store {} cannot be set aside", store.string()));
-  return Database(store);
-}
 
 // Counted here, since the library's own limit does not see a chunked or a compressed body.
 std::optional<std::string> ReadBody(const httplib::ContentReader& read) {

@@ -6,12 +6,14 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/application.h"
+#include "engine/io/data_file.h"
 #include "engine/io/files.h"
 #include "engine/io/folder_lock.h"
 #include "engine/io/preferences.h"
@@ -134,6 +136,69 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileIsNeitherWaitedForNorReadWithoutEnd) 
   ASSERT_TRUE(ReplaceFile(file, "12345"));
   EXPECT_EQ(ReadFile(file, 5), "12345");
   EXPECT_EQ(ReadFile(file, 4), std::nullopt);
+}
+
+// A reader that took a refused file for a missing one would write a new one over it.
+TEST_F(PreferencesTest, AMissingFileIsToldFromOneThatIsThereButCannotBeRead) {
+  using Found = FileRead::Found;
+  const std::filesystem::path place = dataDir.Path() / "place";
+  const auto planted = std::to_array<std::tuple<const char*, std::function<void()>, Found>>({
+      {"nothing", [] {}, Found::Missing},
+      {"a link to nothing", [&] { std::filesystem::create_symlink(dataDir.Path() / "gone", place); }, Found::Missing},
+      {"a file", [&] { ASSERT_TRUE(ReplaceFile(place, "12345")); }, Found::File},
+      {"a link to a file", [&] {
+         ASSERT_TRUE(ReplaceFile(file, "12345"));
+         std::filesystem::create_symlink(file, place);
+       },
+       Found::File},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(place.c_str(), 0644), 0); }, Found::Refused},
+      {"a device", [&] { std::filesystem::create_symlink("/dev/zero", place); }, Found::Refused},
+      {"a folder", [&] { std::filesystem::create_directory(place); }, Found::Refused},
+      {"too large", [&] { ASSERT_TRUE(ReplaceFile(place, "123456")); }, Found::Refused},
+      {"not to be read", [&] {
+         ASSERT_TRUE(ReplaceFile(place, "12345"));
+         std::filesystem::permissions(place, std::filesystem::perms::none);
+       }, Found::Refused},
+  });
+  for (const auto& [name, plant, found] : planted) {
+    Empty();
+    plant();
+    const test::NoPermissionOverride asAnyUser;
+    const FileRead read = ReadWhole(place, 5);
+    EXPECT_EQ(read.found, found) << name;
+    EXPECT_EQ(read.bytes, found == Found::File ? "12345" : "") << name;
+    EXPECT_EQ(read.reason.empty(), found != Found::Refused) << name << ": " << read.reason;
+    EXPECT_EQ(LookAt(place).found,
+              found == Found::Refused && std::string_view(name) == "too large" ? Found::File : found)
+        << name;
+    EXPECT_EQ(ReadFile(place, 5), found == Found::File ? std::optional<std::string>("12345") : std::nullopt) << name;
+  }
+}
+
+// Where a file that cannot be read cannot be moved either, nothing takes its place until it can be.
+TEST_F(PreferencesTest, AFileThatCannotBeSetAsideIsNeverWrittenOver) {
+  const std::filesystem::path folder = dataDir.Path() / "kept";
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(mkfifo((folder / "file").c_str(), 0644), 0);
+  std::vector<SetAsideFile> told;
+  SetAsideFiles::Instance().OnSetAside.Subscribe([&told](const SetAsideFile& file) { told.push_back(file); });
+  DataFile kept(folder / "file");
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  {
+    const test::NoPermissionOverride asAnyUser;
+    EXPECT_EQ(kept.Read(), std::nullopt);
+    EXPECT_TRUE(kept.WasUnreadable());
+    EXPECT_FALSE(kept.Replace("new"));
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("也无法将它移开"), testing::HasSubstr("还无法移开")));
+  ASSERT_THAT(told, SizeIs(1));
+  EXPECT_EQ(told[0].keptAs, std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "file"));
+
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  EXPECT_TRUE(kept.Replace("new"));
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "file.unreadable-1"));
+  EXPECT_EQ(ReadFile(folder / "file"), "new");
 }
 
 // A limit on the size of files, as `ulimit -f` sets: a write that reaches it fails and does not end the game.

@@ -364,6 +364,43 @@ TEST_F(LevelBrowserTest, TurnsTheServersListByTenWhateverAPageHolds) {
   EXPECT_EQ(server.Requests().back().fields.at("count"), "5");
 }
 
+// An item that cannot be read took its place on the server's page all the same, so the pages after it are still there.
+TEST_F(LevelBrowserTest, AnItemThatCannotBeReadHidesNoLaterPage) {
+  server.On("/GetCustomEventItemList", [](const HttpRequest& request) {
+    const int start = std::stoi(request.fields.at("start"));
+    std::vector<std::string> items = {R"({"id":"第一关"})"};
+    for (int id = start + 2; id <= start + 10; ++id) {
+      items.push_back(fmt::format(R"({{"id":{},"eventname":"","updatetime":"","likecount":0}})", id));
+    }
+    return HttpReply{fmt::format(R"({{"code":0,"eventitems":[{}]}})", fmt::join(items, ","))};
+  });
+  browser->Load();
+  Settle();
+  EXPECT_EQ(Page(), "2-10>");
+  EXPECT_EQ(PageAfter(*browser->NextButton), "<12-20>");
+}
+
+// The rows of the player's own levels come one by one; a level deleted in the meantime takes no other one with it.
+TEST_F(LevelBrowserTest, ALevelDeletedWhileItsPageIsFetchedLeavesTheRestOfThePage) {
+  Client().SelfCreateCustomEvents = {1, 2, 3, 4};
+  server.On("/GetCustomEvent", [](const HttpRequest& request) {
+    const int id = std::stoi(request.fields.at("eventid"));
+    HttpReply reply{
+        fmt::format(R"({{"code":0,"eventjson":"e30=","eventname":"","updatetime":"","likecount":{}}})", id)};
+    if (id == 3) reply.bytesPerSecond = 20;  // Still on its way while the first row is deleted.
+    return reply;
+  });
+  server.Reply("/RemoveCustomEvent", {R"({"code":0})"});
+  Tap(*browser->SelfCreateEventButton);
+  ASSERT_TRUE(StepUntil([this] { return Rows().size() == 2; }));
+  Tap(*Rows()[0]->DeleteButton);
+  Tap(*DialogServices::Instance().TipSelectPanelUI->YesButton);
+  ASSERT_TRUE(StepUntil([this] { return Rows().size() == 1; }));
+  Settle();
+  EXPECT_EQ(Page(), "2-4");
+  EXPECT_THAT(Client().SelfCreateCustomEvents, ElementsAre(2, 3, 4));
+}
+
 TEST_F(LevelBrowserTest, SlowAnswersNeitherOverlapNorLeaveAnythingStuck) {
   server.Hold();
   browser->Load();

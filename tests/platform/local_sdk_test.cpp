@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "engine/core/time.h"
+#include "engine/io/data_file.h"
 #include "engine/io/files.h"
 #include "support/shell.h"
 
@@ -75,9 +76,8 @@ TEST_F(LocalSdkTest, TheAccountOutlastsALogoutAndBrokenFilesStartAfresh) {
   std::vector<std::filesystem::path> setAside;
   {
     LocalSdk sdk;
-    const auto note = [&setAside](const std::filesystem::path& aside) { setAside.push_back(aside); };
-    sdk.GetAccounts().OnSetAside.Subscribe(note);
-    sdk.GetAchievements().OnSetAside.Subscribe(note);
+    SetAsideFiles::Instance().OnSetAside.Subscribe(
+        [&setAside](const SetAsideFile& file) { setAside.push_back(file.keptAs.value()); });
     sdk.GetAchievements().Start();
     EXPECT_FALSE(await(sdk.GetAccounts().CurrentUser()));
     id = await(sdk.GetAccounts().Login()).objectId;
@@ -92,7 +92,7 @@ TEST_F(LocalSdkTest, TheAccountOutlastsALogoutAndBrokenFilesStartAfresh) {
   }
   EXPECT_THAT(setAside, ElementsAre(dataDir.Path() / "platform/achievements.json.unreadable-1",
                                     dataDir.Path() / "platform/account.json.unreadable-1"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("成就文件"), testing::HasSubstr("账号文件")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("achievements.json"), testing::HasSubstr("account.json")));
 
   Restart();
   LocalSdk sdk;

@@ -2,7 +2,10 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -287,6 +290,24 @@ TEST_F(ServerTest, ALinkOnTheWayToTheStoreIsFollowedAndALinkedJournalIsDamage) {
     Add(LogIn("ann"));
   }
   EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "theirs"));
+
+  // SQLite would wait for ever on a pipe where it looks for its journal, and a pipe or a folder in the store's place
+  // would keep the server from starting.
+  const auto planted = std::to_array<std::pair<const char*, std::function<void(const std::string&)>>>({
+      {"-journal", [](const std::string& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+      {"", [](const std::string& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+      {"", [](const std::string& file) { std::filesystem::create_directory(file); }},
+  });
+  for (const auto& [companion, plant] : planted) {
+    server.reset();
+    std::filesystem::remove(store.string() + companion);
+    plant(store.string() + companion);
+    const std::filesystem::file_type kind = std::filesystem::symlink_status(store.string() + companion).type();
+    Start();
+    ASSERT_TRUE(server->SetAsideStore()) << companion;
+    EXPECT_EQ(std::filesystem::symlink_status(server->SetAsideStore()->string() + companion).type(), kind);
+    EXPECT_THAT(Page(LogIn("bob"), 0, 10), ElementsAre("3", "2", "1"));
+  }
 }
 
 }  // namespace

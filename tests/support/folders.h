@@ -37,4 +37,17 @@ class FullDisk {
   void (*handler_)(int) = nullptr;
 };
 
+// For as long as it lives, this thread and the threads that it starts meet the permissions of files as any user does,
+// also when the tests run as root, whose right to pass over them it takes away and then gives back. A file with mode
+// 000 is then refused as it would be to the player.
+class NoPermissionOverride {
+ public:
+  NoPermissionOverride();
+  NoPermissionOverride(const NoPermissionOverride&) = delete;
+  ~NoPermissionOverride();
+
+ private:
+  unsigned before_ = 0;
+};
+
 }  // namespace test

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -34,22 +33,6 @@ class OpenFile {
     ThrowIfFailed(fstat(descriptor_, &status));
     if (!S_ISREG(status.st_mode)) throw std::system_error(EINVAL, std::generic_category(), "not a regular file");
     return status;
-  }
-
-  // Raises when there is more than `limit`, also when the file grows while it is read.
-  std::string ReadAll(std::size_t limit) const {
-    const auto tooLarge = [] { throw std::system_error(EFBIG, std::generic_category()); };
-    const struct stat status = Status();
-    if (static_cast<std::uintmax_t>(status.st_size) > limit) tooLarge();
-    std::string bytes;
-    bytes.reserve(status.st_size);
-    std::array<char, 1 << 16> chunk;
-    while (const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor_, chunk.data(), chunk.size()))) {
-      ThrowIfFailed(count);
-      if (bytes.size() + count > limit) tooLarge();
-      bytes.append(chunk.data(), count);
-    }
-    return bytes;
   }
 
   void WriteAll(std::string_view bytes) const {
@@ -114,12 +97,8 @@ void RemoveAllButAFile(const std::filesystem::path& path) {
 void RememberDataFolder() { Slot<DataFolderIdentity>(); }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t limit) {
-  try {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(limit);
-  } catch (const std::system_error&) {
-    return std::nullopt;
-  }
+  FileRead read = ReadWhole(path, limit);
+  return read.IsFile() ? std::optional(std::move(read.bytes)) : std::nullopt;
 }
 
 void MakeFolders(const std::filesystem::path& folder) {

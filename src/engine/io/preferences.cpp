@@ -6,26 +6,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/utf.h"
-#include "engine/io/files.h"
 
 namespace engine {
-namespace {
-
-bool IsAbsent(const std::filesystem::path& path) {
-  std::error_code ignored;
-  return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found;
-}
-
-}  // namespace
 
 Preferences& Preferences::Instance() { return Slot<Preferences>(); }
 
-Preferences::Preferences() : path_(Engine::Current().Options().dataDir / FileName) {
-  if (IsAbsent(path_) || Read()) return;
-  values_.clear();
-  wasUnreadable_ = true;
-  unreadableInPlace_ = !MoveAside();
-}
+Preferences::Preferences() : file_(Engine::Current().Options().dataDir / FileName) { Read(); }
 
 Preferences::~Preferences() { Save(); }
 
@@ -56,25 +42,22 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
   if (!changed_) return true;
-  if (unreadableInPlace_ && !MoveAside()) return false;
-  unreadableInPlace_ = false;
-
   auto store = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
     std::visit([&member = store[key]](const auto& held) { member = held; }, value);
   }
-  changed_ = !ReplaceFile(path_, store.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+  changed_ = !file_.Replace(store.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
   return !changed_;
 }
 
-bool Preferences::Read() {
+void Preferences::Read() {
   // One broken byte or one odd value would make the whole file unreadable, so only the text or the key that held it
   // pays for it.
-  const std::optional<std::string> bytes = ReadFile(path_);
-  if (!bytes) return false;
+  const std::optional<std::string> bytes = file_.Read();
+  if (!bytes) return;
   const std::string text = ValidUtf8(*bytes);
   const auto store = nlohmann::json::parse(text, nullptr, false);
-  if (!store.is_object()) return false;
+  if (!store.is_object()) return file_.SetAside("不是 JSON 对象");
   for (const auto& [key, value] : store.items()) {
     if (value.is_string()) {
       values_[key] = value.get<std::string>();
@@ -85,28 +68,11 @@ bool Preferences::Read() {
     }
   }
   wasRepaired_ = text != *bytes;
-  if (wasRepaired_ || !dropped_.empty()) KeepCopy(*bytes);
-  return true;
-}
-
-bool Preferences::MoveAside() const {
-  const std::optional<std::filesystem::path> aside = engine::MoveAside(path_);
-  if (aside) {
-    LogError("无法读取 {}，已将它保留为 {}", path_.string(), aside->string());
-  } else {
-    LogError("无法读取 {}，也无法将它移开", path_.string());
-  }
-  return aside.has_value();
-}
-
-// The file stays until the next save replaces it with what was read, so that a crash in between loses nothing.
-void Preferences::KeepCopy(std::string_view bytes) {
+  if (!wasRepaired_ && dropped_.empty()) return;
+  // The file stays until the next save replaces it with what was read, so that a crash in between loses nothing.
   changed_ = true;
-  const std::filesystem::path aside = AsideName(path_);
-  if (!ReplaceFile(aside, bytes)) return;
-  if (dropped_.empty()) return LogError("无法完整读取 {}，已将它保留为 {}", path_.string(), aside.string());
-  LogError("无法完整读取 {}，已将它保留为 {}，丢弃了其中的 {}", path_.string(), aside.string(),
-           fmt::join(dropped_, "、"));
+  file_.KeepCopy(*bytes,
+                 dropped_.empty() ? "有不是 UTF-8 的字节" : fmt::format("丢弃了其中的 {}", fmt::join(dropped_, "、")));
 }
 
 }  // namespace engine

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/io/data_file.h"
+
 namespace engine {
 
 // Texts and integers that outlast the run, by key, in one file of the data folder. Changes reach the disk at Save and
 // when the engine ends. The file always holds either its old or its new content; one that cannot be read is moved
-// aside, never overwritten.
+// aside, never overwritten (DataFile).
 class Preferences {
  public:
   static constexpr std::string_view FileName = "preferences.json";
@@ -23,7 +25,7 @@ class Preferences {
   ~Preferences();
 
   // Whether this run began empty because the file could not be read.
-  bool WasUnreadable() const { return wasUnreadable_; }
+  bool WasUnreadable() const { return file_.WasUnreadable(); }
   // Whether the file held bytes that are no UTF-8. Each of them was read as U+FFFD, and the file was copied aside.
   bool WasRepaired() const { return wasRepaired_; }
   // Whether the file held this key with a value that is neither a text nor an int. Only such keys are dropped, and
@@ -47,17 +49,13 @@ class Preferences {
   using Value = std::variant<std::string, int>;
 
   void Set(std::string key, Value value);
-  bool Read();
-  bool MoveAside() const;
-  void KeepCopy(std::string_view bytes);
+  void Read();
 
-  std::filesystem::path path_;
+  DataFile file_;
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string, std::less<>> dropped_;
   bool changed_ = false;
-  bool wasUnreadable_ = false;
   bool wasRepaired_ = false;
-  bool unreadableInPlace_ = false;
 };
 
 }  // namespace engine

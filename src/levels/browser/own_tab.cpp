@@ -23,9 +23,13 @@ Job OwnTab::ShowPage() {
   browser.NextButton->SetInteractable(start_ + size < std::ssize(ids_));
   browser.CreateButton->SetInteractable(std::ssize(LevelClient::Instance().SelfCreateCustomEvents) < size);
   browser.ClearRows();
-  // One question for each place on the page and no more, however many of them the server has lost.
-  for (int index = start_; index < start_ + size && index < std::ssize(ids_); ++index) {
-    const LevelRecord level = co_await LevelClient::Instance().GetCustomEvent(ids_[index]);
+  // One question for each place on the page and no more, however many of them the server has lost. The page's ids
+  // are taken before the first question: a level deleted while a later one is on its way leaves the list, and the
+  // places after it would move up under the loop.
+  const auto first = ids_.begin() + std::min<std::ptrdiff_t>(start_, std::ssize(ids_));
+  const std::vector<std::int64_t> page(first, first + std::min<std::ptrdiff_t>(size, ids_.end() - first));
+  for (const std::int64_t id : page) {
+    const LevelRecord level = co_await LevelClient::Instance().GetCustomEvent(id);
     if (!level || level->ReturnCode == FileData::CustomEventData::Gone) continue;
     CustomEventItemUI& row = AddRow(level, CustomEventItemUI::CustomEventType::Self);
     row.OnClickEditor.Subscribe(*this, [this](CustomEventItemUI& edited) { OpenDraft(edited); });

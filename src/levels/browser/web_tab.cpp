@@ -9,16 +9,17 @@ using namespace engine;
 Job WebTab::ShowPage() {
   CustomEventPanelUI& browser = Browser();
   const int size = browser.EveryPageItemCount;
-  const std::vector<LevelRecord> page = co_await LevelClient::Instance().GetCustomEventItemList(start_, size);
-  if (page.empty()) {
+  const LevelClient::Page page = co_await LevelClient::Instance().GetCustomEventPage(start_, size);
+  if (page.levels.empty()) {
     start_ -= PagingStep;
   } else {
     browser.ClearRows();
-    for (const LevelRecord& level : page) AddRow(level, CustomEventItemUI::CustomEventType::Web);
+    for (const LevelRecord& level : page.levels) AddRow(level, CustomEventItemUI::CustomEventType::Web);
     browser.PageText->SetText(PageName());
   }
   browser.LastButton->SetInteractable(start_ > 0);
-  browser.NextButton->SetInteractable(!page.empty() && std::ssize(page) >= size);
+  // By what the server sent: an item that cannot be read still fills its place on the page, and more may follow.
+  browser.NextButton->SetInteractable(!page.levels.empty() && page.listed >= static_cast<std::size_t>(size));
   browser.FinishRows("没有找到关卡", "可能还没有人上传，也可能是网络不通。\n过一会儿再点「全部关卡」试试。");
 }
 

@@ -150,7 +150,11 @@ Task<LevelRecord> LevelClient::GetCustomEvent(std::int64_t id) {
 }
 
 Task<std::vector<LevelRecord>> LevelClient::GetCustomEventItemList(int start, int count) {
-  std::vector<LevelRecord> page;
+  co_return (co_await GetCustomEventPage(start, count)).levels;
+}
+
+Task<LevelClient::Page> LevelClient::GetCustomEventPage(int start, int count) {
+  Page page;
   if (!IsLoggedIn()) co_return page;
   const LevelRequest request = Request(
       "GetCustomEventItemList", {{"start", std::to_string(start)}, {"count", std::to_string(count)}, {"orderBy", "1"}});
@@ -160,14 +164,15 @@ Task<std::vector<LevelRecord>> LevelClient::GetCustomEventItemList(int start, in
     const Value::Array& items = answer.At("eventitems").AsArray();
     for (const Value& item : items) {
       try {
-        page.push_back(Listed(item));
+        page.levels.push_back(Listed(item));
       } catch (const Corvane::Json::Error& error) {
         LogWarning("关卡列表中有一项无法识别：{}", error.what());
       }
     }
-    if (page.empty() && !items.empty()) throw Corvane::Json::Error("no item can be read");
+    if (page.levels.empty() && !items.empty()) throw Corvane::Json::Error("no item can be read");
+    page.listed = items.size();
   });
-  if (outcome != Outcome::Done) page.clear();
+  if (outcome != Outcome::Done) page = {};
   co_return page;
 }
 

@@ -34,6 +34,13 @@ class LevelClient {
   // One page of all levels; a level that is cached stays as it was, and one that cannot be read is left out. Empty
   // for failure. Like counts, here and below, lie between 0 and the most that 32 bits hold.
   engine::Task<std::vector<LevelRecord>> GetCustomEventItemList(int start, int count);
+  // The same page, with how many items the server sent, those that could not be read among them: whether more pages
+  // follow is the server's to say.
+  struct Page {
+    std::vector<LevelRecord> levels;
+    std::size_t listed = 0;
+  };
+  engine::Task<Page> GetCustomEventPage(int start, int count);
   // Likes the level or takes the like back, and gives the new count. The caller saves.
   engine::Task<std::optional<std::int64_t>> LikeCustomEvent(std::int64_t id);
   // Also forgets the level's like and bookmark, and saves. Tells the player when the server cannot be reached.

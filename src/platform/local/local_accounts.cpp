@@ -4,8 +4,6 @@
 #include <random>
 #include <tuple>
 
-#include "engine/core/log.h"
-#include "engine/io/files.h"
 #include "platform/local/later.h"
 
 namespace platform {
@@ -53,19 +51,16 @@ Task<> LocalAccounts::Logout() {
 LocalAccounts::Stored& LocalAccounts::Account() {
   if (account_) return *account_;
   account_.emplace();
-  const std::optional<std::string> text = ReadFile(file_);
-  auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  // A file that is there but cannot be read is set aside, never taken for a missing one: the player's levels on the
+  // server belong to the id in there, so it is kept for whoever can mend it.
+  const std::optional<std::string> text = file_.Read();
+  if (!text) return *account_;
+  auto json = nlohmann::json::parse(*text, nullptr, false);
   if (json.is_object() && json["id"].is_string()) {
     account_->id = json["id"];
     account_->loggedIn = !account_->id.empty() && json["loggedIn"] == true;
-  } else if (text) {
-    // The player's levels on the server belong to the id in there, so it is kept for whoever can mend it.
-    if (const auto aside = MoveAside(file_)) {
-      LogError("账号文件 {} 无法读取，已将它保留为 {}，换用一个新账号", file_.string(), aside->string());
-      OnSetAside(*aside);
-    } else {
-      LogError("账号文件 {} 无法读取，也无法将它移开，换用一个新账号", file_.string());
-    }
+  } else {
+    file_.SetAside("不是账号");
   }
   return *account_;
 }
@@ -73,7 +68,7 @@ LocalAccounts::Stored& LocalAccounts::Account() {
 void LocalAccounts::SetLoggedIn(bool loggedIn) {
   Account().loggedIn = loggedIn;
   // A folder that cannot be written is logged, and is no reason to keep the player out.
-  std::ignore = ReplaceFile(file_, nlohmann::json{{"id", Account().id}, {"loggedIn", loggedIn}}.dump());
+  std::ignore = file_.Replace(nlohmann::json{{"id", Account().id}, {"loggedIn", loggedIn}}.dump());
 }
 
 void LocalGate::Start(const std::string& userId) {

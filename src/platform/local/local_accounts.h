@@ -6,12 +6,14 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/io/data_file.h"
 #include "platform/accounts.h"
 #include "platform/local/script.h"
 
 namespace platform {
 
-// The one account of this data folder. It is made at the first login and keeps its id from then on, across logouts.
+// The one account of this data folder. It is made at the first login and keeps its id from then on, across logouts. A
+// file that cannot be read is set aside and told (DataFile), and a new account takes its place.
 class LocalAccounts final : public Accounts, private engine::Object {
  public:
   LocalAccounts(std::filesystem::path file, const Script& script) : file_(std::move(file)), script_(script) {}
@@ -19,9 +21,6 @@ class LocalAccounts final : public Accounts, private engine::Object {
   engine::Task<std::optional<User>> CurrentUser() override;
   engine::Task<User> Login() override;
   engine::Task<> Logout() override;
-
-  // With where a file that could not be read was kept, as the new account takes its place.
-  engine::Event<const std::filesystem::path&> OnSetAside;
 
  private:
   struct Stored {
@@ -32,7 +31,7 @@ class LocalAccounts final : public Accounts, private engine::Object {
   Stored& Account();
   void SetLoggedIn(bool loggedIn);
 
-  std::filesystem::path file_;
+  engine::DataFile file_;
   const Script& script_;
   std::optional<Stored> account_;
 };

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
-#include "engine/io/files.h"
 #include "engine/jobs/waits.h"
 #include "platform/local/later.h"
 
@@ -79,23 +77,18 @@ void LocalAchievements::Announce(std::optional<Achievement> entry, std::optional
 }
 
 void LocalAchievements::Read() {
-  const std::optional<std::string> text = ReadFile(file_);
+  const std::optional<std::string> text = file_.Read();
   if (!text) return;
   try {
     entries_ = nlohmann::json::parse(*text).get<std::vector<Achievement>>();
   } catch (const nlohmann::json::exception& error) {
     // Kept for whoever can mend it. The game's next check reports again whatever the save record still proves.
-    if (const auto aside = MoveAside(file_)) {
-      LogError("成就文件 {} 无法读取，已将它保留为 {}：{}", file_.string(), aside->string(), error.what());
-      OnSetAside(*aside);
-    } else {
-      LogError("成就文件 {} 无法读取，也无法将它移开：{}", file_.string(), error.what());
-    }
+    file_.SetAside(error.what());
   }
 }
 
-bool LocalAchievements::Write(const std::vector<Achievement>& entries) const {
-  return ReplaceFile(file_, nlohmann::json(entries).dump());
+bool LocalAchievements::Write(const std::vector<Achievement>& entries) {
+  return file_.Replace(nlohmann::json(entries).dump());
 }
 
 }  // namespace platform

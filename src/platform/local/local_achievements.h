@@ -7,6 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/io/data_file.h"
 #include "platform/achievements.h"
 #include "platform/local/script.h"
 
@@ -14,7 +15,8 @@ namespace platform {
 
 // Achievements kept in a file. It has no catalogue: an entry appears with its first report. Progress never goes
 // back, and a report that changes nothing is not announced. A file that cannot be written (a full disk) leaves the
-// progress in memory, and it is written again now and then until it is.
+// progress in memory, and it is written again now and then until it is. One that cannot be read is set aside and told
+// (DataFile), and the list begins anew.
 class LocalAchievements final : public Achievements, private engine::Object {
  public:
   LocalAchievements(std::filesystem::path file, const Script& script) : file_(std::move(file)), script_(script) {}
@@ -30,17 +32,15 @@ class LocalAchievements final : public Achievements, private engine::Object {
 
   // With the display id, once per achievement: the moment at which a real platform shows its own banner.
   engine::Event<const std::string&> OnReached;
-  // With where a file that could not be read was kept, as the list begins anew.
-  engine::Event<const std::filesystem::path&> OnSetAside;
 
  private:
   void Merge(const Achievement& report);
   void Announce(std::optional<Achievement> entry, std::optional<Error> error);
   void Read();
-  bool Write(const std::vector<Achievement>& entries) const;
+  bool Write(const std::vector<Achievement>& entries);
   engine::Task<> WriteWhenThereIsRoom();
 
-  std::filesystem::path file_;
+  engine::DataFile file_;
   const Script& script_;
   std::weak_ptr<AchievementListener> listener_;
   std::vector<Achievement> entries_;

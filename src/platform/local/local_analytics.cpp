@@ -35,15 +35,17 @@ void LocalAnalytics::TrackEvent(const std::string& name, const Properties& prope
   Append(line.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
 }
 
-void LocalAnalytics::Append(const std::string& line) const {
+void LocalAnalytics::Append(const std::string& line) {
+  file_.Check();
+  const std::filesystem::path& file = file_.Path();
   // A rename moves a link itself and never what it points at.
   std::error_code missing;
-  const bool isFile = std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, missing));
-  if (isFile && std::filesystem::file_size(file_, missing) >= FullFileBytes) {
-    std::filesystem::rename(file_, file_.string() + ".old", missing);
+  const bool isFile = std::filesystem::is_regular_file(std::filesystem::symlink_status(file, missing));
+  if (isFile && std::filesystem::file_size(file, missing) >= FullFileBytes) {
+    std::filesystem::rename(file, file.string() + ".old", missing);
   }
-  if (const auto failure = TryAppendToFile(file_, line + '\n')) {
-    LogWarning("无法写入统计文件 {}: {}", file_.string(), *failure);
+  if (const auto failure = TryAppendToFile(file, line + '\n')) {
+    LogWarning("无法写入统计文件 {}: {}", file.string(), *failure);
   }
 }
 

@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/data_file.h"
 #include "platform/analytics.h"
 
 namespace platform {
 
 // Appends each event to a file as one line of JSON; nothing leaves the machine. A full file replaces the one before
-// it (the same name with ".old"), so the two together stay bounded.
+// it (the same name with ".old"), so the two together stay bounded. Whatever stands in the file's place that cannot be
+// added to is set aside first, as every file of the data folder is that cannot be read (DataFile).
 class LocalAnalytics final : public Analytics {
  public:
   static constexpr std::uintmax_t FullFileBytes = 256 * 1024;
@@ -22,12 +24,12 @@ class LocalAnalytics final : public Analytics {
   void ClearUser() override;
   void TrackEvent(const std::string& name, const Properties& properties) override;
 
-  const std::filesystem::path& File() const { return file_; }
+  const std::filesystem::path& File() const { return file_.Path(); }
 
  private:
-  void Append(const std::string& line) const;
+  void Append(const std::string& line);
 
-  std::filesystem::path file_;
+  engine::DataFile file_;
   std::optional<std::string> userId_;
   std::optional<std::string> userName_;
 };
