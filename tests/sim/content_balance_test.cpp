@@ -168,8 +168,12 @@ TEST_F(ContentBalanceTest, EndingsAreEarnedInTheFirstTenLivesByEveryKindOfPlayer
   const auto random = PlayFirstLives(Random, false);
   const auto numbers = PlayFirstLives(BestNumbers, false);
   const auto offers = PlayFirstLives(Random, true);
-  for (const auto& [name, figures] :
-       {std::pair{"reader", reader}, {"random", random}, {"best_numbers", numbers}, {"ads_and_shares", offers}}) {
+  const auto careful = PlayFirstLives(Careful, false);
+  for (const auto& [name, figures] : {std::pair{"reader", reader},
+                                      {"random", random},
+                                      {"best_numbers", numbers},
+                                      {"ads_and_shares", offers},
+                                      {"careful", careful}}) {
     RecordProperty(std::string(name) + "_special", testing::PrintToString(figures.special));
     RecordProperty(std::string(name) + "_lost", testing::PrintToString(figures.lost));
     RecordProperty(std::string(name) + "_won", testing::PrintToString(figures.won));

@@ -231,6 +231,7 @@ const EventData* HeadlessPlayer::Fetch(const EventData::Ask* ask) {
 }
 
 void HeadlessPlayer::PlayEvent(const EventData& event) {
+  if (onPlayed) onPlayed(event);
   const bool choosing = event.AskCollection().size() > 1;
   triedOut_.clear();
   if (takesOffers && choosing) {
@@ -317,12 +318,19 @@ int HeadlessPlayer::Appeal(const EventData::Ask& ask) const {
       const ShownCost cost = CostShownBy(Multilingualism::Instance().GetValue(ask.AskTip, true));
       return -(cost.steps + (cost.gauge ? GaugeCostWeighs : 0));
     }
-    case Manner::BestNumbers: break;
+    case Manner::BestNumbers:
+    case Manner::Careful: break;
   }
   const auto change = [&ask](int id) { return ask.AskUpdateParam ? ask.AskUpdateParam->GetFixValue(id) : 0; };
   std::array<int, Vitals.size()> after;
   std::ranges::transform(Vitals, after.begin(), [&](int id) { return Life().GetProperty(id) + change(id); });
-  return std::ranges::min(after) + WorthOfAHeart * (change(Id::Favorability) - change(Id::Arrogance));
+  const int lowest = std::ranges::min(after);
+  if (manner == Manner::Careful) {
+    constexpr int GaugeCostWeighs = 1000;  // Above any value that the bars can show.
+    const bool showsGaugeCost = CostShownBy(Multilingualism::Instance().GetValue(ask.AskTip, true)).gauge;
+    return lowest - (showsGaugeCost ? GaugeCostWeighs : 0);
+  }
+  return lowest + WorthOfAHeart * (change(Id::Favorability) - change(Id::Arrogance));
 }
 
 void HeadlessPlayer::Complain(const std::string& what) {
