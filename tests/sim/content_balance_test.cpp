@@ -151,11 +151,12 @@ class ContentBalanceTest : public test::ContentFixture {
 };
 
 // Each kind of player, over the first ten lives of new saves. A reader who avoids what the tips say the relative will
-// mind should win often but not always, and can still lose; one who chooses blindly should rarely win; a visit is won
-// late, not in its first rounds, unless red flowers bought with ads win it; and ads and shares buy talents sooner,
-// not all of them.
+// mind should win often but not always, and can still lose; so should a player who also watches the bars, as people
+// do, and whom a special ending rewards in one life in two at most; one who chooses blindly should rarely win; a visit
+// is won late, not in its first rounds, unless red flowers bought with ads win it; and ads and shares buy talents
+// sooner, not all of them.
 TEST_F(ContentBalanceTest, EndingsAreEarnedInTheFirstTenLivesByEveryKindOfPlayer) {
-  constexpr double ReaderMostSpecial = 1.0 / 2, ReaderLeastLost = 1.0 / 10;
+  constexpr double ReaderMostSpecial = 1.0 / 2, ReaderLeastLost = 1.0 / 10, CarefulMostSpecial = 1.0 / 2;
   constexpr double RandomMostSpecial = 1.0 / 4, RandomLeastSpecial = 1.0 / 20;
   constexpr int EarliestMedianRoundWon = 6;
   constexpr double MostOwned = 2.0 / 3;  // Of all talents, those that a new player owns included.
@@ -183,6 +184,8 @@ TEST_F(ContentBalanceTest, EndingsAreEarnedInTheFirstTenLivesByEveryKindOfPlayer
   EXPECT_THAT(faults_, IsEmpty());
 
   EXPECT_LE(reader.special, ReaderMostSpecial);
+  EXPECT_LE(careful.special, CarefulMostSpecial);
+  EXPECT_GE(careful.medianRoundWon, EarliestMedianRoundWon);
   EXPECT_GE(reader.lost, ReaderLeastLost);
   EXPECT_LE(random.special, RandomMostSpecial);
   EXPECT_GE(random.special, RandomLeastSpecial);

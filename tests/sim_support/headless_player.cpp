@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 
 #include "data/language/multilingualism.h"
@@ -309,6 +310,27 @@ const EventData::Ask* HeadlessPlayer::Choose(const EventData& event) {
   return best;
 }
 
+// What a player who sees the bars and the tip expects of the lowest bar after the choice: each arrow of a cost is a
+// step down the bar it names, and what the choice gains is not shown. A gauge cost or leaving comes after any other.
+int HeadlessPlayer::BarsAfterShownCost(const std::string& tip) const {
+  constexpr int StepOfAnArrow = 10;  // Of 100, about what an ordinary cost takes.
+  constexpr int Shunned = -1000;     // Below anything that the bars can show.
+  constexpr std::array<std::pair<std::string_view, int>, Vitals.size()> Bars{
+      {{"心情", Id::Mood}, {"社牛", Id::NB}, {"财富", Id::Money}}};
+  if (CostShownBy(tip).gauge || tip.find("就此离场") != std::string::npos) return Shunned;
+  int lowest = std::numeric_limits<int>::max();
+  for (const auto& [name, id] : Bars) {
+    int value = Life().GetProperty(id);
+    const std::size_t at = tip.find(name);
+    if (at != std::string::npos) {
+      const bool steep = tip.compare(at + name.size(), std::string_view("↓↓").size(), "↓↓") == 0;
+      value -= StepOfAnArrow * (steep ? 2 : 1);
+    }
+    lowest = std::min(lowest, value);
+  }
+  return lowest;
+}
+
 int HeadlessPlayer::Appeal(const EventData::Ask& ask) const {
   constexpr int GaugeCostWeighs = 100;  // A reader takes any other cost first.
   switch (manner) {
@@ -318,19 +340,13 @@ int HeadlessPlayer::Appeal(const EventData::Ask& ask) const {
       const ShownCost cost = CostShownBy(Multilingualism::Instance().GetValue(ask.AskTip, true));
       return -(cost.steps + (cost.gauge ? GaugeCostWeighs : 0));
     }
-    case Manner::BestNumbers:
-    case Manner::Careful: break;
+    case Manner::Careful: return BarsAfterShownCost(Multilingualism::Instance().GetValue(ask.AskTip, true));
+    case Manner::BestNumbers: break;
   }
   const auto change = [&ask](int id) { return ask.AskUpdateParam ? ask.AskUpdateParam->GetFixValue(id) : 0; };
   std::array<int, Vitals.size()> after;
   std::ranges::transform(Vitals, after.begin(), [&](int id) { return Life().GetProperty(id) + change(id); });
-  const int lowest = std::ranges::min(after);
-  if (manner == Manner::Careful) {
-    constexpr int GaugeCostWeighs = 1000;  // Above any value that the bars can show.
-    const bool showsGaugeCost = CostShownBy(Multilingualism::Instance().GetValue(ask.AskTip, true)).gauge;
-    return lowest - (showsGaugeCost ? GaugeCostWeighs : 0);
-  }
-  return lowest + WorthOfAHeart * (change(Id::Favorability) - change(Id::Arrogance));
+  return std::ranges::min(after) + WorthOfAHeart * (change(Id::Favorability) - change(Id::Arrogance));
 }
 
 void HeadlessPlayer::Complain(const std::string& what) {

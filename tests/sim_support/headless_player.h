@@ -23,7 +23,7 @@ class HeadlessPlayer {
     Reader,       // Reads the tips: never one that shows a gauge cost while another is open; else the smallest cost.
     BestNumbers,  // Knows every effect: the one that leaves its lowest value highest and moves the gauge its way.
     Careful,      // As a person plays who reads the tips and watches the bars: never a choice that shows a gauge cost
-                  // while another is open, and of the rest the one that leaves its lowest value highest.
+                  // while another is open, and of the rest the one whose cost leaves the lowest bar highest.
   };
 
   // How one life went.
@@ -74,6 +74,7 @@ class HeadlessPlayer {
   void TryLockedChoices(const EventData& event);
   void UseRedFlower();
   int Appeal(const EventData::Ask& ask) const;
+  int BarsAfterShownCost(const std::string& tip) const;
   void NoteGauge();
   void EndLife();
   void Complain(const std::string& what);
