@@ -364,6 +364,36 @@ TEST_F(ContentTest, EveryChoiceMovesItsValuesWithinTheirRanges) {
   }
 }
 
+// A relative is won over by what the player spends on them: of a topic's answers that need no talent, do not cross the
+// relative, the tip says, and gain the player something else, one leaves the gauge alone where there are two or more. A
+// heart-to-heart, which comes when the gauge is nearly won, is the one kind of topic whose every answer moves it the
+// player's way.
+TEST_F(ContentTest, ACheapAnswerLeavesTheRelativeWhereTheyWere) {
+  const auto isHeartToHeart = [](const std::string& condition) {
+    return condition.find("[7]<") != std::string::npos || condition.find("[28]>") != std::string::npos;
+  };
+  const auto crosses = [](const std::string& tip) {
+    return std::ranges::any_of(std::array{"气焰↑", "好感↓", "亲戚不悦", "就此离场"},
+                               [&](const char* cost) { return tip.find(cost) != std::string::npos; });
+  };
+  for (const GameTables::TopEvent& top : Tables().TopEvents) {
+    const EventData& topic = *top.event;
+    const std::string& condition = topic.EventStruct.TriggerParamData;
+    if (!Pinned(condition) || isHeartToHeart(condition)) continue;
+    int open = 0, leavingTheGauge = 0;
+    for (const EventData::Ask& ask : topic.AskCollection()) {
+      const bool needsTalent = ask.AskTriggerParam && !ask.AskTriggerParam->Param().empty();
+      if (needsTalent || !ask.AskUpdateParam || crosses(ask.AskTip)) continue;
+      // An answer whose one gain is the relative's goodwill keeps it.
+      if (std::ranges::none_of(Vitals, [&](int vital) { return ask.AskUpdateParam->GetFixValue(vital) > 0; })) continue;
+      ++open;
+      leavingTheGauge += ask.AskUpdateParam->GetFixValue(RunningData::Arrogance) == 0 &&
+                         ask.AskUpdateParam->GetFixValue(RunningData::Favorability) == 0;
+    }
+    EXPECT_TRUE(open < 2 || leavingTheGauge > 0) << topic.EventStruct.ID;
+  }
+}
+
 // A visit belongs to its relative: topics for any relative fill a third of it at most, whoever the relative and however
 // many of them the player has yet to meet.
 TEST_F(ContentTest, FamilyTopicsTakeAtMostAThirdOfAVisit) {
