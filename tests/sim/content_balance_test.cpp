@@ -2,9 +2,8 @@
 // talents' choices, topics and the endings of user-made levels. Each test holds its figures to its bounds, and to the
 // checked-in table of `FigureTable`, which the writing notes show: a figure that moves beyond its tolerance fails with
 // the table of what moved and the command that takes the new figures.
-#include <gmock/gmock.h>
-
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
@@ -25,30 +24,19 @@ namespace {
 
 using test::FigureTable;
 using test::HeadlessPlayer;
+using test::ReportFigures;
 using testing::IsEmpty;
 
 constexpr int Players = 60;
 constexpr int FirstLives = 10;
 constexpr int TalentIds = 300;
 constexpr int TalentIdSpan = 100;
-constexpr double ShareMoves = 0.02;  // Of a share of lives or talents.
 constexpr int RoundMoves = 1;
 
 std::string LivesOf(int players, int lives) { return fmt::format("{} players, their first {} lives", players, lives); }
 
 class ContentBalanceTest : public test::ContentFixture {
  protected:
-  // Against the checked-in figures, or into them when this run takes them.
-  static void Report(const std::vector<FigureTable::Figure>& measured) {
-    FigureTable table = FigureTable::Read(FigureTable::File());
-    if (FigureTable::Taking()) {
-      table.Take(measured);
-      EXPECT_TRUE(table.Write()) << FigureTable::File() << " or " << FigureTable::Notes();
-    } else if (const auto moved = table.Compare(measured)) {
-      ADD_FAILURE() << *moved;
-    }
-  }
-
   // The play count of every topic, without adding rows for those never drawn.
   std::map<std::string, int> PlayCounts() {
     std::map<std::string, int> counts;
@@ -207,15 +195,15 @@ TEST_F(ContentBalanceTest, EndingsAreEarnedInTheFirstTenLivesByEveryKindOfPlayer
        }) {
     const std::string over = LivesOf(Players, FirstLives);
     const std::string player = name;
-    measured.insert(
-        measured.end(),
-        {{player + ": special endings", over, bounds.special, figures.special, ShareMoves},
-         {player + ": lives lost", over, bounds.lost, figures.lost, ShareMoves},
-         {player + ": visits won", over, "", figures.won, ShareMoves},
-         {player + ": round of the win, median", over, bounds.round, figures.medianRoundWon, RoundMoves, 0},
-         {player + ": talents owned after 10 lives", over, bounds.owned, figures.owned / talents, ShareMoves}});
+    measured.insert(measured.end(),
+                    {{player + ": special endings", over, bounds.special, figures.special, FigureTable::ShareMoves},
+                     {player + ": lives lost", over, bounds.lost, figures.lost, FigureTable::ShareMoves},
+                     {player + ": visits won", over, "", figures.won, FigureTable::ShareMoves},
+                     {player + ": round of the win, median", over, bounds.round, figures.medianRoundWon, RoundMoves, 0},
+                     {player + ": talents owned after 10 lives", over, bounds.owned, figures.owned / talents,
+                      FigureTable::ShareMoves}});
   }
-  Report(measured);
+  ReportFigures(measured);
   EXPECT_THAT(faults_, IsEmpty());
 
   EXPECT_LE(reader.special, ReaderMostSpecial);
@@ -237,8 +225,8 @@ TEST_F(ContentBalanceTest, ATalentThatANewPlayerCarriesShowsItsChoicesInOneLifeI
   constexpr int NewPlayers = 100;          // The share lies near its bound, so it takes more lives to tell.
   const TalentsCarried talents = PlayCarryingTalents(NewPlayers, false, 0);
   const auto [carried, shown] = talents.Total();
-  Report({{"carried talents that show a choice or topic of their own", LivesOf(NewPlayers, FirstLives), "at least 1/2",
-           shown / double(carried), ShareMoves}});
+  ReportFigures({{"carried talents that show a choice or topic of their own", LivesOf(NewPlayers, FirstLives),
+                  "at least 1/2", shown / double(carried), FigureTable::ShareMoves}});
   EXPECT_GE(shown, carried * LeastForAll) << shown << " of " << carried;
 }
 
@@ -266,8 +254,9 @@ TEST_F(ContentBalanceTest, EveryTalentThatAPlayerCarriesShowsItsChoicesInOneLife
   const auto [carried, shown] = talents.Total();
   const std::string over =
       fmt::format("{} players who own every talent, 10 lives each after {}", Veterans, LivesToMeetEveryone);
-  Report({{"the same, for the talent that shows them least", over, "at least 1/3", weakest, ShareMoves},
-          {"the same, for all talents", over, "at least 1/2", shown / double(carried), ShareMoves}});
+  ReportFigures(
+      {{"the same, for the talent that shows them least", over, "at least 1/3", weakest, FigureTable::ShareMoves},
+       {"the same, for all talents", over, "at least 1/2", shown / double(carried), FigureTable::ShareMoves}});
   EXPECT_GE(shown, carried * LeastForAll) << shown << " of " << carried;
 }
 
@@ -306,9 +295,10 @@ TEST_F(ContentBalanceTest, NoTopicComesBackInTheFirstSixLivesWhileAnotherFits) {
     for (int life = 0; life < Lives; ++life) player.PlayLife();
   }
   const std::string over = LivesOf(Players, Lives);
-  Report({{"topics that come back while an unmet one fits", over, "none", static_cast<double>(avoidable.size()), 0, 0},
-          {"topics that come back when nothing new fits, of all drawn", over, "", repeated / double(drawn),
-           ShareMoves / 2}});
+  ReportFigures(
+      {{"topics that come back while an unmet one fits", over, "none", static_cast<double>(avoidable.size()), 0, 0},
+       {"topics that come back when nothing new fits, of all drawn", over, "", repeated / double(drawn),
+        FigureTable::ShareMoves / 2}});
   EXPECT_THAT(avoidable, IsEmpty()) << repeated << " of " << drawn << " topics came back";
 }
 
@@ -346,10 +336,10 @@ TEST_F(ContentBalanceTest, UserMadeLevelsEndOnDifferentNarrations) {
   EXPECT_GE(endings.size(), LeastEndings);
   const std::string over = fmt::format("each example level {} times from a fresh save", PlaysEach);
   constexpr double OnePlayOfTwenty = 0.05;
-  Report({{"endings of the example levels", over, "at least two a level, three in all",
-           static_cast<double>(endings.size()), 0, 0},
-          {"plays of the example levels on the commonest ending", over, "at most 2/3", mostForOne / double(plays),
-           2 * OnePlayOfTwenty}});
+  ReportFigures({{"endings of the example levels", over, "at least two a level, three in all",
+                  static_cast<double>(endings.size()), 0, 0},
+                 {"plays of the example levels on the commonest ending", over, "at most 2/3",
+                  mostForOne / double(plays), 2 * OnePlayOfTwenty}});
 }
 
 }  // namespace

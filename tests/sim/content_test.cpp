@@ -1,4 +1,5 @@
 // The shipped tables under the real rules, which skip a writer's slip without a word.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -13,13 +14,16 @@
 #include "engine/graphics/texture.h"
 #include "engine/templates/object_template.h"
 #include "framework/tools/string_tools.h"
+#include "sim_support/figures.h"
 #include "sim_support/headless_player.h"
 #include "sim_support/sim.h"
 
 namespace {
 
 using namespace Corvane::Tools::StringTools;
+using test::FigureTable;
 using test::HeadlessPlayer;
+using test::ReportFigures;
 using testing::IsEmpty;
 
 constexpr std::size_t MaxChoices = 4;
@@ -230,8 +234,9 @@ TEST_F(ContentTest, TheFirstFiveLivesOfANewPlayerDiffer) {
     }
     EXPECT_EQ(relatives.size(), FirstLives);
   }
-  RecordProperty("fresh", fresh);
-  RecordProperty("drawn", drawn);
+  ReportFigures({{"topics drawn that the player had not met",
+                  fmt::format("{} players, their first {} lives", Players, FirstLives), "at least 0.85",
+                  fresh / double(drawn), FigureTable::ShareMoves}});
   EXPECT_GE(fresh, drawn * LeastFreshShare);
 }
 
@@ -412,7 +417,9 @@ TEST_F(ContentTest, FamilyTopicsTakeAtMostAThirdOfAVisit) {
       mostInALife = std::max(mostInALife, familyInThisLife);
     }
   }
-  RecordProperty("most_family_topics_in_a_visit", mostInALife);
+  ReportFigures({{"topics for any relative in one visit, at most",
+                  fmt::format("{} players, their first {} lives", Players, LivesEach), "a third of the visit",
+                  static_cast<double>(mostInALife), 0, 0}});
   EXPECT_LE(mostInALife, RoundsOfAVisit / 3);
 }
 
@@ -425,7 +432,9 @@ TEST_F(ContentTest, ANewPlayerWhoChoosesAtRandomLosesAQuarterToAHalfOfLives) {
     BecomeANewPlayer();
     for (int life = 0; life < LivesEach; ++life) lost += player.PlayLife();
   }
-  RecordProperty("lost", lost);
+  ReportFigures(
+      {{"random: lives lost, of more lives", fmt::format("{} players, their first {} lives", Players, LivesEach),
+        "1/4 to 1/2", lost / double(Players * LivesEach), FigureTable::ShareMoves}});
   EXPECT_THAT(player.faults, IsEmpty());
   EXPECT_GE(lost, Players * LivesEach / 4);
   EXPECT_LE(lost, Players * LivesEach / 2);

@@ -1,6 +1,7 @@
 #include "sim_support/figures.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ std::filesystem::path FigureTable::File() { return SourceDir() / "tests/sim/cont
 std::filesystem::path FigureTable::Notes() { return SourceDir() / "docs/content.md"; }
 
 const char* FigureTable::TakeCommand() {
-  return "TEATABLE_TAKE_FIGURES=1 build-dev/tests/sim_tests --gtest_filter='ContentBalanceTest.*'";
+  return "TEATABLE_TAKE_FIGURES=1 build-dev/tests/sim_tests --gtest_filter='Content*'";
 }
 
 bool FigureTable::Taking() {
@@ -135,6 +136,16 @@ bool FigureTable::Write() const {
   if (opening == std::string::npos || closing == std::string::npos) return false;
   notes.replace(opening + OpeningMark.size(), closing - opening - OpeningMark.size(), Text());
   return engine::ReplaceFile(File(), Text()) && engine::ReplaceFile(Notes(), notes);
+}
+
+void ReportFigures(const std::vector<FigureTable::Figure>& measured) {
+  FigureTable table = FigureTable::Read(FigureTable::File());
+  if (FigureTable::Taking()) {
+    table.Take(measured);
+    EXPECT_TRUE(table.Write()) << FigureTable::File() << " or " << FigureTable::Notes();
+  } else if (const auto moved = table.Compare(measured)) {
+    ADD_FAILURE() << *moved;
+  }
 }
 
 }  // namespace test

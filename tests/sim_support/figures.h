@@ -10,9 +10,7 @@ namespace test {
 // The balance figures that the content tests measure, kept in a checked-in table so that a change to the tables shows
 // what it moved. The notes for writers show the same table, between two marks, written by the same command.
 //
-//   FigureTable figures = FigureTable::Read(FigureTable::File());
-//   if (auto moved = figures.Compare(measured)) ADD_FAILURE() << *moved;   // or, when taking them:
-//   figures.Take(measured); figures.Write();
+//   test::ReportFigures({{"random: lives lost", "200 players, 8 lives", "1/4 to 1/2", lost / lives, 0.02}});
 class FigureTable {
  public:
   struct Figure {
@@ -23,6 +21,9 @@ class FigureTable {
     double tolerance = 0;  // How far it may move before a test says so.
     int decimals = 3;
   };
+
+  // How far a share of lives or of talents may move.
+  static constexpr double ShareMoves = 0.02;
 
   // The checked-in table, and the notes that show it.
   static std::filesystem::path File();
@@ -51,5 +52,9 @@ class FigureTable {
  private:
   std::vector<Figure> rows_;
 };
+
+// A test's figures against the checked-in table, as a failure of that test that lists what moved; or, when this run
+// takes the figures, into the table and the notes.
+void ReportFigures(const std::vector<FigureTable::Figure>& measured);
 
 }  // namespace test
