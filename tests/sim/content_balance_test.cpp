@@ -1,28 +1,39 @@
 // How often the shipped tables bring each thing up for new players who choose at random: endings, unlocks, the
-// talents' choices, topics and the endings of user-made levels. The figures are in the writing notes.
+// talents' choices, topics and the endings of user-made levels. Each test holds its figures to its bounds, and to the
+// checked-in table of `FigureTable`, which the writing notes show: a figure that moves beyond its tolerance fails with
+// the table of what moved and the command that takes the new figures.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/io/files.h"
 #include "framework/json/json.h"
+#include "sim_support/figures.h"
 #include "sim_support/headless_player.h"
 #include "sim_support/sim.h"
 #include "support/folders.h"
 
 namespace {
 
+using test::FigureTable;
 using test::HeadlessPlayer;
+using test::ReportFigures;
 using testing::IsEmpty;
 
 constexpr int Players = 60;
 constexpr int FirstLives = 10;
 constexpr int TalentIds = 300;
 constexpr int TalentIdSpan = 100;
+constexpr int RoundMoves = 1;
+
+std::string LivesOf(int players, int lives) { return fmt::format("{} players, their first {} lives", players, lives); }
 
 class ContentBalanceTest : public test::ContentFixture {
  protected:
@@ -150,12 +161,13 @@ class ContentBalanceTest : public test::ContentFixture {
   }
 };
 
-// Each kind of player, over the first ten lives of new saves. A reader who avoids what the tips say the relative will
-// mind should win often but not always, and can still lose; one who chooses blindly should rarely win; a visit is won
-// late, not in its first rounds, unless red flowers bought with ads win it; and ads and shares buy talents sooner,
+// Each kind of player, over the first ten lives of new saves. A reader who takes the cheapest answer that the relative
+// will not mind should win now and then, and can still lose; a player who also watches the bars, as people do, should
+// win more often, and end specially in one life in two at most; one who chooses blindly should rarely win; a visit is
+// won late, not in its first rounds, unless red flowers bought with ads win it; and ads and shares buy talents sooner,
 // not all of them.
 TEST_F(ContentBalanceTest, EndingsAreEarnedInTheFirstTenLivesByEveryKindOfPlayer) {
-  constexpr double ReaderMostSpecial = 1.0 / 2, ReaderLeastLost = 1.0 / 10;
+  constexpr double ReaderMostSpecial = 1.0 / 2, ReaderLeastLost = 1.0 / 10, CarefulMostSpecial = 1.0 / 2;
   constexpr double RandomMostSpecial = 1.0 / 4, RandomLeastSpecial = 1.0 / 20;
   constexpr int EarliestMedianRoundWon = 6;
   constexpr double MostOwned = 2.0 / 3;  // Of all talents, those that a new player owns included.
@@ -168,17 +180,35 @@ TEST_F(ContentBalanceTest, EndingsAreEarnedInTheFirstTenLivesByEveryKindOfPlayer
   const auto random = PlayFirstLives(Random, false);
   const auto numbers = PlayFirstLives(BestNumbers, false);
   const auto offers = PlayFirstLives(Random, true);
-  for (const auto& [name, figures] :
-       {std::pair{"reader", reader}, {"random", random}, {"best_numbers", numbers}, {"ads_and_shares", offers}}) {
-    RecordProperty(std::string(name) + "_special", testing::PrintToString(figures.special));
-    RecordProperty(std::string(name) + "_lost", testing::PrintToString(figures.lost));
-    RecordProperty(std::string(name) + "_won", testing::PrintToString(figures.won));
-    RecordProperty(std::string(name) + "_median_round_won", testing::PrintToString(figures.medianRoundWon));
-    RecordProperty(std::string(name) + "_talents_owned", testing::PrintToString(figures.owned / talents));
+  const auto careful = PlayFirstLives(Careful, false);
+  struct Bounds {
+    std::string special, lost, round, owned;
+  };
+  const std::string notEarly = fmt::format("no earlier than {}", EarliestMedianRoundWon);
+  std::vector<FigureTable::Figure> measured;
+  for (const auto& [name, figures, bounds] : {
+           std::tuple{"reader", reader, Bounds{.special = "at most 1/2", .lost = "at least 1/10", .round = notEarly}},
+           {"random", random, Bounds{.special = "1/20 to 1/4", .round = notEarly, .owned = "at most 2/3; 4 unlocked"}},
+           {"best numbers", numbers, Bounds{.round = notEarly}},
+           {"ads and shares", offers, Bounds{.owned = "at most 2/3"}},
+           {"tips and bars", careful, Bounds{.special = "at most 1/2", .round = notEarly}},
+       }) {
+    const std::string over = LivesOf(Players, FirstLives);
+    const std::string player = name;
+    measured.insert(measured.end(),
+                    {{player + ": special endings", over, bounds.special, figures.special, FigureTable::ShareMoves},
+                     {player + ": lives lost", over, bounds.lost, figures.lost, FigureTable::ShareMoves},
+                     {player + ": visits won", over, "", figures.won, FigureTable::ShareMoves},
+                     {player + ": round of the win, median", over, bounds.round, figures.medianRoundWon, RoundMoves, 0},
+                     {player + ": talents owned after 10 lives", over, bounds.owned, figures.owned / talents,
+                      FigureTable::ShareMoves}});
   }
+  ReportFigures(measured);
   EXPECT_THAT(faults_, IsEmpty());
 
   EXPECT_LE(reader.special, ReaderMostSpecial);
+  EXPECT_LE(careful.special, CarefulMostSpecial);
+  EXPECT_GE(careful.medianRoundWon, EarliestMedianRoundWon);
   EXPECT_GE(reader.lost, ReaderLeastLost);
   EXPECT_LE(random.special, RandomMostSpecial);
   EXPECT_GE(random.special, RandomLeastSpecial);
@@ -195,7 +225,8 @@ TEST_F(ContentBalanceTest, ATalentThatANewPlayerCarriesShowsItsChoicesInOneLifeI
   constexpr int NewPlayers = 100;          // The share lies near its bound, so it takes more lives to tell.
   const TalentsCarried talents = PlayCarryingTalents(NewPlayers, false, 0);
   const auto [carried, shown] = talents.Total();
-  RecordProperty("carried_talents_shown_share", testing::PrintToString(shown / double(carried)));
+  ReportFigures({{"carried talents that show a choice or topic of their own", LivesOf(NewPlayers, FirstLives),
+                  "at least 1/2", shown / double(carried), FigureTable::ShareMoves}});
   EXPECT_GE(shown, carried * LeastForAll) << shown << " of " << carried;
 }
 
@@ -214,7 +245,6 @@ TEST_F(ContentBalanceTest, EveryTalentThatAPlayerCarriesShowsItsChoicesInOneLife
     EXPECT_GE(shown, count * LeastForEach)
         << Tables().NaturalGiftDataDic.at(id).NaturalGiftStruct.Name << ": " << shown << " of " << count;
   }
-  RecordProperty("weakest_talent_shown_share", testing::PrintToString(weakest));
   for (const auto& [id, event] : Tables().EventDataDic) {
     for (const EventData::Ask& ask : event.AskCollection()) {
       EXPECT_TRUE(TalentsOf(ask).empty() || talents.choicesShown.contains(&ask)) << "never open: " << ask.Param;
@@ -222,7 +252,11 @@ TEST_F(ContentBalanceTest, EveryTalentThatAPlayerCarriesShowsItsChoicesInOneLife
   }
   EXPECT_EQ(talents.carried.size(), TalentsWithChoices().size());
   const auto [carried, shown] = talents.Total();
-  RecordProperty("veterans_carried_talents_shown_share", testing::PrintToString(shown / double(carried)));
+  const std::string over =
+      fmt::format("{} players who own every talent, 10 lives each after {}", Veterans, LivesToMeetEveryone);
+  ReportFigures(
+      {{"the same, for the talent that shows them least", over, "at least 1/3", weakest, FigureTable::ShareMoves},
+       {"the same, for all talents", over, "at least 1/2", shown / double(carried), FigureTable::ShareMoves}});
   EXPECT_GE(shown, carried * LeastForAll) << shown << " of " << carried;
 }
 
@@ -260,8 +294,11 @@ TEST_F(ContentBalanceTest, NoTopicComesBackInTheFirstSixLivesWhileAnotherFits) {
     BecomeANewPlayer();
     for (int life = 0; life < Lives; ++life) player.PlayLife();
   }
-  RecordProperty("drawn", drawn);
-  RecordProperty("repeated", repeated);
+  const std::string over = LivesOf(Players, Lives);
+  ReportFigures(
+      {{"topics that come back while an unmet one fits", over, "none", static_cast<double>(avoidable.size()), 0, 0},
+       {"topics that come back when nothing new fits, of all drawn", over, "", repeated / double(drawn),
+        FigureTable::ShareMoves / 2}});
   EXPECT_THAT(avoidable, IsEmpty()) << repeated << " of " << drawn << " topics came back";
 }
 
@@ -296,9 +333,38 @@ TEST_F(ContentBalanceTest, UserMadeLevelsEndOnDifferentNarrations) {
     EXPECT_LE(count, plays * MostForOneEnding) << Tables().NarrationDataDic.at(id).NarrationStruct.name;
     mostForOne = std::max(mostForOne, count);
   }
-  RecordProperty("level_endings", static_cast<int>(endings.size()));
   EXPECT_GE(endings.size(), LeastEndings);
-  RecordProperty("level_plays_on_the_commonest_ending", testing::PrintToString(mostForOne / double(plays)));
+  const std::string over = fmt::format("each example level {} times from a fresh save", PlaysEach);
+  constexpr double OnePlayOfTwenty = 0.05;
+  ReportFigures({{"endings of the example levels", over, "at least two a level, three in all",
+                  static_cast<double>(endings.size()), 0, 0},
+                 {"plays of the example levels on the commonest ending", over, "at most 2/3",
+                  mostForOne / double(plays), 2 * OnePlayOfTwenty}});
+}
+
+}  // namespace
+
+namespace {
+
+// The notes show the checked-in figures as they are, not a copy by hand.
+TEST(ContentBalanceFigures, TheWritingNotesShowTheCheckedInFigures) {
+  if (FigureTable::Taking()) GTEST_SKIP() << "the figures are being taken";
+  const FigureTable table = FigureTable::Read(FigureTable::File());
+  EXPECT_THAT(table.Rows(), testing::Not(IsEmpty())) << FigureTable::File();
+  EXPECT_EQ(FigureTable::InNotes(), table.Text()) << "take the figures again with " << FigureTable::TakeCommand();
+}
+
+// A move beyond its tolerance is told with the figure's row; one within it is not.
+TEST(ContentBalanceFigures, AFigureThatMovesBeyondItsToleranceIsTold) {
+  FigureTable table;
+  table.Take({{"lives lost", "", "", 0.31, 0.02}, {"round", "", "", 8, 1, 0}});
+  EXPECT_FALSE(table.Compare({{"lives lost", "", "", 0.325, 0.02}, {"round", "", "", 9, 1, 0}}));
+  const auto moved = table.Compare({{"lives lost", "", "", 0.335, 0.02}, {"round", "", "", 8, 1, 0}});
+  ASSERT_TRUE(moved);
+  EXPECT_THAT(*moved, testing::HasSubstr("| lives lost | 0.310 | 0.335 | 0.020 |"));
+  EXPECT_THAT(*moved, testing::Not(testing::HasSubstr("| round |")));
+  EXPECT_THAT(*moved, testing::HasSubstr(FigureTable::TakeCommand()));
+  EXPECT_TRUE(table.Compare({{"new figure", "", "", 1, 0}}));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The shipped tables under the real rules, which skip a writer's slip without a word.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <set>
 
 #include "data/loading/ab_loader.h"
@@ -12,13 +14,16 @@
 #include "engine/graphics/texture.h"
 #include "engine/templates/object_template.h"
 #include "framework/tools/string_tools.h"
+#include "sim_support/figures.h"
 #include "sim_support/headless_player.h"
 #include "sim_support/sim.h"
 
 namespace {
 
 using namespace Corvane::Tools::StringTools;
+using test::FigureTable;
 using test::HeadlessPlayer;
+using test::ReportFigures;
 using testing::IsEmpty;
 
 constexpr std::size_t MaxChoices = 4;
@@ -28,6 +33,13 @@ constexpr std::array Vitals{RunningData::Mood, RunningData::NB, RunningData::Mon
 
 std::vector<std::string> Pieces(const std::string& text, std::string_view separator) {
   return text.empty() ? std::vector<std::string>() : Split(text, separator);
+}
+
+// Whether every alternative of a condition names the relative: a topic of one relative rather than of the family.
+bool Pinned(const std::string& condition) {
+  return std::ranges::all_of(Split(condition, "|"), [](const std::string& alternative) {
+    return alternative.find("[" + std::to_string(RunningData::RelativeIdentity) + "]=") != std::string::npos;
+  });
 }
 
 template <class Row>
@@ -222,8 +234,9 @@ TEST_F(ContentTest, TheFirstFiveLivesOfANewPlayerDiffer) {
     }
     EXPECT_EQ(relatives.size(), FirstLives);
   }
-  RecordProperty("fresh", fresh);
-  RecordProperty("drawn", drawn);
+  ReportFigures({{"topics drawn that the player had not met",
+                  fmt::format("{} players, their first {} lives", Players, FirstLives), "at least 0.85",
+                  fresh / double(drawn), FigureTable::ShareMoves}});
   EXPECT_GE(fresh, drawn * LeastFreshShare);
 }
 
@@ -291,9 +304,7 @@ TEST_F(ContentTest, AFamilyTopicWaitsForTheFourthHalfUnlessItComesToTheRescue) {
   for (const GameTables::TopEvent& top : Tables().TopEvents) {
     const EventStruct& row = top.event->EventStruct;
     const std::vector<std::string> alternatives = Split(row.TriggerParamData, "|");
-    if (std::ranges::all_of(alternatives, [](const std::string& a) { return a.find("[8]=") != std::string::npos; })) {
-      continue;
-    }
+    if (Pinned(row.TriggerParamData)) continue;
     if (std::ranges::all_of(alternatives, isRescue)) continue;
     family.insert(row.ID);
     EXPECT_TRUE(row.FineWork) << row.ID;
@@ -317,6 +328,101 @@ TEST_F(ContentTest, AFamilyTopicWaitsForTheFourthHalfUnlessItComesToTheRescue) {
   EXPECT_THAT(met, IsEmpty());
 }
 
+// What one choice moves, by how much. Mood, confidence and wealth move by 5 to 15 for the player and 5 to 20 against,
+// and higher for them only where the choice is a steep cost, needs a talent, ends the visit or rescues a low value.
+// The relative's gauge moves by 1 to 3 against the player and by 1 or 2 for them, by 1 at most in a follow-up.
+TEST_F(ContentTest, EveryChoiceMovesItsValuesWithinTheirRanges) {
+  constexpr int LeastChange = 5, MostGain = 15, MostCost = 20, SteepCost = 15;
+  constexpr int MostAgainst = 3, MostFor = 2, MostForInAFollowUp = 1;
+  constexpr int TalentIds = 300, TalentIdSpan = 100;
+  const auto isRescue = [](const EventData& topic) {
+    return std::ranges::all_of(Split(topic.EventStruct.TriggerParamData, "|"), [](const std::string& alternative) {
+      return std::ranges::any_of(
+          Vitals, [&](int vital) { return alternative.find("[" + std::to_string(vital) + "]<") != std::string::npos; });
+    });
+  };
+  for (const auto& [id, event] : Tables().EventDataDic) {
+    const auto root = Tables().EventRefRootEventDic.Find(id);
+    const bool rescue = isRescue(Tables().EventDataDic.at(root ? *root : id));
+    for (const EventData::Ask& ask : event.AskCollection()) {
+      if (!ask.AskUpdateParam) continue;
+      const bool talent =
+          ask.AskTriggerParam && !ask.AskTriggerParam->CheckPropertyIDRange(TalentIds, TalentIdSpan).empty();
+      const auto change = [&ask](int property) { return ask.AskUpdateParam->GetFixValue(property); };
+      const bool endsVisit = std::ranges::any_of(ask.AskUpdateParam->GetValues(), [](const Atom& atom) {
+        return atom.propertyId == RunningData::GameStop && atom.kind == UpdateDataParam::Set && atom.value > 0;
+      });
+      const bool steep = std::ranges::any_of(Vitals, [&](int vital) { return -change(vital) >= SteepCost; });
+      for (const int vital : Vitals) {
+        const int moved = change(vital);
+        if (moved == 0) continue;
+        EXPECT_GE(std::abs(moved), LeastChange) << id << ": " << ask.Param;
+        EXPECT_LE(-moved, MostCost) << id << ": " << ask.Param;
+        EXPECT_TRUE(moved <= MostGain || steep || talent || endsVisit || rescue) << id << ": " << ask.Param;
+      }
+      // Only one gauge is the relative's; a topic of the whole family moves both alike.
+      for (const int forThePlayer : {-change(RunningData::Arrogance), change(RunningData::Favorability)}) {
+        EXPECT_GE(forThePlayer, -MostAgainst) << id << ": " << ask.Param;
+        EXPECT_LE(forThePlayer, event.IsTopEvent() ? MostFor : MostForInAFollowUp) << id << ": " << ask.Param;
+      }
+    }
+  }
+}
+
+// A relative is won over by what the player spends on them: of a topic's answers that need no talent, do not cross the
+// relative, the tip says, and gain the player something else, one leaves the gauge alone where there are two or more. A
+// heart-to-heart, which comes when the gauge is nearly won, is the one kind of topic whose every answer moves it the
+// player's way.
+TEST_F(ContentTest, ACheapAnswerLeavesTheRelativeWhereTheyWere) {
+  const auto isHeartToHeart = [](const std::string& condition) {
+    return condition.find("[7]<") != std::string::npos || condition.find("[28]>") != std::string::npos;
+  };
+  const auto crosses = [](const std::string& tip) {
+    return std::ranges::any_of(std::array{"气焰↑", "好感↓", "亲戚不悦", "就此离场"},
+                               [&](const char* cost) { return tip.find(cost) != std::string::npos; });
+  };
+  for (const GameTables::TopEvent& top : Tables().TopEvents) {
+    const EventData& topic = *top.event;
+    const std::string& condition = topic.EventStruct.TriggerParamData;
+    if (!Pinned(condition) || isHeartToHeart(condition)) continue;
+    int open = 0, leavingTheGauge = 0;
+    for (const EventData::Ask& ask : topic.AskCollection()) {
+      const bool needsTalent = ask.AskTriggerParam && !ask.AskTriggerParam->Param().empty();
+      if (needsTalent || !ask.AskUpdateParam || crosses(ask.AskTip)) continue;
+      // An answer whose one gain is the relative's goodwill keeps it.
+      if (std::ranges::none_of(Vitals, [&](int vital) { return ask.AskUpdateParam->GetFixValue(vital) > 0; })) continue;
+      ++open;
+      leavingTheGauge += ask.AskUpdateParam->GetFixValue(RunningData::Arrogance) == 0 &&
+                         ask.AskUpdateParam->GetFixValue(RunningData::Favorability) == 0;
+    }
+    EXPECT_TRUE(open < 2 || leavingTheGauge > 0) << topic.EventStruct.ID;
+  }
+}
+
+// A visit belongs to its relative: topics for any relative fill a third of it at most, whoever the relative and however
+// many of them the player has yet to meet.
+TEST_F(ContentTest, FamilyTopicsTakeAtMostAThirdOfAVisit) {
+  constexpr int RoundsOfAVisit = 9;
+  constexpr int Players = 60, LivesEach = 10;
+  HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
+  int familyInThisLife = 0, mostInALife = 0, lives = 0;
+  player.onPlayed = [&](const EventData& event) {
+    if (event.IsTopEvent() && !Pinned(event.EventStruct.TriggerParamData)) ++familyInThisLife;
+  };
+  for (int i = 0; i < Players; ++i) {
+    BecomeANewPlayer();
+    for (int life = 0; life < LivesEach; ++life, ++lives) {
+      familyInThisLife = 0;
+      player.PlayLife();
+      mostInALife = std::max(mostInALife, familyInThisLife);
+    }
+  }
+  ReportFigures({{"topics for any relative in one visit, at most",
+                  fmt::format("{} players, their first {} lives", Players, LivesEach), "a third of the visit",
+                  static_cast<double>(mostInALife), 0, 0}});
+  EXPECT_LE(mostInALife, RoundsOfAVisit / 3);
+}
+
 TEST_F(ContentTest, ANewPlayerWhoChoosesAtRandomLosesAQuarterToAHalfOfLives) {
   constexpr int Players = 200;
   constexpr int LivesEach = 8;
@@ -326,7 +432,9 @@ TEST_F(ContentTest, ANewPlayerWhoChoosesAtRandomLosesAQuarterToAHalfOfLives) {
     BecomeANewPlayer();
     for (int life = 0; life < LivesEach; ++life) lost += player.PlayLife();
   }
-  RecordProperty("lost", lost);
+  ReportFigures(
+      {{"random: lives lost, of more lives", fmt::format("{} players, their first {} lives", Players, LivesEach),
+        "1/4 to 1/2", lost / double(Players * LivesEach), FigureTable::ShareMoves}});
   EXPECT_THAT(player.faults, IsEmpty());
   EXPECT_GE(lost, Players * LivesEach / 4);
   EXPECT_LE(lost, Players * LivesEach / 2);

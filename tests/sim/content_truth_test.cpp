@@ -207,9 +207,42 @@ const std::vector<Recollection>& Recollections() {
       {"车锁", {"车没锁"}},
       {"横着拿", {}},  // No line shows the player at a game on the phone.
       {"横着的手机", {}},
+      // 浩浩 is away all year, abroad or at work: he is spoken to only over a call.
+      {"浩浩呀", {"视频", "电话"}},
   };
   return recollections;
 }
+
+// What a line may not say once a line before it on some road has said the first words: the phone that has no data
+// left sends no message.
+struct RuledOut {
+  std::vector<std::string_view> before;
+  std::vector<std::string_view> after;  // Any of them.
+};
+
+const std::vector<RuledOut>& RuledOutByTheRoad() {
+  static const std::vector<RuledOut> ruledOut{
+      {{"流量用完"}, {"微信", "秒回", "刷到"}},
+      {{"没电了"}, {"秒回"}},
+  };
+  return ruledOut;
+}
+
+// Words that take a topic away from the table, to a later day or another place. The visit goes on at the table after
+// every topic, so only an ending may say them.
+constexpr std::array LeavingTheTable{"第二天", "次日", "隔天", "第二年", "当晚", "后来你才知道", "真去了"};
+
+// What happens once in a visit, however many of the relative's topics tell of it: one chicken is killed at 奶奶's.
+// Each act is any of its words.
+const std::vector<std::vector<std::string_view>>& OnceForARelative() {
+  static const std::vector<std::vector<std::string_view>> acts{
+      {"杀只鸡", "杀鸡", "鸡汤", "炖了那只鸡"},
+  };
+  return acts;
+}
+
+// What the relative says to call a thing free, which a choice that costs wealth cannot lead to.
+constexpr std::array CalledFree{"免了", "免费", "不要钱", "不收钱", "白送", "分文不取"};
 
 // What a narrator tells once a visit: no road may show it twice.
 const std::vector<std::vector<std::string_view>>& OnceAVisit() {
@@ -746,6 +779,13 @@ TEST_F(ContentTruthTest, ALineRecallsOnlyWhatEveryRoadToItHasShown) {
       EXPECT_TRUE(introduces || holdsAny(before.always, thing.introductions))
           << where << " speaks of " << thing.mention << " where no line need have shown it: " << text;
     }
+    for (const RuledOut& rule : RuledOutByTheRoad()) {
+      const bool said =
+          std::ranges::any_of(before.maybe, [&](const std::string& line) { return HasAll(line, rule.before); });
+      const bool contradicts =
+          std::ranges::any_of(rule.after, [&](std::string_view word) { return text.find(word) != std::string::npos; });
+      EXPECT_FALSE(said && contradicts) << where << " says what a line before it ruled out: " << text;
+    }
     if (speaker != TalkLine::Narrator) return;
     for (const auto& act : OnceAVisit()) {
       if (!HasAll(text, act)) continue;
@@ -754,6 +794,80 @@ TEST_F(ContentTruthTest, ALineRecallsOnlyWhatEveryRoadToItHasShown) {
       EXPECT_FALSE(toldBefore) << where << " tells again what a line before it may have told: " << text;
     }
   });
+}
+
+TEST_F(ContentTruthTest, NoTopicLeavesTheTableWhileTheVisitGoesOn) {
+  for (const auto& [id, event] : Tables().EventDataDic) {
+    for (const TalkLine& line : event.Questions()) {
+      for (const char* words : LeavingTheTable) {
+        EXPECT_EQ(line.key.find(words), std::string::npos) << id << ": " << line.key;
+      }
+    }
+  }
+}
+
+// A topic of the whole family can come up at any relative's, so it counts for each of them.
+TEST_F(ContentTruthTest, WhatHappensOnceInAVisitIsToldByOneTopicOfTheRelative) {
+  std::map<int, std::set<std::string>> topicsTelling;  // By relative and act: the topics that tell of it.
+  for (std::size_t act = 0; act < OnceForARelative().size(); ++act) {
+    for (const auto& [top, family] : Tables().EventRefChildEventsDic) {
+      const EventData& topic = Tables().EventDataDic.at(top);
+      const auto tells = [&](const std::string& text) {
+        return std::ranges::any_of(OnceForARelative()[act],
+                                   [&](std::string_view word) { return text.find(word) != std::string::npos; });
+      };
+      const bool told = std::ranges::any_of(family, [&](const std::string& id) {
+        const EventData& event = Tables().EventDataDic.at(id);
+        return std::ranges::any_of(event.Questions(), [&](const TalkLine& line) { return tells(line.key); }) ||
+               std::ranges::any_of(event.AskCollection(), [&](const EventData::Ask& ask) {
+                 return tells(ask.AskTitle) || tells(ask.AskResultLanguage);
+               });
+      });
+      if (!told) continue;
+      const auto relatives = Pinned(topic.EventStruct.TriggerParamData, Relative);
+      for (const auto& [relative, row] : Tables().RelativeIdentityDataDic) {
+        if (relatives && !relatives->contains(relative)) continue;
+        topicsTelling[relative * static_cast<int>(OnceForARelative().size()) + static_cast<int>(act)].insert(top);
+      }
+    }
+  }
+  for (const auto& [key, topics] : topicsTelling) {
+    EXPECT_EQ(topics.size(), 1U) << testing::PrintToString(std::vector(topics.begin(), topics.end()));
+  }
+}
+
+// A choice that costs wealth is not answered with a line that lets the player off paying.
+TEST_F(ContentTruthTest, WhatCostsWealthIsNotCalledFree) {
+  const auto costsWealth = [](const EventData::Ask& ask) {
+    return ask.AskUpdateParam && ask.AskUpdateParam->GetFixValue(RunningData::Money) < 0;
+  };
+  for (const auto& [id, event] : Tables().EventDataDic) {
+    for (const EventData::Ask& ask : event.AskCollection()) {
+      if (!costsWealth(ask) || ask.NextEventID.empty()) continue;
+      for (const TalkLine& line : Tables().EventDataDic.at(ask.NextEventID).Questions()) {
+        if (line.speaker != TalkLine::Relative) continue;
+        for (const char* free : CalledFree) {
+          EXPECT_EQ(line.key.find(free), std::string::npos) << id << ", " << ask.AskTitle << ": " << line.key;
+        }
+      }
+    }
+  }
+}
+
+// A talent that comes after a number of halves says halves: a life at a relative of both sides has two.
+TEST_F(ContentTruthTest, ATalentThatCountsHalvesSaysSo) {
+  constexpr std::array CountsOfHalves{RunningData::GameCount, RunningData::MeetRelativeIdentitiesCount};
+  for (const auto& [id, talent] : Tables().NaturalGiftDataDic) {
+    const std::string& condition = talent.NaturalGiftStruct.UnlockCondition;
+    const bool countsHalves = std::ranges::any_of(Alternatives(condition), [&](const auto& alternative) {
+      return std::ranges::any_of(alternative, [&](const Comparison& c) {
+        return c.kind == '>' && std::ranges::find(CountsOfHalves, c.property) != CountsOfHalves.end();
+      });
+    });
+    if (!countsHalves) continue;
+    EXPECT_NE(talent.NaturalGiftStruct.LockedExplan.find("半场"), std::string::npos)
+        << talent.NaturalGiftStruct.Name << ": " << talent.NaturalGiftStruct.LockedExplan;
+  }
 }
 
 TEST_F(ContentTruthTest, AnAllPassAwardClaimsOnlyWhatItCounts) {

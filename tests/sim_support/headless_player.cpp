@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 
 #include "data/language/multilingualism.h"
@@ -231,6 +232,7 @@ const EventData* HeadlessPlayer::Fetch(const EventData::Ask* ask) {
 }
 
 void HeadlessPlayer::PlayEvent(const EventData& event) {
+  if (onPlayed) onPlayed(event);
   const bool choosing = event.AskCollection().size() > 1;
   triedOut_.clear();
   if (takesOffers && choosing) {
@@ -308,6 +310,27 @@ const EventData::Ask* HeadlessPlayer::Choose(const EventData& event) {
   return best;
 }
 
+// What a player who sees the bars and the tip expects of the lowest bar after the choice: each arrow of a cost is a
+// step down the bar it names, and what the choice gains is not shown. A gauge cost or leaving comes after any other.
+int HeadlessPlayer::BarsAfterShownCost(const std::string& tip) const {
+  constexpr int StepOfAnArrow = 10;  // Of 100, about what an ordinary cost takes.
+  constexpr int Shunned = -1000;     // Below anything that the bars can show.
+  constexpr std::array<std::pair<std::string_view, int>, Vitals.size()> Bars{
+      {{"心情", Id::Mood}, {"社牛", Id::NB}, {"财富", Id::Money}}};
+  if (CostShownBy(tip).gauge || tip.find("就此离场") != std::string::npos) return Shunned;
+  int lowest = std::numeric_limits<int>::max();
+  for (const auto& [name, id] : Bars) {
+    int value = Life().GetProperty(id);
+    const std::size_t at = tip.find(name);
+    if (at != std::string::npos) {
+      const bool steep = tip.compare(at + name.size(), std::string_view("↓↓").size(), "↓↓") == 0;
+      value -= StepOfAnArrow * (steep ? 2 : 1);
+    }
+    lowest = std::min(lowest, value);
+  }
+  return lowest;
+}
+
 int HeadlessPlayer::Appeal(const EventData::Ask& ask) const {
   constexpr int GaugeCostWeighs = 100;  // A reader takes any other cost first.
   switch (manner) {
@@ -317,6 +340,7 @@ int HeadlessPlayer::Appeal(const EventData::Ask& ask) const {
       const ShownCost cost = CostShownBy(Multilingualism::Instance().GetValue(ask.AskTip, true));
       return -(cost.steps + (cost.gauge ? GaugeCostWeighs : 0));
     }
+    case Manner::Careful: return BarsAfterShownCost(Multilingualism::Instance().GetValue(ask.AskTip, true));
     case Manner::BestNumbers: break;
   }
   const auto change = [&ask](int id) { return ask.AskUpdateParam ? ask.AskUpdateParam->GetFixValue(id) : 0; };

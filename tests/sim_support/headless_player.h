@@ -22,6 +22,8 @@ class HeadlessPlayer {
     Curious,      // One that it has never taken, where there is one.
     Reader,       // Reads the tips: never one that shows a gauge cost while another is open; else the smallest cost.
     BestNumbers,  // Knows every effect: the one that leaves its lowest value highest and moves the gauge its way.
+    Careful,      // As a person plays who reads the tips and watches the bars: never a choice that shows a gauge cost
+                  // while another is open, and of the rest the one whose cost leaves the lowest bar highest.
   };
 
   // How one life went.
@@ -55,6 +57,8 @@ class HeadlessPlayer {
   std::set<std::string> faults;  // Rounds without an event, halves without an opening or an ending, and the like.
   // Told of each topic that a draw brings to the table, before it is played.
   std::function<void(const EventData&)> onDrawn;
+  // Told of each event that the life plays, follow-ups included.
+  std::function<void(const EventData&)> onPlayed;
 
  private:
   void SetUp();
@@ -70,6 +74,7 @@ class HeadlessPlayer {
   void TryLockedChoices(const EventData& event);
   void UseRedFlower();
   int Appeal(const EventData::Ask& ask) const;
+  int BarsAfterShownCost(const std::string& tip) const;
   void NoteGauge();
   void EndLife();
   void Complain(const std::string& what);
