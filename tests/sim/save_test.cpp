@@ -212,14 +212,20 @@ TEST_F(SaveTest, ARecordThatTheStoreCannotHoldIsToldAndKeptAside) {
   EXPECT_THAT(engine::ReadFile(file.string() + ".unreadable-1").value(), HasSubstr("DiamondCount"));
 }
 
-TEST_F(SaveTest, HeldSavesAreWrittenOnceWhenLetGo) {
+// The game writes into the preference store; a store that a test puts in its place takes every write from then on.
+TEST_F(SaveTest, AStoreInPlaceOfThePreferencesTakesEveryWrite) {
   Start();
   const auto onDisk = [this] { return engine::ReadFile(dataDir.Path() / Preferences::FileName).value_or(""); };
-  Game().HoldSaves(true);
   Game().GetDiamond(5);
-  EXPECT_THAT(onDisk(), Not(HasSubstr(R"(\"DiamondCount\":5)")));
-  Game().HoldSaves(false);
   EXPECT_THAT(onDisk(), HasSubstr(R"(\"DiamondCount\":5)"));
+
+  const auto store = std::make_shared<test::UnwrittenSaves>();
+  test::ControllerSeams::UseStore(Game(), store);
+  Game().GetDiamond(5);
+  Game().UseDiamond(1);
+  EXPECT_EQ(store->writes, 2);
+  EXPECT_THAT(onDisk(), HasSubstr(R"(\"DiamondCount\":5)"));
+  EXPECT_EQ(Save().DiamondCount, 9);
 }
 
 TEST_F(SaveTest, AFieldThatCannotBeReadCostsOnlyItselfAndThePlayerIsTold) {

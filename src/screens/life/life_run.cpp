@@ -65,7 +65,7 @@ void LifeRun::OpenLife(FileData::FightRecord fightRecord) {
   controller.FileData().CurrentFreeUpdateTagCount = 0;
   controller.Save();
 
-  course_ = std::make_shared<LifeCourse>(ui.transfer, std::move(fightRecord));
+  course_ = std::make_shared<LifeCourse>(controller, ui.transfer, std::move(fightRecord));
   firstEvent_ = true;
   panel->Prepare(*course_);
 }

@@ -5,7 +5,7 @@
 #include "kit/sound/sound_manager.h"
 #include "screens/main/simulator_ui.h"
 #include "sim/data_controller.h"
-#include "sim/life/life_course.h"
+#include "sim/life_course.h"
 #include "widgets/behaviours/wait_time_destroy.h"
 
 using namespace engine;
