@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/scene/component.h"
 #include "platform/local/local_sdk.h"
+#include "sim/life/event_draw.h"
 #include "sim/life/narration_draw.h"
 #include "sim/life/talent_draw.h"
 #include "sim/rules/saturate.h"
@@ -106,7 +107,8 @@ RunningData& DataController::Life() const {
 
 void DataController::InitGame() {
   tables_.NaturalGiftDataDic.Init();
-  runningData = std::make_shared<RunningData>(tables_, config_, saveKeeper_);
+  runningData = std::make_shared<RunningData>(
+      tables_, config_, saveKeeper_, [this](const RunningData& life) { return DrawEvent(tables_, life, FileData()); });
   Multilingualism::Instance().AnalysisFunc = [this](const std::string& text, const auto&) {
     return AnalysisMultilingualism(text);
   };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "sim/life/event_draw.h"
 #include "sim/life/random_record.h"
 #include "sim/life/talent_draw.h"
 #include "sim/rules/lists.h"
@@ -11,8 +10,8 @@
 #include "sim/tables/game_config.h"
 #include "sim/tables/game_tables.h"
 
-RunningData::RunningData(GameTables& tables, const GameConfig& config, SaveKeeper& save)
-    : ITransfer(GameStateType::Init), tables_(tables), config_(config), save_(save) {
+RunningData::RunningData(GameTables& tables, const GameConfig& config, SaveKeeper& save, EventDraw drawEvent)
+    : ITransfer(GameStateType::Init), tables_(tables), config_(config), save_(save), drawEvent_(std::move(drawEvent)) {
   for (const auto& [id, property] : tables_.PropertyDataDic) {
     properties_[id] = property.InitDataParam.GetInitPropertyValue();
   }
@@ -66,7 +65,7 @@ const EventData* RunningData::GetEvent(const EventData::Ask* ask, bool askNoNext
     if (linked && linked->EventTriggerParam.CheckPass(this)) return Visit(linked);
     if (askNoNextReturnNull) return nullptr;
   }
-  return Visit(DrawEvent(tables_, *this, save_.Record()));
+  return Visit(drawEvent_(*this));
 }
 
 const EventData* RunningData::Visit(const EventData* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,7 +20,10 @@ class SaveKeeper;
 // outlive it; a screen that still shows an ended life shares it.
 class RunningData final : public ITransfer, public LifeProperties {
  public:
-  RunningData(GameTables& tables, const GameConfig& config, SaveKeeper& save);
+  // How an event is drawn afresh for a life; the controller gives the draw of the game's rules.
+  using EventDraw = std::function<const EventData*(const RunningData& life)>;
+
+  RunningData(GameTables& tables, const GameConfig& config, SaveKeeper& save, EventDraw drawEvent);
 
   const std::unordered_map<int, int>& PropertyDic() const { return properties_; }
   bool HasVisited(const EventData& event) const { return visited_.contains(&event); }
@@ -47,6 +51,7 @@ class RunningData final : public ITransfer, public LifeProperties {
   GameTables& tables_;
   const GameConfig& config_;
   SaveKeeper& save_;
+  EventDraw drawEvent_;
   std::unordered_map<int, int> properties_;
   std::vector<int> chosen_;
   std::vector<int> offered_;
