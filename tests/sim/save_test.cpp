@@ -297,6 +297,25 @@ TEST_F(SaveTest, ProgressIsKeptUnderTheTopEventAndUnknownIdsAreIgnored) {
   EXPECT_FALSE(Save().IsSelectedAsk(events.at("a1").AskCollection()[1]));
 }
 
+// The kept record reads the tables and saves where it is kept. A record put in its place is kept there, as a test's
+// new player is; a copy of it is kept nowhere, and cannot give a gift that would never be saved.
+TEST_F(SaveTest, ARecordPutInPlaceOfTheKeptOneIsKeptThereAndACopyIsNot) {
+  Start();
+  Save() = FileData::FromJson(R"({"DiamondCount": 2})");
+  Save().AddEventPlayCount("a");
+  EXPECT_EQ(Save().GetEventPlayCount("a"), 1);
+  const RedemptionCodeStruct row{.ID = "pack", .Value = "1,5"};
+  Save().GetRedemptionCode(row);
+  EXPECT_THAT(Preferences::Instance().GetString("FileData"), HasSubstr(R"("DiamondCount":7)"));
+
+  FileData copy = Save();
+  copy.AddEventPlayCount("b");
+  EXPECT_EQ(copy.GetEventPlayCount("b"), 0);
+  EXPECT_THROW(copy.GetRedemptionCode({.ID = "other", .Value = "1,5"}), std::logic_error);
+  EXPECT_EQ(copy.DiamondCount, 7);
+  EXPECT_THAT(copy.HasGetRedemptionCodes, ElementsAre("pack"));
+}
+
 TEST_F(SaveTest, CurrenciesAreSpentOnlyWhenOwned) {
   EXPECT_FALSE(Game().UseDiamond(0));
   Start();
