@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source is not formatted, when a folder of src/ includes one that is not on a lower row, or when a room
-# of the screens includes the main screen.
+# of the screens includes the main screen, or when a room of sim/ includes the controller.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,4 +36,12 @@ while IFS=: read -r file line directive; do
   echo "$file:$line: $directive reaches up to the main screen" >&2
   status=1
 done < <(grep -rn '^#include "screens/' src/screens)
+
+# The rooms of sim/ are given what they read and change. Only the event_all_pass atom asks the controller itself, for
+# the save record as it stands when the condition is evaluated.
+while IFS=: read -r file line directive; do
+  [[ $file == src/sim/rules/compare_data_param.cpp ]] && continue
+  echo "$file:$line: $directive reaches back up into the controller" >&2
+  status=1
+done < <(grep -rn '^#include "sim/\(data_controller\|life_course\)\.h"' src/sim/*/)
 exit $status

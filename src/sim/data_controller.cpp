@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/scene/component.h"
 #include "platform/local/local_sdk.h"
+#include "sim/life/event_draw.h"
 #include "sim/life/narration_draw.h"
 #include "sim/life/talent_draw.h"
 #include "sim/rules/saturate.h"
@@ -20,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-bool Holds(const std::function<bool()>& unlock) { return unlock && unlock(); }
+AnalyticsEvents::Sender Sender(const DataController& controller) { return {controller.Sdk(), controller.SDKUserID()}; }
 
 }  // namespace
 
@@ -30,10 +31,18 @@ DataController::DataController()
     : sdk_(std::make_shared<platform::LocalSdk>()),
       screens_(std::make_shared<ScreenServices>()),
       levels_(std::make_shared<LevelServices>()),
-      login_(std::make_unique<Login>(*this)),
-      ads_(std::make_unique<RewardedAds>(*this)),
-      sharing_(std::make_unique<Sharing>(*this)),
-      achievements_(std::make_shared<TapAchievementCallBack>(*this)) {
+      login_(std::make_unique<Login>(sdk_, settings_)),
+      ads_(std::make_unique<RewardedAds>(sdk_, config_,
+                                         RewardedAds::Books{.watched = [this] { AddSaturated(LookAdCount, 1); },
+                                                            .tried =
+                                                                [this](int result, AdPosition pos) {
+                                                                  UploadEvent_Ad(result, static_cast<int>(pos));
+                                                                  CheckAchievement(nullptr);
+                                                                }})),
+      sharing_(std::make_unique<Sharing>(
+          sdk_, Sharing::Books{.shared = [this] { RewardShare(); },
+                               .answered = [this](bool shared) { UploadEvent_Share(shared ? 1 : 0); }})),
+      achievements_(std::make_shared<TapAchievementCallBack>(sdk_, saveKeeper_)) {
   RegisterRowTypes();
 }
 
@@ -73,12 +82,12 @@ void DataController::InitAchievement() {
 }
 
 bool DataController::SetPanelFreeButtonUnlockState() const {
-  return config_.UseServerEvent && Holds(config_.FreeButtonUnlock);
+  return config_.UseServerEvent && Unlocked(config_.FreeButtonUnlock);
 }
 
-bool DataController::SetPanelAddTagButtonUnlockState() const { return Holds(config_.AddTagButtonUnlock); }
+bool DataController::SetPanelAddTagButtonUnlockState() const { return Unlocked(config_.AddTagButtonUnlock); }
 
-bool DataController::SetPanelEventFightButtonUnlockState() const { return Holds(config_.EventFightButtonUnlock); }
+bool DataController::SetPanelEventFightButtonUnlockState() const { return Unlocked(config_.EventFightButtonUnlock); }
 
 bool DataController::AddNaturalGiftSlots(ITransfer& life) const {
   if (life.GameState != ITransfer::GameStateType::Init) return false;
@@ -98,7 +107,8 @@ RunningData& DataController::Life() const {
 
 void DataController::InitGame() {
   tables_.NaturalGiftDataDic.Init();
-  runningData = std::make_shared<RunningData>(*this);
+  runningData = std::make_shared<RunningData>(
+      tables_, config_, saveKeeper_, [this](const RunningData& life) { return DrawEvent(tables_, life, FileData()); });
   Multilingualism::Instance().AnalysisFunc = [this](const std::string& text, const auto&) {
     return AnalysisMultilingualism(text);
   };
@@ -106,8 +116,7 @@ void DataController::InitGame() {
 
 std::vector<int> DataController::GetInitNaturalGifts(int maxCount, std::span<const int> saveIds,
                                                      std::span<const int> ignoreIds) {
-  tables_.NaturalGiftDataDic.Init();
-  return DrawTalents(tables_.NaturalGiftDataDic, config_, maxCount, saveIds, ignoreIds);
+  return DrawFreshTalents(tables_.NaturalGiftDataDic, config_, saveKeeper_.Find(), maxCount, saveIds, ignoreIds);
 }
 
 int DataController::GetNaturalGiftQuality(float rate) const {
@@ -175,7 +184,13 @@ void DataController::CountWatchedAd() {
   UpdateNaturalGift();
 }
 
-void DataController::RewardShare() { sharing_->Reward(); }
+void DataController::RewardShare() {
+  AddSaturated(ShareCount, 1);
+  FileData().Shared();
+  GetDayFirstShareAward();
+  UpdateNaturalGift();
+  CheckAchievement(nullptr);
+}
 
 void DataController::ShareResult(Component& host, std::string title, std::function<void(bool)> shareResultCallback,
                                  Node* drawRect) {
@@ -183,17 +198,23 @@ void DataController::ShareResult(Component& host, std::string title, std::functi
 }
 
 void DataController::TapTapRedemptionCode(Component& host, std::string giftCode, GiftCodes::Callback callBack) {
-  host.StartJob(GiftCodes::Redeem(*this, std::move(giftCode), std::move(callBack)));
+  GiftCodes::Asker asker{
+      .clientId = settings_.ClientId, .playerId = SDKUserID(), .address = settings_.GiftCodeUrl, .screens = screens_};
+  host.StartJob(GiftCodes::Redeem(std::move(asker), std::move(giftCode), std::move(callBack)));
 }
 
 void DataController::CheckAchievement(const ITransfer* life) { achievements_->CheckAchievement(life); }
 
-void DataController::UploadEvent_EnterGame() { AnalyticsEvents::EnterGame(*this); }
+void DataController::UploadEvent_EnterGame() { AnalyticsEvents::EnterGame(Sender(*this), FileData()); }
 
-void DataController::UploadEvent_GameStart(const ITransfer& transfer) { AnalyticsEvents::GameStart(*this, transfer); }
+void DataController::UploadEvent_GameStart(const ITransfer& transfer) {
+  AnalyticsEvents::GameStart(Sender(*this), transfer);
+}
 
-void DataController::UploadEvent_GameEnd(const ITransfer& transfer) { AnalyticsEvents::GameEnd(*this, transfer); }
+void DataController::UploadEvent_GameEnd(const ITransfer& transfer) {
+  AnalyticsEvents::GameEnd(Sender(*this), transfer, ShareCount, LookAdCount);
+}
 
-void DataController::UploadEvent_Share(int result) { AnalyticsEvents::Share(*this, result); }
+void DataController::UploadEvent_Share(int result) { AnalyticsEvents::Share(Sender(*this), result); }
 
-void DataController::UploadEvent_Ad(int result, int pos) { AnalyticsEvents::Ad(*this, result, pos); }
+void DataController::UploadEvent_Ad(int result, int pos) { AnalyticsEvents::Ad(Sender(*this), result, pos); }

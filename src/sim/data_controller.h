@@ -41,7 +41,7 @@ class TapAchievementCallBack;
 // GetNarrationData again, and StopGame.
 class DataController {
  public:
-  static constexpr const char* FileDataKey_Const = "FileData";  // The save record's key in the preference store.
+  static constexpr const char* FileDataKey_Const = SaveKeeper::Key;  // The save record's key in the preference store.
 
   static DataController& Instance();
   DataController();
@@ -110,9 +110,9 @@ class DataController {
   // --- The save record. All of these save, except where noted. ---
 
   bool HasFileData() const { return saveKeeper_.IsLoaded(); }
-  ::FileData& FileData() { return saveKeeper_.Record(); }  // Raises before InitData.
+  ::FileData& FileData() { return saveKeeper_.Record(); }                // Raises before InitData.
+  const ::FileData* FindFileData() const { return saveKeeper_.Find(); }  // Null before InitData.
   void Save() const { saveKeeper_.Save(); }
-  void HoldSaves(bool hold) { saveKeeper_.HoldSaves(hold); }
   // The debug console's reset. Red flowers, gift-code awards and level lists stay.
   void ClearFileData() { saveKeeper_.ClearFileData(); }
   // Does nothing: the record lives in the preference store, so there is no file to delete.
@@ -144,8 +144,6 @@ class DataController {
   // Shares what `drawRect` covers at the end of this frame, or the whole screen without one. The callback may be empty.
   void ShareResult(engine::Component& host, std::string title, std::function<void(bool)> shareResultCallback,
                    engine::Node* drawRect);
-  // What a share that the feed has published earns.
-  void RewardShare();
   // Asks what a gift code gives; FileData::GetRedemptionCode then gives it. A refusal's reason shows as a tip.
   void TapTapRedemptionCode(engine::Component& host, std::string giftCode, GiftCodes::Callback callBack);
   // With the running life at the end of a half, else with null.
@@ -161,7 +159,16 @@ class DataController {
   int ShareCount = 0;                        // Of the running life; the save record has the totals.
   int LookAdCount = 0;
 
+ protected:
+  // Two doors that the game does not use, for tests that play thousands of lives without a screen; they reach them
+  // through a subclass of their own. The first writes the save record elsewhere than into the preference store, from
+  // the next save on (it is still read from there). The second gives what a share that the feed has published earns,
+  // which in the game only the feed's answer to a picture does.
+  void WriteSavesTo(std::shared_ptr<SaveStore> store) { saveKeeper_.PlugIn(std::move(store)); }
+  void RewardShare();
+
  private:
+  bool Unlocked(const UnlockFormula& unlock) const { return unlock && unlock(saveKeeper_.Find()); }
   RunningData& Life() const;
   void InitAchievement();
 
@@ -172,8 +179,8 @@ class DataController {
 
   GameTables tables_;
   GameConfig config_;
-  SaveKeeper saveKeeper_{*this};
-  LifeRules lifeRules_{*this, tables_.NaturalGiftDataDic};
+  SaveKeeper saveKeeper_{tables_, config_, screens_, levels_};
+  LifeRules lifeRules_{saveKeeper_, tables_.NaturalGiftDataDic};
   TextTemplates textTemplates_;
 
   std::unique_ptr<Login> login_;

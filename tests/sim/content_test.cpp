@@ -277,7 +277,7 @@ TEST_F(ContentTest, ADevotedPlayerMeetsEveryEventEndingAndTalent) {
   EXPECT_THAT(player.faults, IsEmpty());
   for (const auto& [id, event] : Tables().EventDataDic) EXPECT_TRUE(Save().IsPassedEvent(id)) << id;
   for (const auto& [id, narration] : Tables().NarrationDataDic) EXPECT_TRUE(player.narrationsMet.contains(id)) << id;
-  for (const auto& [id, talent] : Tables().NaturalGiftDataDic) EXPECT_TRUE(talent.CanSelect()) << id;
+  for (const auto& [id, talent] : Tables().NaturalGiftDataDic) EXPECT_TRUE(talent.CanSelect(&Save())) << id;
   for (const auto& [id, achievement] : Tables().AchievementDataDic) {
     const bool asksOfALife = achievement.AchievementStruct.ConditionType == AchievementOfOneLife;
     EXPECT_TRUE(asksOfALife ? achievedAtAnEnd.contains(id) : achievement.CheckPass(Save(), progress, nullptr).passed)

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/language/multilingualism.h"
-#include "sim/life/life_course.h"
+#include "sim/life_course.h"
 #include "sim_support/sim.h"
 
 using testing::ElementsAre;
@@ -103,7 +103,7 @@ TEST_F(LifeTest, TheFirstEventOfALifeStartsTheGaugeAndAChoiceMovesIt) {
   Game().InitGame();
   FileData::FightRecord record{.RelativeIdentity = 201, .EndRound = 3};
   record.FightDatas.push_back({.EventDataIds = {"a", "b"}});
-  LifeCourse course(Game().runningData, record);
+  LifeCourse course(Game(), Game().runningData, record);
   course.OpenHalf();
   EXPECT_FALSE(course.GetGauge());
 

@@ -166,18 +166,19 @@ TEST_F(RuleTexts, ARateFollowsTheTalentCountsWrittenIntoItsText) {
   const EventData sum(EventStruct{.SelectRateParam = "[RecordTagCount]/2+[SelectTagCount]*10"});
   const EventData digits(EventStruct{.SelectRateParam = "2[RecordTagCount]"});
   const EventData joined(EventStruct{.SelectRateParam = "[RecordTagCount][SelectTagCount]"});
-  EXPECT_EQ(sum.GetEventRate(Life()), 1.5F);
-  EXPECT_EQ(digits.GetEventRate(Life()), 23);
-  EXPECT_EQ(joined.GetEventRate(Life()), 30);
+  EXPECT_EQ(sum.GetEventRate(Life(), &Save()), 1.5F);
+  EXPECT_EQ(digits.GetEventRate(Life(), &Save()), 23);
+  EXPECT_EQ(joined.GetEventRate(Life(), &Save()), 30);
   Life().ResetSelectNaturalGift({301, 302});
   Save().NaturalGiftIds.pop_back();
-  EXPECT_EQ(sum.GetEventRate(Life()), 21);
-  EXPECT_EQ(digits.GetEventRate(Life()), 22);
-  EXPECT_EQ(joined.GetEventRate(Life()), 22);
+  EXPECT_EQ(sum.GetEventRate(Life(), &Save()), 21);
+  EXPECT_EQ(digits.GetEventRate(Life(), &Save()), 22);
+  EXPECT_EQ(joined.GetEventRate(Life(), &Save()), 22);
+  EXPECT_EQ(sum.GetEventRate(Life(), nullptr), 20);  // No save, no talents owned.
 
   for (const char* broken : {"2+", "1/0", "1e300"}) {
     const EventData other(EventStruct{.SelectRateParam = broken});
-    EXPECT_EQ(other.GetEventRate(Life()) + other.GetEventRate(Life()), 2) << broken;
+    EXPECT_EQ(other.GetEventRate(Life(), &Save()) + other.GetEventRate(Life(), &Save()), 2) << broken;
     EXPECT_EQ(TakeErrors().size(), 1U) << broken;
   }
 }

@@ -212,14 +212,20 @@ TEST_F(SaveTest, ARecordThatTheStoreCannotHoldIsToldAndKeptAside) {
   EXPECT_THAT(engine::ReadFile(file.string() + ".unreadable-1").value(), HasSubstr("DiamondCount"));
 }
 
-TEST_F(SaveTest, HeldSavesAreWrittenOnceWhenLetGo) {
+// The game writes into the preference store; a store that a test puts in its place takes every write from then on.
+TEST_F(SaveTest, AStoreInPlaceOfThePreferencesTakesEveryWrite) {
   Start();
   const auto onDisk = [this] { return engine::ReadFile(dataDir.Path() / Preferences::FileName).value_or(""); };
-  Game().HoldSaves(true);
   Game().GetDiamond(5);
-  EXPECT_THAT(onDisk(), Not(HasSubstr(R"(\"DiamondCount\":5)")));
-  Game().HoldSaves(false);
   EXPECT_THAT(onDisk(), HasSubstr(R"(\"DiamondCount\":5)"));
+
+  const auto store = std::make_shared<test::UnwrittenSaves>();
+  test::ControllerSeams::UseStore(Game(), store);
+  Game().GetDiamond(5);
+  Game().UseDiamond(1);
+  EXPECT_EQ(store->writes, 2);
+  EXPECT_THAT(onDisk(), HasSubstr(R"(\"DiamondCount\":5)"));
+  EXPECT_EQ(Save().DiamondCount, 9);
 }
 
 TEST_F(SaveTest, AFieldThatCannotBeReadCostsOnlyItselfAndThePlayerIsTold) {
@@ -289,6 +295,25 @@ TEST_F(SaveTest, ProgressIsKeptUnderTheTopEventAndUnknownIdsAreIgnored) {
   EXPECT_TRUE(Save().IsPassedEvent("a1") && !Save().IsPassedEvent("a"));
   EXPECT_TRUE(Save().IsSelectedAsk(events.at("a1").AskCollection()[2]));
   EXPECT_FALSE(Save().IsSelectedAsk(events.at("a1").AskCollection()[1]));
+}
+
+// The kept record reads the tables and saves where it is kept. A record put in its place is kept there, as a test's
+// new player is; a copy of it is kept nowhere, and cannot give a gift that would never be saved.
+TEST_F(SaveTest, ARecordPutInPlaceOfTheKeptOneIsKeptThereAndACopyIsNot) {
+  Start();
+  Save() = FileData::FromJson(R"({"DiamondCount": 2})");
+  Save().AddEventPlayCount("a");
+  EXPECT_EQ(Save().GetEventPlayCount("a"), 1);
+  const RedemptionCodeStruct row{.ID = "pack", .Value = "1,5"};
+  Save().GetRedemptionCode(row);
+  EXPECT_THAT(Preferences::Instance().GetString("FileData"), HasSubstr(R"("DiamondCount":7)"));
+
+  FileData copy = Save();
+  copy.AddEventPlayCount("b");
+  EXPECT_EQ(copy.GetEventPlayCount("b"), 0);
+  EXPECT_THROW(copy.GetRedemptionCode({.ID = "other", .Value = "1,5"}), std::logic_error);
+  EXPECT_EQ(copy.DiamondCount, 7);
+  EXPECT_THAT(copy.HasGetRedemptionCodes, ElementsAre("pack"));
 }
 
 TEST_F(SaveTest, CurrenciesAreSpentOnlyWhenOwned) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/local/video_view.h"
+#include "sim/data_controller.h"
 #include "sim/level_services.h"
 #include "sim/records/natural_gift_data.h"
+#include "sim/save/save_store.h"
 #include "sim/screen_services.h"
 
 // What lies above the rules, reduced to a record of what it was asked.
@@ -34,6 +37,27 @@ class FakeScreens final : public ScreenServices {
 
  private:
   std::function<void()> onClose_;
+};
+
+// Takes the save record and writes it nowhere, counting: for lives played by the thousand, whose figures need no disk.
+class UnwrittenSaves final : public SaveStore {
+ public:
+  bool Write(const FileData& /*record*/) override {
+    ++writes;
+    return true;
+  }
+  bool WriteAgain() override { return true; }
+
+  int writes = 0;
+};
+
+// What the controller keeps from the game, for lives played without a screen.
+class ControllerSeams final : public DataController {
+ public:
+  static void UseStore(DataController& game, std::shared_ptr<SaveStore> store) {
+    (game.*&ControllerSeams::WriteSavesTo)(std::move(store));
+  }
+  static void GiveShareReward(DataController& game) { (game.*&ControllerSeams::RewardShare)(); }
 };
 
 class FakeLevels final : public LevelServices {

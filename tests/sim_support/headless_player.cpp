@@ -9,6 +9,7 @@
 
 #include "data/language/multilingualism.h"
 #include "sim/rules/saturate.h"
+#include "sim_support/fakes.h"
 
 namespace test {
 namespace {
@@ -184,7 +185,7 @@ void HeadlessPlayer::Start(FileData::FightRecord record) {
   Life().GameState = ITransfer::GameStateType::Play;
   game_.FileData().CurrentFreeUpdateTagCount = 0;
   isFree_ = record.Null;
-  course_.emplace(game_.runningData, std::move(record));
+  course_.emplace(game_, game_.runningData, std::move(record));
   last = {};
   roundsBefore_ = 0;
 }
@@ -289,7 +290,7 @@ void HeadlessPlayer::EndLife() {
   const int gauge = Life().GetProperty(Id::TargetHPType);
   last.won = !last.lost && gauge > 0 && IsWon(gauge, Life().GetProperty(gauge));
   if (!last.won) last.roundWon = 0;
-  if (takesOffers) game_.RewardShare();
+  if (takesOffers) ControllerSeams::GiveShareReward(game_);
 }
 
 const EventData::Ask* HeadlessPlayer::Choose(const EventData& event) {

@@ -9,7 +9,7 @@
 
 #include "engine/core/random.h"
 #include "sim/data_controller.h"
-#include "sim/life/life_course.h"
+#include "sim/life_course.h"
 
 namespace test {
 

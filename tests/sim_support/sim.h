@@ -92,7 +92,8 @@ class ContentFixture : public SimTest {
  protected:
   ContentFixture() {
     Start();
-    Game().HoldSaves(true);  // Thousands of halves end here; none of the figures needs the disk.
+    ControllerSeams::UseStore(Game(),
+                              std::make_shared<UnwrittenSaves>());  // Thousands of halves; no figure needs the disk.
     newSave_ = Save().ToJson();
   }
 

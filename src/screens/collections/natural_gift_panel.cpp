@@ -20,8 +20,8 @@ constexpr int AtOnce = 0;  // A typewriter speed.
 std::string Describe(const NaturalGiftData& talent) {
   std::string effects;
   for (const auto& [name, value] : BonusesOf(talent)) effects += fmt::format("{}值{:+} ", name, value);
-  return fmt::format("{}{}{}{}", talent.CanSelect() ? "已解锁，" : "", talent.NaturalGiftStruct.LockedExplan,
-                     effects.empty() ? "" : "\r\n", effects);
+  return fmt::format("{}{}{}{}", talent.CanSelect(DataController::Instance().FindFileData()) ? "已解锁，" : "",
+                     talent.NaturalGiftStruct.LockedExplan, effects.empty() ? "" : "\r\n", effects);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void NaturalGiftPanelUI::Load() {
   int owned = 0;
   for (const auto& [id, talent] : talents) {
     tempDic_[talent.NaturalGiftStruct.ID] = AddTile(talent);
-    if (talent.CanSelect()) ++owned;
+    if (talent.CanSelect(DataController::Instance().FindFileData())) ++owned;
   }
   UnlockTipText->SetText("", AtOnce, true);
   UnlockCountText->SetText(fmt::format("解锁:{}/{}", owned, talents.size()));
@@ -47,7 +47,7 @@ void NaturalGiftPanelUI::Load() {
 SelectStateButton& NaturalGiftPanelUI::AddTile(const NaturalGiftData& talent) {
   SelectStateButton& tile = Instantiate(*NaturalGiftShowItemTemplate, Content.Get());
   TalentTile::Show(tile, talent);
-  if (!talent.CanSelect()) TalentTile::Lock(tile);
+  if (!talent.CanSelect(DataController::Instance().FindFileData())) TalentTile::Lock(tile);
   tile.SelectOnClick.Subscribe(*this, [this, &tile] { Select(tile); });
   tile.GetNode().SetActive(true);
   for (IRedPointerElement* badge : tile.GetNode().GetAllInChildren<IRedPointerElement>()) {

@@ -6,7 +6,7 @@
 #include "screens/life/stage/stage.h"
 #include "screens/life/stage/status_bar.h"
 #include "sim/data_controller.h"
-#include "sim/life/life_course.h"
+#include "sim/life_course.h"
 
 void GamePanelUI::Prepare(const LifeCourse& course) {
   ITransfer& life = *course.Life();

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/node.h"
-#include "sim/life/life_course.h"
+#include "sim/life_course.h"
 
 class ResultTalkItemUI;
 class ScreenShell;

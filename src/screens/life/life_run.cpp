@@ -71,7 +71,7 @@ void LifeRun::OpenLife(FileData::FightRecord fightRecord) {
   controller.FileData().CurrentFreeUpdateTagCount = 0;
   controller.Save();
 
-  course_ = std::make_shared<LifeCourse>(shell_->transfer, std::move(fightRecord));
+  course_ = std::make_shared<LifeCourse>(controller, shell_->transfer, std::move(fightRecord));
   firstEvent_ = true;
   panel->Prepare(*course_);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kit/look/view.h"
-#include "sim/life/life_course.h"
+#include "sim/life_course.h"
 
 class GamePanelUI;
 class LifeEnding;

@@ -89,12 +89,13 @@ std::vector<Ranked> Rank(std::vector<std::vector<Ranked>>& groups, std::size_t p
   return ranking;
 }
 
-const EventData* DrawByRank(std::vector<std::vector<Ranked>> groups, std::size_t candidates, const RunningData& life) {
+const EventData* DrawByRank(std::vector<std::vector<Ranked>> groups, std::size_t candidates, const RunningData& life,
+                            const FileData& save) {
   const std::vector<Ranked> top = Rank(groups, std::min(candidates, WeightedPlaces));
   std::vector<float> runningSums;
   float sum = 0;
   for (float factor = 1; const Ranked& item : top) {
-    sum += factor * item.event->GetEventRate(life);
+    sum += factor * item.event->GetEventRate(life, &save);
     runningSums.push_back(sum);
     factor /= 2;
   }
@@ -116,5 +117,5 @@ const EventData* DrawEvent(const GameTables& tables, const RunningData& life, Fi
   Prefer(candidates, [&save](const GameTables::TopEvent& top) {
     return top.fineWork && save.GetEventPlayCount(top.event->EventStruct.ID) == 0;
   });
-  return DrawByRank(Group(candidates, life, save), candidates.size(), life);
+  return DrawByRank(Group(candidates, life, save), candidates.size(), life, save);
 }

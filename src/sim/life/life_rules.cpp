@@ -2,10 +2,13 @@
 
 #include "engine/core/random.h"
 #include "framework/tools/list_tools.h"
-#include "sim/data_controller.h"
 #include "sim/life/random_record.h"
+#include "sim/life/running_data.h"
 #include "sim/rules/lists.h"
 #include "sim/rules/saturate.h"
+#include "sim/save/save_keeper.h"
+#include "sim/tables/game_tables.h"
+#include "sim/tables/natural_gift_table.h"
 
 using namespace Corvane::Tools;
 
@@ -20,10 +23,10 @@ const Record* NamedBy(const ITransfer& life, int propertyId, const engine::Order
 }  // namespace
 
 void LifeRules::StartGame(ITransfer& life) const {
-  const FileData& save = controller_.FileData();
+  const FileData& save = save_.Record();
   life.SetProperty(RunningData::OutInTendency, save.LastOutInTendency);
   life.SetProperty(RunningData::CognitionTendency, save.LastCognitionTendency);
-  if (const auto* identity = NamedBy(life, RunningData::PlayerIdentity, controller_.Tables().PlayerIdentityDataDic)) {
+  if (const auto* identity = NamedBy(life, RunningData::PlayerIdentity, save_.Tables().PlayerIdentityDataDic)) {
     identity->Use(life);
   }
   FireTalents(life, GameTimingType::GameStart);
@@ -36,7 +39,7 @@ void LifeRules::FireTalents(ITransfer& life, GameTimingType timing) const {
 }
 
 void LifeRules::SeatRelative(ITransfer& life) const {
-  const auto& relatives = controller_.Tables().RelativeIdentityDataDic;
+  const auto& relatives = save_.Tables().RelativeIdentityDataDic;
   const int wantedId = ListTools::GetRandom(WantedRelatives(life));
   const RelativeIdentityData* drawn = RandomRecord(relatives);
   if (wantedId > 0 && relatives.contains(wantedId)) drawn = relatives.Find(wantedId);
@@ -54,10 +57,10 @@ std::vector<int> LifeRules::WantedRelatives(const ITransfer& transfer) const {
 }
 
 std::vector<int> LifeRules::RelativesAskedFor(const ITransfer& transfer, bool byUrgentEventsOnly) const {
-  FileData& save = controller_.FileData();
+  FileData& save = save_.Record();
   std::vector<int> bySpecial;
   std::vector<int> byAny;
-  for (const GameTables::TopEvent& top : controller_.Tables().TopEvents) {
+  for (const GameTables::TopEvent& top : save_.Tables().TopEvents) {
     const EventData* event = top.event;
     const bool special = event->CheckSpeicalSelect(&transfer, &save);
     if (byUrgentEventsOnly && !special && !save.IsUnplayedFineWork(*event)) continue;
@@ -71,9 +74,9 @@ std::vector<int> LifeRules::RelativesAskedFor(const ITransfer& transfer, bool by
 }
 
 HalfResult LifeRules::StopGame(ITransfer& life, bool randomGame) const {
-  controller_.Screens().PlayOnShot("endSound");
+  save_.Screens().PlayOnShot("endSound");
 
-  FileData& save = controller_.FileData();
+  FileData& save = save_.Record();
   AddSaturated(save.GameCount, 1);
   if (randomGame) AddSaturated(save.GameRundomCount, 1);
   save.LastOutInTendency = life.TryGetProperty(RunningData::OutInTendency).value_or(save.LastOutInTendency);
@@ -88,11 +91,11 @@ HalfResult LifeRules::StopGame(ITransfer& life, bool randomGame) const {
 }
 
 std::vector<const EventData*> LifeRules::RecordAllPassed(const ITransfer& life) const {
-  FileData& save = controller_.FileData();
+  FileData& save = save_.Record();
   std::vector<const EventData*> completed;
   for (const std::string& id : life.EventDatas()) {
     if (save.IsFamilyPassed(id) && AppendOnce(save.EventAllPassIds, id)) {
-      completed.push_back(&controller_.Tables().EventDataDic.at(id));
+      completed.push_back(&save_.Tables().EventDataDic.at(id));
     }
   }
   return completed;
@@ -102,7 +105,7 @@ std::vector<int> LifeRules::UnlockTalents(const ITransfer& transfer) const {
   std::vector<int> unlocked;
   int byChance = 0;
   for (const auto& [key, talent] : talents_) {
-    if (talent.CanSelect() || !talent.UnlockCompare.CheckPass(&transfer)) continue;
+    if (talent.CanSelect(save_.Find()) || !talent.UnlockCompare.CheckPass(&transfer)) continue;
     const NaturalGiftStruct& row = talent.NaturalGiftStruct;
     if (row.GetRate >= 1) {
       unlocked.push_back(row.ID);
@@ -114,8 +117,8 @@ std::vector<int> LifeRules::UnlockTalents(const ITransfer& transfer) const {
   if (unlocked.empty() && byChance > 0) unlocked.push_back(byChance);
 
   for (const int id : unlocked) {
-    controller_.FileData().NaturalGiftIds.push_back(id);
-    controller_.AddNaturalGiftRedPoint(id);
+    save_.Record().NaturalGiftIds.push_back(id);
+    save_.AddNaturalGiftRedPoint(id);
   }
   return unlocked;
 }

@@ -4,9 +4,9 @@
 
 #include "sim/rules/transfer.h"
 
-class DataController;
 class EventData;
 class NaturalGiftTable;
+class SaveKeeper;
 
 // What the end of a half brought.
 struct HalfResult {
@@ -14,10 +14,11 @@ struct HalfResult {
   std::vector<const EventData*> eventAllAPasses;  // Top events whose whole family has now been passed.
 };
 
-// How a life starts and how each of its halves ends. Part of the controller, which documents the operations.
+// How a life starts and how each of its halves ends. Part of the controller, which documents the operations. It reads
+// the tables and reaches the screens through the keeper of the save record, which holds them.
 class LifeRules {
  public:
-  LifeRules(DataController& controller, NaturalGiftTable& talents) : controller_(controller), talents_(talents) {}
+  LifeRules(SaveKeeper& save, NaturalGiftTable& talents) : save_(save), talents_(talents) {}
 
   void StartGame(ITransfer& life) const;
   std::vector<int> WantedRelatives(const ITransfer& transfer) const;
@@ -30,6 +31,6 @@ class LifeRules {
   std::vector<int> RelativesAskedFor(const ITransfer& transfer, bool byUrgentEventsOnly) const;
   std::vector<const EventData*> RecordAllPassed(const ITransfer& life) const;
 
-  DataController& controller_;
+  SaveKeeper& save_;
   NaturalGiftTable& talents_;
 };

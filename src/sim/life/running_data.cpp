@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <utility>
 
-#include "sim/data_controller.h"
-#include "sim/life/event_draw.h"
 #include "sim/life/random_record.h"
+#include "sim/life/talent_draw.h"
 #include "sim/rules/lists.h"
+#include "sim/save/save_keeper.h"
+#include "sim/tables/game_config.h"
+#include "sim/tables/game_tables.h"
 
-RunningData::RunningData(DataController& dataController) : ITransfer(GameStateType::Init), controller_(dataController) {
-  for (const auto& [id, property] : controller_.Tables().PropertyDataDic) {
+RunningData::RunningData(GameTables& tables, const GameConfig& config, SaveKeeper& save, EventDraw drawEvent)
+    : ITransfer(GameStateType::Init), tables_(tables), config_(config), save_(save), drawEvent_(std::move(drawEvent)) {
+  for (const auto& [id, property] : tables_.PropertyDataDic) {
     properties_[id] = property.InitDataParam.GetInitPropertyValue();
   }
-  controller_.FileData().InitFileDataParamToTransfer(*this);
-  SetProperty(NaturalGiftSlot, controller_.Config().InitNaturalGiftSlot);
-  SetProperty(NaturalGiftFilter, controller_.Config().InitNaturalGiftFilter);
+  save_.Record().InitFileDataParamToTransfer(*this);
+  SetProperty(NaturalGiftSlot, config_.InitNaturalGiftSlot);
+  SetProperty(NaturalGiftFilter, config_.InitNaturalGiftFilter);
   ResetFilteredNaturalGift();
 }
 
@@ -27,7 +30,7 @@ void RunningData::SetProperty(int propertyId, int propertyValue) {
   const auto found = properties_.find(propertyId);
   if (found == properties_.end()) return;
 
-  const InitDataParam& bounds = controller_.Tables().PropertyDataDic.at(propertyId).InitDataParam;
+  const InitDataParam& bounds = tables_.PropertyDataDic.at(propertyId).InitDataParam;
   const int min = bounds.TryGetMinValue().value_or(propertyValue);
   const int max = bounds.TryGetMaxValue().value_or(propertyValue);
   const int value = propertyValue < min ? min : std::min(propertyValue, max);
@@ -35,7 +38,7 @@ void RunningData::SetProperty(int propertyId, int propertyValue) {
 }
 
 void RunningData::RandomPlayerIdentity() {
-  const PlayerIdentityData* identity = RandomRecord(controller_.Tables().PlayerIdentityDataDic);
+  const PlayerIdentityData* identity = RandomRecord(tables_.PlayerIdentityDataDic);
   if (!identity) return;
   SetProperty(PlayerIdentity, identity->PlayerIdentityStruct.ID);
   SetProperty(Sex, identity->DrawSex());
@@ -46,24 +49,23 @@ void RunningData::ResetFilteredNaturalGift(std::vector<int> saveNaturalGift) {
     const auto goes = [&saveNaturalGift](int id) { return !Contains(saveNaturalGift, id); };
     std::erase_if(chosen_, goes);
     std::erase_if(offered_, goes);
-    for (const int id : controller_.GetInitNaturalGifts(*offerSize, saveNaturalGift)) AppendOnce(offered_, id);
+    const auto offer =
+        DrawFreshTalents(tables_.NaturalGiftDataDic, config_, save_.Find(), *offerSize, saveNaturalGift, {});
+    for (const int id : offer) AppendOnce(offered_, id);
   }
-  const auto isOwned = [](const auto& entry) { return entry.second.CanSelect(); };
-  ownedTalentCount_ = static_cast<int>(std::ranges::count_if(controller_.Tables().NaturalGiftDataDic, isOwned));
+  const auto isOwned = [save = save_.Find()](const auto& entry) { return entry.second.CanSelect(save); };
+  ownedTalentCount_ = static_cast<int>(std::ranges::count_if(tables_.NaturalGiftDataDic, isOwned));
 }
 
-void RunningData::AddEventData(const std::string& eventDataId) {
-  Visit(controller_.Tables().EventDataDic.Find(eventDataId));
-}
+void RunningData::AddEventData(const std::string& eventDataId) { Visit(tables_.EventDataDic.Find(eventDataId)); }
 
 const EventData* RunningData::GetEvent(const EventData::Ask* ask, bool askNoNextReturnNull) {
-  const GameTables& tables = controller_.Tables();
   if (ask) {
-    const EventData* linked = ask->NextEventID.empty() ? nullptr : tables.EventDataDic.Find(ask->NextEventID);
+    const EventData* linked = ask->NextEventID.empty() ? nullptr : tables_.EventDataDic.Find(ask->NextEventID);
     if (linked && linked->EventTriggerParam.CheckPass(this)) return Visit(linked);
     if (askNoNextReturnNull) return nullptr;
   }
-  return Visit(DrawEvent(tables, *this, controller_.FileData()));
+  return Visit(drawEvent_(*this));
 }
 
 const EventData* RunningData::Visit(const EventData* event) {

@@ -58,12 +58,18 @@ int GetNaturalGiftQuality(std::span<const float> qualityRates, float rate) {
   return 0;
 }
 
-std::vector<int> DrawTalents(const NaturalGiftTable& talents, const GameConfig& config, int maxCount,
-                             std::span<const int> saveIds, std::span<const int> ignoreIds) {
+std::vector<int> DrawFreshTalents(NaturalGiftTable& talents, const GameConfig& config, const FileData* fileData,
+                                  int maxCount, std::span<const int> saveIds, std::span<const int> ignoreIds) {
+  talents.Init();
+  return DrawTalents(talents, config, fileData, maxCount, saveIds, ignoreIds);
+}
+
+std::vector<int> DrawTalents(const NaturalGiftTable& talents, const GameConfig& config, const FileData* fileData,
+                             int maxCount, std::span<const int> saveIds, std::span<const int> ignoreIds) {
   Pool pool;
   for (const auto& [key, talent] : talents) {
     const int id = talent.NaturalGiftStruct.ID;
-    if (talent.CanSelect() && !Contains(ignoreIds, id) && !Contains(saveIds, id))
+    if (talent.CanSelect(fileData) && !Contains(ignoreIds, id) && !Contains(saveIds, id))
       pool.push_back(&talent.NaturalGiftStruct);
   }
 

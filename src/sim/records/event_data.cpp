@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "framework/tools/string_tools.h"
-#include "sim/data_controller.h"
+#include "sim/save/file_data.h"
 
 using namespace Corvane::Tools;
 
@@ -67,9 +67,8 @@ void EventData::SelectAsk(int index, ITransfer& transfer) const {
   if (const auto& effect = asks_[index].AskUpdateParam) effect->UpdateData(transfer);
 }
 
-float EventData::GetEventRate(const ITransfer& transfer) const {
-  DataController& controller = DataController::Instance();
-  const std::size_t owned = controller.HasFileData() ? controller.FileData().NaturalGiftIds.size() : 0;
+float EventData::GetEventRate(const ITransfer& transfer, const FileData* fileData) const {
+  const std::size_t owned = fileData ? fileData->NaturalGiftIds.size() : 0;
   return rate_.Evaluate(static_cast<int>(owned), static_cast<int>(transfer.NaturalGifts().size()));
 }
 

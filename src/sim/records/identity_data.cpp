@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/tools/list_tools.h"
-#include "sim/life/running_data.h"
+#include "sim/rules/life_properties.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ RelativeIdentityData::RelativeIdentityData(::RelativeIdentityStruct row)
 void RelativeIdentityData::Use(ITransfer& transfer, bool setBaseData) const {
   ApplyAttributes(InitAttributeDic, transfer);
   if (!setBaseData) return;
-  transfer.SetProperty(RunningData::RelativeIdentity, RelativeIdentityStruct.ID);
-  transfer.SetProperty(RunningData::HomeAndAway, DrawAllowed(RelativeIdentityStruct.Home, RelativeIdentityStruct.Away));
+  transfer.SetProperty(LifeProperties::RelativeIdentity, RelativeIdentityStruct.ID);
+  transfer.SetProperty(LifeProperties::HomeAndAway,
+                       DrawAllowed(RelativeIdentityStruct.Home, RelativeIdentityStruct.Away));
 }

@@ -1,7 +1,7 @@
 #include "sim/records/natural_gift_data.h"
 
-#include "sim/data_controller.h"
 #include "sim/rules/lists.h"
+#include "sim/save/file_data.h"
 
 NaturalGiftData::NaturalGiftData(::NaturalGiftStruct row)
     : NaturalGiftStruct(std::move(row)),
@@ -22,9 +22,8 @@ GameTimingType NaturalGiftData::GetNaturalGiftTriggerCheckTimingType(const ::Nat
   }
 }
 
-bool NaturalGiftData::CanSelect() const {
-  DataController& controller = DataController::Instance();
-  return controller.HasFileData() && Contains(controller.FileData().NaturalGiftIds, NaturalGiftStruct.ID);
+bool NaturalGiftData::CanSelect(const FileData* fileData) const {
+  return fileData && Contains(fileData->NaturalGiftIds, NaturalGiftStruct.ID);
 }
 
 bool NaturalGiftData::Trigger(ITransfer& transfer, ::GameTimingType timing) {

@@ -6,6 +6,8 @@
 #include "sim/rules/compare_data_param.h"
 #include "sim/rules/update_data_param.h"
 
+class FileData;
+
 // A talent. The player owns some, is offered a few of those before each life and takes the chosen ones into it,
 // where each fires at most once.
 class NaturalGiftData {
@@ -18,8 +20,8 @@ class NaturalGiftData {
 
   static ::GameTimingType GetNaturalGiftTriggerCheckTimingType(const ::NaturalGiftStruct& row);
 
-  // Whether the player owns it.
-  bool CanSelect() const;
+  // Whether the player owns it by `fileData`; not without one.
+  bool CanSelect(const FileData* fileData) const;
   // What its effect adds to that property.
   int GetFixPropertyValue(int propertyId) const { return effect_ ? effect_->GetFixValue(propertyId) : 0; }
 

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
-#include "sim/data_controller.h"
+#include "sim/rules/life_properties.h"
 #include "sim/rules/lists.h"
 #include "sim/rules/saturate.h"
+#include "sim/tables/game_tables.h"
 
 using Corvane::StoredDate;
 
 namespace {
-
-const GameTables& Tables() { return DataController::Instance().Tables(); }
 
 std::string AskId(const EventData::Ask& ask) {
   return fmt::format("{}.{}", ask.EventData->EventStruct.ID, ask.Index());
@@ -23,6 +23,16 @@ std::string AskId(const EventData::Ask& ask) {
 
 bool IsToday(std::int64_t storedTime) {
   return storedTime != 0 && StoredDate::FromBinary(storedTime).LocalDay() == StoredDate::Now().LocalDay();
+}
+
+const GameTables& FileData::Tables() const {
+  static const GameTables none;
+  return home_.home ? home_.home->Tables() : none;
+}
+
+const FileDataHome& FileData::Home() const {
+  if (!home_.home) throw std::logic_error("the record is kept nowhere");
+  return *home_.home;
 }
 
 void FileData::AddEventPlayCount(const std::string& eventId) {
@@ -95,14 +105,14 @@ void FileData::LookAdGetDiamond(int getCount, int maxNumbers) {
 
 void FileData::InitFileDataParamToTransfer(ITransfer& transfer) const {
   const auto setCount = [&transfer](int id, std::int64_t count) { transfer.SetProperty(id, Saturate(count)); };
-  setCount(RunningData::LookAdCount, LookAdCount);
-  setCount(RunningData::ShareCount, ShareCount);
-  setCount(RunningData::GameCount, GameCount);
-  setCount(RunningData::GameRandomCount, GameRundomCount);
-  setCount(RunningData::OutInTendency, LastOutInTendency);
-  setCount(RunningData::CognitionTendency, LastCognitionTendency);
-  setCount(RunningData::UseRedFlowerCount, UseRedFlowerCount);
-  setCount(RunningData::GetNaturalGiftCount, std::ssize(NaturalGiftIds));
+  setCount(LifeProperties::LookAdCount, LookAdCount);
+  setCount(LifeProperties::ShareCount, ShareCount);
+  setCount(LifeProperties::GameCount, GameCount);
+  setCount(LifeProperties::GameRandomCount, GameRundomCount);
+  setCount(LifeProperties::OutInTendency, LastOutInTendency);
+  setCount(LifeProperties::CognitionTendency, LastCognitionTendency);
+  setCount(LifeProperties::UseRedFlowerCount, UseRedFlowerCount);
+  setCount(LifeProperties::GetNaturalGiftCount, std::ssize(NaturalGiftIds));
 
   std::int64_t relativesMet = 0;
   std::int64_t meetings = 0;
@@ -111,12 +121,12 @@ void FileData::InitFileDataParamToTransfer(ITransfer& transfer) const {
     if (count > 0) ++relativesMet;
     meetings += count;
   }
-  setCount(RunningData::MeetRelativeIdentityTypeCount, relativesMet);
-  setCount(RunningData::MeetRelativeIdentitiesCount, meetings);
+  setCount(LifeProperties::MeetRelativeIdentityTypeCount, relativesMet);
+  setCount(LifeProperties::MeetRelativeIdentitiesCount, meetings);
 
   const auto isBegun = [](const EventProgress& progress) { return !progress.EventPassIds.empty(); };
-  setCount(RunningData::UnlockEventCount, std::ranges::count_if(EventProgresses.Rows(), isBegun));
-  setCount(RunningData::ReachEventCount, std::ssize(EventAllPassIds));
+  setCount(LifeProperties::UnlockEventCount, std::ranges::count_if(EventProgresses.Rows(), isBegun));
+  setCount(LifeProperties::ReachEventCount, std::ssize(EventAllPassIds));
   for (const auto& [id, bonus] : PropertyDatas.Rows()) transfer.SetProperty(id, bonus);
 }
 

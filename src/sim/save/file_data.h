@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/time/stored_date.h"
+#include "sim/level_services.h"
 #include "sim/records/event_data.h"
 #include "sim/save/file_data_transfer.h"
 #include "sim/save/keyed_rows.h"
@@ -15,8 +16,25 @@
 
 struct GameTables;
 
+// Where a record is kept, and what its operations need besides the record: the tables that name what it counts, the
+// screens that show what it gives, and the store that it is written to. The save keeper is the home of the one record
+// that the game keeps.
+class FileDataHome {
+ public:
+  virtual const GameTables& Tables() const = 0;
+  virtual ScreenServices& Screens() const = 0;
+  virtual LevelServices& Levels() const = 0;
+  virtual void Save() const = 0;
+  // Raises the "new" badge of a talent that the record has just listed as not yet looked at.
+  virtual void ShowNaturalGiftRedPoint(int naturalGiftId) const = 0;
+
+ protected:
+  ~FileDataHome() = default;
+};
+
 // The player's progress across lives. The controller owns the one record and stores it whole with Save; nothing here
-// saves, except GetRedemptionCode. The described fields, in their order, are the stored form: players' files hold
+// saves, except GetRedemptionCode. A record without a home (a copy, or one just read) knows no tables, shows nothing
+// and is written nowhere. The described fields, in their order, are the stored form: players' files hold
 // these names. Times are the bits of a Corvane::StoredDate, and 0 for never.
 class FileData {
  public:
@@ -136,6 +154,12 @@ class FileData {
   // longer have.
   void UpdateFileVersion(int currentVersion, bool clear);
 
+  // Where the record is kept. A home goes with the place, not with the contents: a record assigned to a kept one is
+  // kept there, and a copy of a kept one is not.
+  void KeptBy(const FileDataHome& home) { home_.home = &home; }
+  const GameTables& Tables() const;  // None without a home.
+  const FileDataHome& Home() const;  // Raises std::logic_error without one.
+
   // Writes the counters, meetings and bonuses into the properties that stand for them.
   void InitFileDataParamToTransfer(ITransfer& transfer) const;
   FileDataTransfer GetFileDataTransfer() const { return FileDataTransfer(*this); }
@@ -185,7 +209,15 @@ class FileData {
   void ForgetPlay();
   void Prune(const GameTables& tables);
 
+  struct HomeSlot {
+    HomeSlot() = default;
+    HomeSlot(const HomeSlot& /*other*/) {}
+    HomeSlot& operator=(const HomeSlot& /*other*/) { return *this; }
+    const FileDataHome* home = nullptr;
+  };
+
   std::vector<Corvane::StoredDate> adAwardTimes_;
+  HomeSlot home_;
 };
 
 // Whether a stored time lies on today's date where the player is.

@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "sim/data_controller.h"
+#include "sim/save/file_data.h"
+#include "sim/tables/game_tables.h"
 
 FileDataTransfer::FileDataTransfer(const FileData& fileData) : ITransfer(GameStateType::Record), fileData_(fileData) {
   fileData.InitFileDataParamToTransfer(*this);
@@ -17,7 +18,7 @@ std::optional<int> FileDataTransfer::TryGetProperty(int propertyId) const {
 }
 
 void FileDataTransfer::SetProperty(int propertyId, int propertyValue) {
-  if (!DataController::Instance().Tables().PropertyDataDic.contains(propertyId)) return;
+  if (!fileData_.Tables().PropertyDataDic.contains(propertyId)) return;
   const int old = std::exchange(properties_[propertyId], propertyValue);
   OnPropertyChanged(*this, propertyId, old, propertyValue);
 }

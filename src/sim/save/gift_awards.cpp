@@ -5,9 +5,10 @@
 
 #include "engine/core/log.h"
 #include "framework/tools/string_tools.h"
-#include "sim/data_controller.h"
 #include "sim/rules/lists.h"
 #include "sim/rules/saturate.h"
+#include "sim/save/file_data.h"
+#include "sim/tables/game_tables.h"
 
 using namespace Corvane::Tools;
 using namespace engine;
@@ -66,7 +67,7 @@ class Item {
 // Gives the items of one row and collects their pop-ups.
 class Giver {
  public:
-  Giver(FileData& save, int count) : save_(save), count_(count) {}
+  Giver(FileData& save, int count) : home_(save.Home()), save_(save), count_(count) {}
 
   // False when the item ends its row.
   bool Give(const Item& item) {
@@ -80,7 +81,7 @@ class Giver {
         break;
       case Item::Type::RedFlowers: GiveCurrency(item, save_.RedFlowerCount, "小红花"); break;
       case Item::Type::LevelMaking:
-        controller_.Levels().UnlockCustomEventPurview();
+        home_.Levels().UnlockCustomEventPurview();
         LogWarning("解锁自定义关卡创建成功");
         Announce(item.Text(1, "解锁自定义关卡权限"));
         break;
@@ -100,27 +101,27 @@ class Giver {
 
   bool GiveTalent(int id) {
     const bool owned = Contains(save_.NaturalGiftIds, id);
-    const NaturalGiftData* talent = controller_.Tables().NaturalGiftDataDic.Find(id);
+    const NaturalGiftData* talent = home_.Tables().NaturalGiftDataDic.Find(id);
     if (owned || !talent) {
-      controller_.Screens().ShowTip(owned ? "天赋已经领取" : "要领取天赋不存在");
+      home_.Screens().ShowTip(owned ? "天赋已经领取" : "要领取天赋不存在");
       return false;
     }
     save_.NaturalGiftIds.push_back(id);
-    controller_.AddNaturalGiftRedPoint(id);
+    if (AppendOnce(save_.NaturalGiftIds_RedPoint, id)) home_.ShowNaturalGiftRedPoint(id);
     LogInfo("领取天赋[{}]成功", id);
-    popUps.push_back([talent](std::function<void()> done) {
-      DataController::Instance().Screens().ShowSpecialnaturalGiftAward(*talent, std::move(done));
+    popUps.push_back([&home = home_, talent](std::function<void()> done) {
+      home.Screens().ShowSpecialnaturalGiftAward(*talent, std::move(done));
     });
     return true;
   }
 
   void Announce(std::string text) {
-    popUps.push_back([text = std::move(text)](std::function<void()> done) {
-      DataController::Instance().Screens().ShowGetAward("", text, std::move(done), true);
+    popUps.push_back([&home = home_, text = std::move(text)](std::function<void()> done) {
+      home.Screens().ShowGetAward("", text, std::move(done), true);
     });
   }
 
-  DataController& controller_ = DataController::Instance();
+  const FileDataHome& home_;
   FileData& save_;
   int count_;
 };
@@ -129,10 +130,10 @@ class Giver {
 
 void FileData::GetRedemptionCode(const RedemptionCodeStruct& row, int count, bool ignoreGet,
                                  ShowSteps* inputShowActions) {
+  Giver giver(*this, count);  // Before any change: a record that is kept nowhere has no one to give to.
   if (!ignoreGet && Contains(HasGetRedemptionCodes, row.ID)) return;
   HasGetRedemptionCodes.push_back(row.ID);
 
-  Giver giver(*this, count);
   for (const std::string& text : StringTools::Split(row.Value, ";")) {
     const Item item(text);
     if (!item.IsComplete()) {
@@ -141,7 +142,7 @@ void FileData::GetRedemptionCode(const RedemptionCodeStruct& row, int count, boo
       return;
     }
   }
-  DataController::Instance().Save();
+  Home().Save();
 
   if (!inputShowActions) return ShowInTurn(std::move(giver.popUps));
   std::ranges::move(giver.popUps, std::back_inserter(*inputShowActions));

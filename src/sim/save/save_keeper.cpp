@@ -10,16 +10,17 @@
 #include "framework/badges/red_pointer_manager.h"
 #include "framework/json/value.h"
 #include "framework/tools/string_tools.h"
-#include "sim/data_controller.h"
 #include "sim/rules/lists.h"
 #include "sim/rules/saturate.h"
+#include "sim/tables/game_config.h"
+#include "sim/tables/game_tables.h"
 
 using namespace Corvane;
 using namespace engine;
 
 namespace {
 
-constexpr const char* Key = DataController::FileDataKey_Const;
+constexpr const char* Key = SaveKeeper::Key;
 constexpr const char* UnreadableTip = "存档无法读取，已另行保留，这次从头开始";
 constexpr const char* PartlyUnreadableTip = "存档有部分内容无法读取，原样另行保留，这部分从头开始，其余进度照旧";
 constexpr const char* UnwrittenTip = "存档无法写入，磁盘可能已满；腾出空间后会自动补存";
@@ -38,7 +39,27 @@ std::string KeepAside(const std::string& text) {
   }
 }
 
+// The game's store. It keeps the newest record until it is written, so the next attempt needs nothing of the keeper.
+class PreferenceStore final : public SaveStore {
+ public:
+  bool Write(const FileData& record) override {
+    Preferences::Instance().SetString(Key, record.ToJson());
+    return WriteAgain();
+  }
+  bool WriteAgain() override { return Preferences::Instance().Save(); }
+};
+
 }  // namespace
+
+SaveKeeper::SaveKeeper(const GameTables& tables, const GameConfig& config,
+                       const std::shared_ptr<ScreenServices>& screens, const std::shared_ptr<LevelServices>& levels)
+    : tables_(tables),
+      config_(config),
+      screens_(screens),
+      levels_(levels),
+      store_(std::make_shared<PreferenceStore>()) {}
+
+SaveKeeper::~SaveKeeper() = default;
 
 std::string NaturalGiftRedPointKey(int naturalGiftId) { return fmt::format("NaturalGift,{}", naturalGiftId); }
 
@@ -49,10 +70,10 @@ FileData& SaveKeeper::Record() {
 
 void SaveKeeper::LoadFile(int fileVersion) {
   record_ = ReadStored(fileVersion);
-  if (!record_) {
-    record_ = CreateNew(fileVersion);
-  } else if (record_->FileVersion < fileVersion) {
-    record_->UpdateFileVersion(fileVersion, record_->FileVersion < controller_.Config().ClearFileVersion);
+  if (!record_) record_ = CreateNew(fileVersion);
+  record_->KeptBy(*this);  // Before the upgrade, which reads the tables.
+  if (record_->FileVersion < fileVersion) {
+    record_->UpdateFileVersion(fileVersion, record_->FileVersion < config_.ClearFileVersion);
   }
   InitRedPoint();
 }
@@ -61,7 +82,7 @@ std::optional<FileData> SaveKeeper::ReadStored(int fileVersion) const {
   const Preferences& preferences = Preferences::Instance();
   if (!preferences.HasKey(Key)) {
     LogInfo("未找到存档");
-    if (preferences.WasUnreadable() || preferences.WasDropped(Key)) controller_.Screens().ShowTip(UnreadableTip);
+    if (preferences.WasUnreadable() || preferences.WasDropped(Key)) Screens().ShowTip(UnreadableTip);
     return std::nullopt;
   }
 
@@ -76,11 +97,11 @@ std::optional<FileData> SaveKeeper::ReadStored(int fileVersion) const {
     // The store keeps its file aside when it had to mend bytes that are no UTF-8, and the record held those.
     const bool mendedByTheStore = preferences.WasRepaired() && text.find(ReplacementCharacter) != std::string::npos;
     if (damage.Any()) LogError("存档无法读取的部分已重置，原文已保留为[{}]:{}", KeepAside(text), damage.Describe());
-    if (damage.Any() || mendedByTheStore) controller_.Screens().ShowTip(PartlyUnreadableTip);
+    if (damage.Any() || mendedByTheStore) Screens().ShowTip(PartlyUnreadableTip);
     return record;
   } catch (const Json::Error& error) {
     LogError("存档无法读取，已保留为[{}]:{}", KeepAside(text), error.what());
-    controller_.Screens().ShowTip(UnreadableTip);
+    Screens().ShowTip(UnreadableTip);
     return std::nullopt;
   }
 }
@@ -88,7 +109,7 @@ std::optional<FileData> SaveKeeper::ReadStored(int fileVersion) const {
 FileData SaveKeeper::CreateNew(int fileVersion) const {
   FileData record;
   record.FileVersion = fileVersion;
-  for (const auto& [key, talent] : controller_.Tables().NaturalGiftDataDic) {
+  for (const auto& [key, talent] : tables_.NaturalGiftDataDic) {
     const NaturalGiftStruct& row = talent.NaturalGiftStruct;
     if (row.UnlockCondition.empty()) AppendOnce(record.NaturalGiftIds, row.ID);
   }
@@ -97,26 +118,17 @@ FileData SaveKeeper::CreateNew(int fileVersion) const {
 
 void SaveKeeper::Save() const {
   if (!record_) return;
-  if (held_) {
-    savedWhileHeld_ = true;
-    return;
-  }
-  Preferences::Instance().SetString(Key, record_->ToJson());
-  if (Preferences::Instance().Save() || std::exchange(unwritten_, true)) return;
-  controller_.Screens().ShowTip(UnwrittenTip);
-  WriteWhenThereIsRoom();
+  if (store_->Write(*record_) || std::exchange(unwritten_, true)) return;
+  Screens().ShowTip(UnwrittenTip);
+  WriteWhenThereIsRoom(store_);
 }
 
-void SaveKeeper::HoldSaves(bool hold) {
-  held_ = hold;
-  if (!hold && std::exchange(savedWhileHeld_, false)) Save();
-}
-
-// The store keeps the newest record until it is written, so the next attempt has nothing to ask of the controller.
-Task<> SaveKeeper::WriteWhenThereIsRoom() const {
+// Coroutine parameters go by value: the store that could not write is the one asked again, whatever is plugged in
+// meanwhile.
+Task<> SaveKeeper::WriteWhenThereIsRoom(std::shared_ptr<SaveStore> store) const {
   do {
     co_await Seconds(RetrySeconds);
-  } while (!Preferences::Instance().Save());
+  } while (!store->WriteAgain());
   unwritten_ = false;
   LogInfo("存档已补存");
 }
@@ -171,7 +183,7 @@ void SaveKeeper::SetNaturalGiftRedPoint(int naturalGiftId) {
 // A badge costs far more than its id, so only a talent that the tables have gets one: a stored list of ids that no
 // talent has can be as long as it likes. Such ids stay in the list, which the next upgrade prunes.
 void SaveKeeper::InitRedPoint() const {
-  const auto& talents = controller_.Tables().NaturalGiftDataDic;
+  const auto& talents = tables_.NaturalGiftDataDic;
   for (const int id : record_->NaturalGiftIds_RedPoint) {
     if (talents.contains(id)) SetNaturalGiftRedPoint(id);
   }

@@ -1,30 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/jobs/task.h"
 #include "sim/save/file_data.h"
+#include "sim/save/save_store.h"
 
-class DataController;
+struct GameConfig;
 
 // Owns the save record, moves it between memory and the preference store, and makes the changes that are stored at
-// once. Part of the controller, which documents the operations.
-class SaveKeeper {
+// once. Part of the controller, which documents the operations and gives it the tables, the configuration values and
+// its slots of the screens and the levels; all of them outlive it, and a slot may be filled anew at any time.
+class SaveKeeper final : public FileDataHome {
  public:
-  explicit SaveKeeper(DataController& controller) : controller_(controller) {}
+  // The key of the record in the preference store.
+  static constexpr const char* Key = "FileData";
+
+  SaveKeeper(const GameTables& tables, const GameConfig& config, const std::shared_ptr<ScreenServices>& screens,
+             const std::shared_ptr<LevelServices>& levels);
+  SaveKeeper(const SaveKeeper&) = delete;
+  ~SaveKeeper();
+
+  // Writes the record elsewhere than into the preference store, from the next Save on.
+  void PlugIn(std::shared_ptr<SaveStore> store) { store_ = std::move(store); }
 
   bool IsLoaded() const { return record_.has_value(); }
   FileData& Record();  // Raises before LoadFile.
+  const FileData* Find() const { return record_ ? &*record_ : nullptr; }
 
   void LoadFile(int fileVersion);
   // A record that cannot be written (a full disk) is kept in memory and written again now and then until it is. The
   // player is told once each time that it begins.
-  void Save() const;
-  // While held, Save writes nothing; letting go writes the record once if a Save came meanwhile. For lives played by
-  // the thousand without a screen, whose figures do not need the disk.
-  void HoldSaves(bool hold);
+  void Save() const override;
   void ClearFileData();
 
   void Earn(int FileData::*currency, int count);
@@ -36,18 +46,25 @@ class SaveKeeper {
   void AddNaturalGiftRedPoint(int naturalGiftId);
   static void SetNaturalGiftRedPoint(int naturalGiftId);
 
+  const GameTables& Tables() const override { return tables_; }
+  ScreenServices& Screens() const override { return *screens_; }
+  LevelServices& Levels() const override { return *levels_; }
+  void ShowNaturalGiftRedPoint(int naturalGiftId) const override { SetNaturalGiftRedPoint(naturalGiftId); }
+
  private:
   std::optional<FileData> ReadStored(int fileVersion) const;
   FileData CreateNew(int fileVersion) const;
   void InitRedPoint() const;
 
-  engine::Task<> WriteWhenThereIsRoom() const;
+  engine::Task<> WriteWhenThereIsRoom(std::shared_ptr<SaveStore> store) const;
 
-  DataController& controller_;
+  const GameTables& tables_;
+  const GameConfig& config_;
+  const std::shared_ptr<ScreenServices>& screens_;
+  const std::shared_ptr<LevelServices>& levels_;
+  std::shared_ptr<SaveStore> store_;
   std::optional<FileData> record_;
   mutable bool unwritten_ = false;
-  bool held_ = false;
-  mutable bool savedWhileHeld_ = false;
 };
 
 // The key of a talent's "new" badge.

@@ -5,7 +5,8 @@
 
 #include "engine/core/log.h"
 #include "platform/sdk.h"
-#include "sim/data_controller.h"
+#include "sim/save/save_keeper.h"
+#include "sim/tables/game_tables.h"
 
 using namespace engine;
 
@@ -31,7 +32,7 @@ void TapAchievementCallBack::OnAchievementStatusUpdate(const std::optional<platf
 
 Task<> TapAchievementCallBack::FetchFromServer() {
   try {
-    const auto entries = co_await controller_.Sdk().GetAchievements().FetchFromServer();
+    const auto entries = co_await sdk_->GetAchievements().FetchFromServer();
     LogInfo("拉取网络成就成功,成就总数:{}", entries.size());
     GetLocal();
   } catch (const platform::Error& error) {
@@ -41,7 +42,7 @@ Task<> TapAchievementCallBack::FetchFromServer() {
 
 Task<> TapAchievementCallBack::GetLocal() {
   try {
-    entries_ = co_await controller_.Sdk().GetAchievements().GetLocalCopy();
+    entries_ = co_await sdk_->GetAchievements().GetLocalCopy();
   } catch (const platform::Error& error) {
     LogInfo("拉取本地成就失败,code:{},msg:{}", error.Code(), error.what());
     entries_.reset();
@@ -58,8 +59,10 @@ void TapAchievementCallBack::CheckAchievement(const ITransfer* life) const {
 }
 
 void TapAchievementCallBack::CheckAll(const ITransfer* life, bool isFirstCheck) const {
-  const FileDataTransfer saveView = controller_.FileData().GetFileDataTransfer();
-  for (const auto& [id, achievement] : controller_.Tables().AchievementDataDic) {
+  const FileData* save = save_.Find();
+  if (!save) return;
+  const FileDataTransfer saveView = save->GetFileDataTransfer();
+  for (const auto& [id, achievement] : save_.Tables().AchievementDataDic) {
     if (isFirstCheck) LogInfo("检测成就[{}]", achievement.AchievementStruct.Name);
     Check(achievement, saveView, life);
   }
@@ -71,8 +74,8 @@ void TapAchievementCallBack::Check(const AchievementData& achievement, const ITr
   const auto isReached = [&row](const auto& entry) { return entry.displayId == row.ID && entry.fullyReached; };
   if (entries_ && std::ranges::any_of(*entries_, isReached)) return LogInfo("成就[{}]已经达成了", row.Name);
 
-  platform::Achievements& service = controller_.Sdk().GetAchievements();
-  const auto [passed, step, need] = achievement.CheckPass(controller_.FileData(), saveView, life);
+  platform::Achievements& service = sdk_->GetAchievements();
+  const auto [passed, step, need] = achievement.CheckPass(*save_.Find(), saveView, life);
   if (passed) {
     LogInfo("成就[{}]达成", row.Name);
     service.Reach(row.ID);

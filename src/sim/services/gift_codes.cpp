@@ -11,8 +11,8 @@
 #include "framework/codec/codec.h"
 #include "framework/json/json.h"
 #include "framework/tools/string_tools.h"
-#include "sim/data_controller.h"
 #include "sim/rules/saturate.h"
+#include "sim/screen_services.h"
 
 using namespace Corvane;
 using namespace engine;
@@ -34,8 +34,8 @@ std::string Address(std::string base) {
   return base + "/api/v1.0/cdk/game/submit-simple";
 }
 
-std::string RequestBody(const DataController& controller, const std::string& giftCode) {
-  const std::string& clientId = controller.Settings().ClientId;
+std::string RequestBody(const Asker& asker, const std::string& giftCode) {
+  const std::string& clientId = asker.clientId;
   const std::string nonce = fmt::format("{:05}", Random::Shared().Int(LowestNonce, HighestNonce + 1));
   const int timestamp = Saturate(std::chrono::system_clock::to_time_t(WallClock::Now()));
 
@@ -43,7 +43,7 @@ std::string RequestBody(const DataController& controller, const std::string& gif
   body.BeginObject();
   body.Key("client_id").String(clientId);
   body.Key("gift_code").String(giftCode);
-  body.Key("character_id").String(controller.SDKUserID());
+  body.Key("character_id").String(asker.playerId);
   body.Key("nonce_str").String(nonce);
   body.Key("timestamp").Integer(timestamp);
   body.Key("sign").String(GetSign(timestamp, nonce, clientId));
@@ -94,9 +94,9 @@ std::string GetSign(int timestamp, const std::string& nonceStr, const std::strin
   return Codec::Sha1Hex(std::to_string(timestamp) + nonceStr + clientId);
 }
 
-Job Redeem(DataController& controller, std::string giftCode, Callback callBack) {
+Job Redeem(Asker asker, std::string giftCode, Callback callBack) {
   const WebRequestPtr request =
-      WebRequest::Post(Address(controller.Settings().GiftCodeUrl), RequestBody(controller, giftCode),
+      WebRequest::Post(Address(asker.address), RequestBody(asker, giftCode),
                        {.headers = {{"Content-Type", "application/json"}}, .timeoutSeconds = AnswerSeconds});
   co_await request;
 
@@ -106,9 +106,9 @@ Job Redeem(DataController& controller, std::string giftCode, Callback callBack) 
   if (const auto awards = request->Succeeded() ? ReadAwards(text) : std::nullopt) co_return callBack(*awards, true);
   callBack({}, false);
   if (request->TimedOut()) {
-    controller.Screens().ShowTip(TimedOutTip);
+    asker.screens->ShowTip(TimedOutTip);
   } else {
-    controller.Screens().ShowServerTip(ReadRefusal(text).value_or(FailedTip));
+    asker.screens->ShowServerTip(ReadRefusal(text).value_or(FailedTip));
   }
 }
 

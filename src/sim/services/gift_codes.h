@@ -1,12 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/jobs/job.h"
 
-class DataController;
+class ScreenServices;
 
 // One award of a redeemed code: `number` times the row of the gift-code table with that name.
 struct GiftAward {
@@ -21,7 +22,16 @@ namespace GiftCodes {
 
 using Callback = std::function<void(const std::vector<GiftAward>& awards, bool success)>;
 
-engine::Job Redeem(DataController& controller, std::string giftCode, Callback callBack);
+// Who asks: the game's client id, the player's id on the platform, the API's base address, and the screens that
+// show a refusal.
+struct Asker {
+  std::string clientId;
+  std::string playerId;
+  std::string address;
+  std::shared_ptr<ScreenServices> screens;
+};
+
+engine::Job Redeem(Asker asker, std::string giftCode, Callback callBack);
 std::string GetSign(int timestamp, const std::string& nonceStr, const std::string& clientId);
 
 }  // namespace GiftCodes

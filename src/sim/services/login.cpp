@@ -4,7 +4,6 @@
 #include "platform/analytics.h"
 #include "platform/error.h"
 #include "platform/sdk.h"
-#include "sim/data_controller.h"
 
 using namespace engine;
 using platform::Gate;
@@ -23,8 +22,8 @@ void Login::InitTapSDK(std::function<void(bool)> initAction, std::function<void(
 Task<> Login::LogIn(std::function<void()> listenToFeed) {
   try {
     StartSdk(listenToFeed);
-    std::optional<platform::User> user = co_await controller_.Sdk().GetAccounts().CurrentUser();
-    if (!user) user = co_await controller_.Sdk().GetAccounts().Login();
+    std::optional<platform::User> user = co_await sdk_->GetAccounts().CurrentUser();
+    if (!user) user = co_await sdk_->GetAccounts().Login();
     Admit(*user);
     co_return;
   } catch (const platform::Error& error) {
@@ -38,30 +37,30 @@ Task<> Login::LogIn(std::function<void()> listenToFeed) {
 
 void Login::StartSdk(const std::function<void()>& listenToFeed) {
   LogWarning("初始化TapSDK");
-  const PlatformSettings& settings = controller_.Settings();
-  controller_.Sdk().Start({.clientId = settings.ClientId,
-                           .clientToken = settings.ClientToken,
-                           .serverUrl = settings.CloudServerUrl,
-                           .region = platform::Region::MainlandChina,
-                           .analytics = {.enabled = true, .channel = Channel},
-                           .gate = {.showSwitchAccount = true, .usePlatformLogin = true}});
+  const PlatformSettings& settings = settings_;
+  sdk_->Start({.clientId = settings.ClientId,
+               .clientToken = settings.ClientToken,
+               .serverUrl = settings.CloudServerUrl,
+               .region = platform::Region::MainlandChina,
+               .analytics = {.enabled = true, .channel = Channel},
+               .gate = {.showSwitchAccount = true, .usePlatformLogin = true}});
 
   listenToFeed();
-  auto& onResult = controller_.Sdk().GetGate().OnResult;
+  auto& onResult = sdk_->GetGate().OnResult;
   if (!onResult.IsSubscribed(*this, &Login::OnGateResult)) onResult.Subscribe(*this, &Login::OnGateResult);
 }
 
 void Login::Admit(platform::User user) {
-  controller_.Sdk().GetGate().Start(user.objectId);
+  sdk_->GetGate().Start(user.objectId);
   user_ = std::move(user);
   platformName_ = Channel;
-  controller_.Sdk().GetAnalytics().SetUser(user_->objectId);
-  controller_.Sdk().GetAnalytics().SetName(user_->nickname);
+  sdk_->GetAnalytics().SetUser(user_->objectId);
+  sdk_->GetAnalytics().SetName(user_->nickname);
 }
 
 void Login::OnGateResult(int code, const std::string& message) {
   LogInfo("防沉迷回调,code:{},errorMsg:{}", code, message);
-  Gate& gate = controller_.Sdk().GetGate();
+  Gate& gate = sdk_->GetGate();
   switch (code) {
     case Gate::Admitted:
       gate.EnterGame();
@@ -85,13 +84,13 @@ void Login::OnGateResult(int code, const std::string& message) {
 
 Task<> Login::LogOut() {
   try {
-    co_await controller_.Sdk().GetAccounts().Logout();
+    co_await sdk_->GetAccounts().Logout();
   } catch (const std::exception& error) {
     // The gate has said no, whatever became of the logout.
     LogWarning("退出登录失败：{}", error.what());
   }
   user_.reset();
-  controller_.Sdk().GetAnalytics().ClearUser();
+  sdk_->GetAnalytics().ClearUser();
   Answer(false);
 }
 

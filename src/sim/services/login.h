@@ -1,19 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/ref.h"
 #include "engine/jobs/task.h"
 #include "platform/accounts.h"
+#include "sim/services/platform_settings.h"
 
-class DataController;
+namespace platform {
+class Sdk;
+}
 
-// Starts the platform, logs the player in and takes them through the anti-addiction gate. Part of the controller.
+// Starts the platform, logs the player in and takes them through the anti-addiction gate. Part of the controller,
+// which gives it its slot of the platform and its settings; the controller outlives it.
 class Login : public engine::Object {
  public:
-  explicit Login(DataController& controller) : controller_(controller) {}
+  Login(const std::shared_ptr<platform::Sdk>& sdk, const PlatformSettings& settings) : sdk_(sdk), settings_(settings) {}
 
   // `initAction` hears each verdict of the gate from now on, and false for every failure before it.
   // `listenToFeed` subscribes to the feed's answers, once the platform has started.
@@ -31,7 +36,8 @@ class Login : public engine::Object {
   engine::Task<> LogOut();
   void Answer(bool mayEnter) const;
 
-  DataController& controller_;
+  const std::shared_ptr<platform::Sdk>& sdk_;
+  const PlatformSettings& settings_;
   std::function<void(bool)> initAction_;
   std::optional<platform::User> user_;
   std::string platformName_;

@@ -5,9 +5,8 @@
 #include "engine/core/log.h"
 #include "framework/tools/string_tools.h"
 #include "platform/sdk.h"
-#include "sim/data_controller.h"
-#include "sim/rules/saturate.h"
 #include "sim/services/ad_adapters.h"
+#include "sim/tables/game_config.h"
 
 using namespace Corvane::Tools;
 using namespace engine;
@@ -53,13 +52,13 @@ void RewardedAds::InitTapAd(const platform::User& user) {
                                   .mediaVersion = fields[MediaVersion],
                                   .channel = fields[ChannelField],
                                   .clientId = fields[ClientId]};
-  controller_.Sdk().GetAds().Start(config, std::make_shared<TapADNCustomControllerWrapper>(user),
-                                   [this, spaceId] { Load(*spaceId); });
+  sdk_->GetAds().Start(config, std::make_shared<TapADNCustomControllerWrapper>(user),
+                       [this, spaceId] { Load(*spaceId); });
 }
 
 void RewardedAds::Load(std::int64_t spaceId) {
   std::shared_ptr<platform::RewardedVideo> video =
-      controller_.Sdk().GetAds().MakeRewardedVideo({.spaceId = spaceId, .rewardCount = 1});
+      sdk_->GetAds().MakeRewardedVideo({.spaceId = spaceId, .rewardCount = 1});
   TapADNRewardVideoAdLoadListener::Callbacks callbacks{
       // Moved out at once, so that a service that keeps its listener holds no circle of owners.
       .loaded =
@@ -72,10 +71,9 @@ void RewardedAds::Load(std::int64_t spaceId) {
 
 void RewardedAds::LookAd(AdPosition pos, AdCallback callBackAction) {
   LookAd_TapTap([this, pos, callBackAction = std::move(callBackAction)](int result, const std::string& message) {
-    if (result == AdWatched) AddSaturated(controller_.LookAdCount, 1);
+    if (result == AdWatched) books_.watched();
     if (callBackAction) callBackAction(result, message);
-    controller_.UploadEvent_Ad(result, static_cast<int>(pos));
-    controller_.CheckAchievement(nullptr);
+    books_.tried(result, pos);
   });
 }
 
@@ -83,7 +81,7 @@ void RewardedAds::LookAd_TapTap(AdCallback answer) {
   const std::string key = AdKey();
   if (key == "null") return answer(AdWatched, "");
   if (key == "dont") return answer(AdNotWatched, "暂时无法看广告");
-  if (!controller_.Sdk().GetAds().HasStarted()) return answer(AdNotWatched, "广告尚未初始化");
+  if (!sdk_->GetAds().HasStarted()) return answer(AdNotWatched, "广告尚未初始化");
   if (!tapRewardAd_) return answer(AdNotWatched, "尚未加载好视频,无法播放");
   Show(std::move(answer));
 }
@@ -93,7 +91,7 @@ void RewardedAds::Show(AdCallback answer) {
   TapADNRewardVideoInteractionListener::Callbacks callbacks{
       .close = [showing] { showing->Answer(showing->result, ""); },
       .reward = [showing] { showing->result = AdWatched; },
-      .skip = [showing, this] { showing->Answer(AdNotWatched, controller_.Config().PassLookAdShow); },
+      .skip = [showing, this] { showing->Answer(AdNotWatched, config_.PassLookAdShow); },
       .error = [showing](int, const std::string& message) { showing->Answer(AdNotWatched, message); }};
   tapRewardAd_->Show(std::make_shared<TapADNRewardVideoInteractionListener>(std::move(callbacks)));
 }

@@ -12,8 +12,6 @@
 #include "engine/scene/node.h"
 #include "platform/feed.h"
 #include "platform/sdk.h"
-#include "sim/data_controller.h"
-#include "sim/rules/saturate.h"
 
 using namespace engine;
 using platform::Feed;
@@ -51,15 +49,15 @@ std::optional<std::filesystem::path> WritePng(const Picture& picture, const std:
 }  // namespace
 
 void Sharing::ListenToFeed() {
-  auto& onResult = controller_.Sdk().GetFeed().OnResult;
+  auto& onResult = sdk_->GetFeed().OnResult;
   if (!onResult.IsSubscribed(*this, &Sharing::OnFeedResult)) onResult.Subscribe(*this, &Sharing::OnFeedResult);
 }
 
 void Sharing::ShareResult(Component& host, std::string title, Callback shareResultCallback, Node* drawRect) {
   Callback answer = [this, callback = std::move(shareResultCallback)](bool shared) {
-    if (shared) Reward();
+    if (shared) books_.shared();
     if (callback) callback(shared);
-    controller_.UploadEvent_Share(shared ? 1 : 0);
+    books_.answered(shared);
   };
   host.StartJob(ShareResult_Tap(std::move(title), std::move(answer), drawRect));
 }
@@ -71,7 +69,7 @@ Job Sharing::ShareResult_Tap(std::string title, Callback answer, Ref<Node> drawR
   const std::optional<std::filesystem::path> path = WritePng(Capture(drawRect), "tempShareImage", channels);
   if (!path) co_return answer(false);
   tapShareResultAction_ = std::move(answer);
-  controller_.Sdk().GetFeed().Publish({*path}, title);
+  sdk_->GetFeed().Publish({*path}, title);
 }
 
 void Sharing::OnFeedResult(int code, const std::string& message) {
@@ -81,12 +79,4 @@ void Sharing::OnFeedResult(int code, const std::string& message) {
   if (!tapShareResultAction_ || !(shared || failed)) return;
   std::exchange(tapShareResultAction_, nullptr)(shared);
   LogInfo("分享结果:{},msg:{}", shared ? "True" : "False", message);
-}
-
-void Sharing::Reward() const {
-  AddSaturated(controller_.ShareCount, 1);
-  controller_.FileData().Shared();
-  controller_.GetDayFirstShareAward();
-  controller_.UpdateNaturalGift();
-  controller_.CheckAchievement(nullptr);
 }

@@ -29,7 +29,7 @@ int RequiredInt(const char* key) {
   return *value;
 }
 
-std::function<bool()> Unlock(const char* key) { return ParseUnlockFormula(key, Text(key, "")); }
+UnlockFormula Unlock(const char* key) { return ParseUnlockFormula(key, Text(key, "")); }
 
 std::vector<float> QualityRates() {
   constexpr const char* Key = "NaturalGiftRate";

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
+#include "sim/tables/unlock_formula.h"
 
 struct GameTables;
 
@@ -44,10 +45,10 @@ struct GameConfig {
   std::vector<float> NaturalGiftQualityRates;  // By quality; they add up to 1.
   engine::OrderedMap<int, engine::Color> NaturalGiftQualityColors;
 
-  // Whether the set-up panel shows a button. The three functions read the save record at each call.
-  std::function<bool()> FreeButtonUnlock;
-  std::function<bool()> AddTagButtonUnlock;
-  std::function<bool()> EventFightButtonUnlock;
+  // Whether the set-up panel shows a button, by the save record that each call is given.
+  UnlockFormula FreeButtonUnlock;
+  UnlockFormula AddTagButtonUnlock;
+  UnlockFormula EventFightButtonUnlock;
   bool ShowExtendNaturalGiftButton = false;
   bool ShowRestartGameButton = false;
 

@@ -8,7 +8,7 @@
 #include "screens/dialogs/ad_gate.h"
 #include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
-#include "sim/life/life_course.h"
+#include "sim/life_course.h"
 #include "widgets/behaviours/wait_time_destroy.h"
 
 using namespace engine;

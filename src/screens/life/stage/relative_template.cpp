@@ -5,7 +5,7 @@
 #include "kit/look/copies.h"
 #include "screens/shell/screen_shell.h"
 #include "sim/data_controller.h"
-#include "sim/life/life_course.h"
+#include "sim/life_course.h"
 #include "sim/rules/saturate.h"
 #include "ui_anim/tween/shortcuts.h"
 

@@ -8,6 +8,7 @@
 #include "sim/life/life_rules.h"
 #include "sim/save/file_data.h"
 
+class DataController;
 struct NarrationData;
 
 // The life changes as the choice says, and the save remembers that it was taken.
@@ -18,7 +19,8 @@ void LiftRequirement(const EventData::Ask& choice, ITransfer& life);
 
 // The course that one life takes, apart from how it is shown: its halves, the event that comes next, and when a round,
 // a half or the life is over. It writes all of that into its fight record, from which the life can be played again.
-// The events of a level belong to the record, so they hold as long as the course does.
+// The events of a level belong to the record, so they hold as long as the course does. It plays the life through the
+// controller's operations, as the screens do, so it stands beside the controller; the controller outlives it.
 class LifeCourse {
  public:
   // The relative's gauge, as the life's first event sets it.
@@ -28,7 +30,7 @@ class LifeCourse {
   };
 
   // Applies the start rules to `life`. A record that is `Null` is filled from the life; any other is followed.
-  LifeCourse(std::shared_ptr<ITransfer> life, FileData::FightRecord fightRecord);
+  LifeCourse(DataController& rules, std::shared_ptr<ITransfer> life, FileData::FightRecord fightRecord);
 
   const std::shared_ptr<ITransfer>& Life() const { return life_; }
   const FileData::FightRecord& Record() const { return fightRecord_; }
@@ -69,6 +71,7 @@ class LifeCourse {
   bool PassRound();
   void StartGauge(const EventData& firstEvent);
 
+  DataController& rules_;
   std::shared_ptr<ITransfer> life_;
   FileData::FightRecord fightRecord_;
   bool randomGame_;  // The record was made here.

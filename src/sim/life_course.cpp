@@ -1,4 +1,4 @@
-#include "sim/life/life_course.h"
+#include "sim/life_course.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +22,6 @@ constexpr std::array<std::pair<int, int FightRecord::*>, 4> StartingValues{{
     {RunningData::End_Round, &FightRecord::EndRound},
 }};
 
-DataController& Rules() { return DataController::Instance(); }
-
 }  // namespace
 
 void TakeChoice(const EventData::Ask& choice, ITransfer& life, FileData& save) {
@@ -44,8 +42,8 @@ void GiveRedFlower(const LifeCourse::Gauge& gauge, ITransfer& life) {
   }
 }
 
-LifeCourse::LifeCourse(std::shared_ptr<ITransfer> life, FightRecord fightRecord)
-    : life_(std::move(life)), fightRecord_(std::move(fightRecord)), randomGame_(fightRecord_.Null) {
+LifeCourse::LifeCourse(DataController& rules, std::shared_ptr<ITransfer> life, FightRecord fightRecord)
+    : rules_(rules), life_(std::move(life)), fightRecord_(std::move(fightRecord)), randomGame_(fightRecord_.Null) {
   if (randomGame_) {
     StartAfresh();
   } else {
@@ -59,7 +57,7 @@ void LifeCourse::StartAfresh() {
   fightRecord_ = {.Sex = life_->GetProperty(RunningData::Sex),
                   .PlayerIdentity = life_->GetProperty(RunningData::PlayerIdentity),
                   .NaturalGifts = life_->NaturalGifts()};
-  Rules().StartGame();
+  rules_.StartGame();
   fightRecord_.RelativeIdentity = life_->GetProperty(RunningData::RelativeIdentity);
   for (const auto& [property, field] : StartingValues) fightRecord_.*field = life_->GetProperty(property);
 }
@@ -67,7 +65,7 @@ void LifeCourse::StartAfresh() {
 void LifeCourse::StartFromRecord() {
   if (fightRecord_.RelativeIdentity > 0)
     life_->SetProperty(RunningData::RelativeIdentity, fightRecord_.RelativeIdentity);
-  Rules().StartGame();
+  rules_.StartGame();
   for (const auto& [property, field] : StartingValues) {
     if (fightRecord_.*field > 0) life_->SetProperty(property, fightRecord_.*field);
   }
@@ -77,8 +75,8 @@ void LifeCourse::PlanHalves() {
   const int side = life_->GetProperty(RunningData::HomeAndAway);
   fightRecord_.FightDatas.push_back({.HomeAndAway = side});
 
-  const RelativeIdentityData* relative = Rules().Tables().RelativeIdentityDataDic.Find(relativeIdentityID_);
-  if (!Rules().Config().UseHomeAndAway || !relative) return;
+  const RelativeIdentityData* relative = rules_.Tables().RelativeIdentityDataDic.Find(relativeIdentityID_);
+  if (!rules_.Config().UseHomeAndAway || !relative) return;
   const RelativeIdentityStruct& row = relative->RelativeIdentityStruct;
   const int otherSide = side == Home ? Away : Home;
   if ((otherSide == Home ? row.Home : row.Away) == 1) fightRecord_.FightDatas.push_back({.HomeAndAway = otherSide});
@@ -90,23 +88,23 @@ const NarrationData* LifeCourse::OpenHalf() {
     if (const EventData* event = FindEvent(id)) eventDatas_.push_back(event);
   }
   life_->SetProperty(RunningData::HomeAndAway, Half().HomeAndAway);
-  canChangeHomeAndAway_ = Rules().Config().UseHomeAndAway;
+  canChangeHomeAndAway_ = rules_.Config().UseHomeAndAway;
   return ChooseOpening();
 }
 
 const NarrationData* LifeCourse::ChooseOpening() {
-  const NarrationData* drawn = Rules().GetNarrationData(GameTimingType::GameStart);
+  const NarrationData* drawn = rules_.GetNarrationData(GameTimingType::GameStart);
   int& recordedId = Half().NarrationId;
   if (recordedId < NarrationNotDrawn) return nullptr;
   if (recordedId > NarrationNotDrawn) {
-    if (const NarrationData* recorded = Rules().Tables().NarrationDataDic.Find(recordedId)) return recorded;
+    if (const NarrationData* recorded = rules_.Tables().NarrationDataDic.Find(recordedId)) return recorded;
   }
   recordedId = drawn ? drawn->NarrationStruct.ID : NoNarration;
   return drawn;
 }
 
 const EventData* LifeCourse::FindEvent(const std::string& id) {
-  if (!IsLevel()) return Rules().Tables().EventDataDic.Find(id);
+  if (!IsLevel()) return rules_.Tables().EventDataDic.Find(id);
   const auto& events = Half().CustomEventDatas;
   const auto found = std::ranges::find_if(events, [&](const auto& event) { return event->EventStruct.ID == id; });
   return found == events.end() ? nullptr : found->get();
@@ -116,11 +114,11 @@ const EventData* LifeCourse::GetNextEvent(const EventData::Ask* ask) {
   const EventData* event = nullptr;
   if (IsLevel()) {
     event = ask && !ask->NextEventID.empty() ? FindEvent(ask->NextEventID) : TakeRecordedEvent();
-  } else if (const EventData* linked = ask ? Rules().GetEvent(ask, true) : nullptr) {
+  } else if (const EventData* linked = ask ? rules_.GetEvent(ask, true) : nullptr) {
     event = linked;
   } else if (const EventData* recorded = TakeRecordedEvent()) {
     event = recorded;
-  } else if ((event = Rules().GetEvent(nullptr, false))) {
+  } else if ((event = rules_.GetEvent(nullptr, false))) {
     Half().EventDataIds.push_back(event->EventStruct.ID);
   }
   if (event && !gauge_) StartGauge(*event);
@@ -135,7 +133,7 @@ void LifeCourse::StartGauge(const EventData& firstEvent) {
   gauge_ = Gauge{.property = property, .redFlowerFix = row.RedFlowerFixProperty};
 }
 
-void LifeCourse::Take(const EventData::Ask& choice) { TakeChoice(choice, *life_, Rules().FileData()); }
+void LifeCourse::Take(const EventData::Ask& choice) { TakeChoice(choice, *life_, rules_.FileData()); }
 
 const EventData* LifeCourse::TakeRecordedEvent() {
   if (eventDatas_.empty()) return nullptr;
@@ -146,7 +144,7 @@ const EventData* LifeCourse::TakeRecordedEvent() {
 }
 
 bool LifeCourse::AdvanceAfter(const EventData& event, const EventData::Ask* ask) {
-  FileData& save = Rules().FileData();
+  FileData& save = rules_.FileData();
   save.PassEvent(event.EventStruct.ID);
   if (event.IsTopEvent()) save.AddEventPlayCount(event.EventStruct.ID);
 
@@ -174,10 +172,10 @@ bool LifeCourse::PassRound() {
 }
 
 const NarrationData* LifeCourse::CloseHalf() {
-  resultNarrationData_ = Rules().GetNarrationData(GameTimingType::GameEnd);
+  resultNarrationData_ = rules_.GetNarrationData(GameTimingType::GameEnd);
   if (resultNarrationData_) life_->SetProperty(RunningData::GameNarration, resultNarrationData_->NarrationStruct.ID);
-  Rules().FileData().MeetRelativeIdentitie(relativeIdentityID_);
-  result_ = Rules().StopGame(randomGame_, IsLevel());
+  rules_.FileData().MeetRelativeIdentitie(relativeIdentityID_);
+  result_ = rules_.StopGame(randomGame_, IsLevel());
   return resultNarrationData_;
 }
 
@@ -185,7 +183,7 @@ bool LifeCourse::MoveToNextHalf() {
   if (!canChangeHomeAndAway_ || fightDataIndex_ + 1 >= fightRecord_.FightDatas.size()) return false;
   ++fightDataIndex_;
   for (const int counter : {RunningData::End_Round, RunningData::Current_Round}) {
-    const PropertyData* property = Rules().Tables().PropertyDataDic.Find(counter);
+    const PropertyData* property = rules_.Tables().PropertyDataDic.Find(counter);
     if (property) life_->SetProperty(counter, property->InitDataParam.GetInitPropertyValue());
   }
   return true;
