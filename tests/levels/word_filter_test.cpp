@@ -38,6 +38,12 @@ TEST_F(WordFilterTest, MasksWordsWithUpToOneForeignCharacterBetweenTheirOwn) {
       {{u"b", u"*c"}, "-bc", "-**"},
       {{u"刷单"}, "来刷，单😀吧", "来***😀吧"},
       {{u"刷单"}, "刷😀单", "刷😀单"},
+      // A mask takes in the whole of each character that it touches: the mark on 单, the tone of a thumb, the rest of
+      // a family, the accent of an e.
+      {{u"刷单"}, "刷单\u0301了", "***了"},
+      {{u"👍"}, "好👍🏽", "好****"},
+      {{u"👩"}, "👨\u200d👩\u200d👧!", "********!"},
+      {{u"e"}, "cafe\u0301", "caf**"},
       {{}, "anything", "anything"},
   };
   for (const auto& [words, typed, shown] : cases) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/utf.h"
+#include "engine/text/graphemes.h"
 #include "kit/chat/ask_item.h"
 #include "sim/data_controller.h"
 
@@ -42,5 +42,5 @@ void CustomEventItemUI::Load(std::int64_t id, std::string name, std::int64_t lik
   // The count is a stranger's too.
   LikeText->SetText(likeCount > MostLikesShown ? "999+" : std::to_string(std::max<std::int64_t>(likeCount, 0)));
   LikeImage->SetColor(std::ranges::count(save.LikeCustomEvents, id) > 0 ? Liked : NotLiked);
-  AskItemUI::SetTextWithEllipsis(*EventNameText, Utf16Prefix(EventName, MoreThanFits));
+  AskItemUI::SetTextWithEllipsis(*EventNameText, GraphemePrefix(EventName, MoreThanFits));
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "engine/text/graphemes.h"
 
 namespace Hushlex {
 namespace {
@@ -66,7 +67,12 @@ bool ShieldWord::ReplaceShieldWord_UnSafe(std::u16string& source, std::span<cons
     if (word.empty() || !present[word.front()]) continue;
     std::size_t at = 0;
     while (const auto found = FindWord(source, at, word, maxThreshold)) {
-      std::fill(source.data() + found->begin, source.data() + found->end, replaceChar);
+      // A mask covers whole characters as a player sees them, so that no mark, skin tone or half of a flag is
+      // left standing on its own beside the stars. The text keeps its length.
+      const std::size_t begin = engine::SnappedToGrapheme(source, found->begin);
+      const std::size_t end =
+          engine::IsGraphemeBoundary(source, found->end) ? found->end : engine::NextGrapheme(source, found->end);
+      std::fill(source.data() + begin, source.data() + end, replaceChar);
       masked = true;
       at = found->end;
     }
