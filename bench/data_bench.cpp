@@ -5,7 +5,7 @@
 #include "data/tables/json_to_datas.h"
 #include "engine/assets/archive.h"
 #include "engine/core/time.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/scene/node.h"
 #include "sim/records/rows.h"
 #include "support/shell.h"

@@ -9,10 +9,10 @@
 
 #include "data/config/framework_config_asset.h"
 #include "data/loading/ab_loader.h"
+#include "engine/application/application.h"
 #include "engine/core/engine.h"
-#include "engine/io/application.h"
-#include "engine/io/data_file.h"
-#include "engine/io/files.h"
+#include "engine/disk/data_file.h"
+#include "engine/disk/files.h"
 #include "framework/badges/red_pointer_manager.h"
 #include "kit/dialogs/dialog_services.h"
 #include "kit/sound/sound_manager.h"

@@ -1,11 +1,11 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "engine/application/application.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
-#include "engine/io/application.h"
-#include "engine/io/folder_lock.h"
+#include "engine/disk/folder_lock.h"
 #include "engine/ui/visual.h"
 #include "engine/window/window.h"
 

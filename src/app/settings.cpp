@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "framework/json/json.h"
 
 namespace Corvane::Baidu {

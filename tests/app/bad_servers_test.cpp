@@ -7,7 +7,7 @@
 #include "app/random_player.h"
 #include "app/trials.h"
 #include "data/update/asset_update_manager.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/scene/scene.h"
 #include "engine/web/web_client.h"
 #include "framework/codec/codec.h"

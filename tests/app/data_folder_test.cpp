@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "engine/core/engine.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "game/game.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "app/trials.h"
 #include "data/update/file_lists.h"
-#include "engine/io/application.h"
-#include "engine/io/files.h"
+#include "engine/application/application.h"
+#include "engine/disk/files.h"
 #include "services/server.h"
 
 namespace {

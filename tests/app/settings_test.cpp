@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "game/game.h"
 #include "support/http_server.h"
 #include "widgets/lookups/weather_handle.h"

@@ -1,6 +1,6 @@
 #include "app/trials.h"
 
-#include "engine/io/preferences.h"
+#include "engine/application/preferences.h"
 #include "screens/main/start_up.h"
 
 namespace test {

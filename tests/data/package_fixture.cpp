@@ -2,7 +2,7 @@
 
 #include <fmt/ranges.h>
 
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/scene/node.h"
 
 namespace test {

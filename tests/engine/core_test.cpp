@@ -5,7 +5,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
 #include "engine/core/utf.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "support/shell.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <functional>
 #include <tuple>
 
+#include "engine/application/application.h"
+#include "engine/application/preferences.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/resources.h"
+#include "engine/disk/data_file.h"
+#include "engine/disk/files.h"
+#include "engine/disk/folder_lock.h"
 #include "engine/graphics/texture.h"
-#include "engine/io/application.h"
-#include "engine/io/data_file.h"
-#include "engine/io/files.h"
-#include "engine/io/folder_lock.h"
-#include "engine/io/preferences.h"
 #include "support/shell.h"
 
 namespace engine {

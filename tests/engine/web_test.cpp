@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "engine/assets/bundle.h"
+#include "engine/disk/files.h"
 #include "engine/graphics/texture.h"
-#include "engine/io/files.h"
 #include "engine/web/web_client.h"
 #include "engine/web/web_request.h"
 #include "support/http_server.h"

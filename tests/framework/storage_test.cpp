@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/io/preferences.h"
+#include "engine/application/preferences.h"
 #include "engine/scene/node.h"
 #include "framework/storage/key_value_json_tools.h"
 #include "framework/storage/key_value_list.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/scene/scene.h"
 #include "framework/json/json.h"
 #include "screens/main/start_up.h"

@@ -5,9 +5,9 @@
 
 #include "data/loading/ab_loader.h"
 #include "data/tables/json_to_datas.h"
+#include "engine/application/application.h"
 #include "engine/assets/package.h"
-#include "engine/io/application.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/scene/node.h"
 #include "engine/web/web_client.h"
 #include "levels/client/base64_helper.h"

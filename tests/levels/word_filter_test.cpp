@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/archive.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "levels/user_level_services.h"
 #include "sim_support/sim.h"
 

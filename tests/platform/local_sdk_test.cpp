@@ -6,8 +6,8 @@
 #include <ranges>
 
 #include "engine/core/time.h"
-#include "engine/io/data_file.h"
-#include "engine/io/files.h"
+#include "engine/disk/data_file.h"
+#include "engine/disk/files.h"
 #include "support/shell.h"
 
 using namespace engine;

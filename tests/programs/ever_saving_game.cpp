@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "engine/application/application.h"
 #include "engine/core/engine.h"
-#include "engine/io/application.h"
-#include "engine/io/folder_lock.h"
+#include "engine/disk/folder_lock.h"
 #include "engine/web/web_client.h"
 #include "sim/data_controller.h"
 

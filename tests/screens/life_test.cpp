@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "data/language/multilingualism.h"
+#include "engine/application/application.h"
 #include "engine/core/time.h"
 #include "engine/core/utf.h"
+#include "engine/disk/files.h"
 #include "engine/graphics/screen.h"
-#include "engine/io/application.h"
-#include "engine/io/files.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/long_list.h"
 #include "framework/json/json.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/disk/files.h"
 #include "engine/graphics/frame_damage.h"
 #include "engine/graphics/screen.h"
-#include "engine/io/files.h"
 #include "engine/web/web_client.h"
 #include "game/game.h"
 #include "kit/dialogs/dialog_services.h"

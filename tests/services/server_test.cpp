@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/web/web_request.h"
 #include "support/shell.h"
 

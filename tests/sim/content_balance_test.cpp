@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "framework/json/json.h"
 #include "sim_support/figures.h"
 #include "sim_support/headless_player.h"

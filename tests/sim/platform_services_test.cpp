@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "data/tables/json_to_datas.h"
+#include "engine/disk/files.h"
 #include "engine/graphics/screen.h"
-#include "engine/io/files.h"
 #include "engine/ui/image.h"
 #include "engine/web/web_client.h"
 #include "framework/json/value.h"

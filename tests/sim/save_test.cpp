@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/application/preferences.h"
 #include "engine/core/time.h"
-#include "engine/io/files.h"
-#include "engine/io/preferences.h"
+#include "engine/disk/files.h"
 #include "framework/badges/red_pointer_manager.h"
 #include "framework/json/value.h"
 #include "sim_support/sim.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "support/folders.h"
 
 namespace test {

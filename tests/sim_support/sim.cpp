@@ -8,7 +8,7 @@
 #include "data/config/framework_config_asset.h"
 #include "data/loading/ab_loader.h"
 #include "engine/assets/archive.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "framework/badges/red_pointer_manager.h"
 #include "framework/json/json.h"
 #include "framework/tools/string_tools.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/utf.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/ui/canvas.h"
 
 namespace test {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/application/application.h"
 #include "engine/core/time.h"
-#include "engine/io/application.h"
 #include "engine/web/web_client.h"
 
 namespace test {

@@ -3,11 +3,11 @@
 #include <boost/core/demangle.hpp>
 #include <filesystem>
 
+#include "engine/application/application.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/engine.h"
+#include "engine/disk/files.h"
 #include "engine/graphics/texture.h"
-#include "engine/io/application.h"
-#include "engine/io/files.h"
 #include "framework/codec/codec.h"
 #include "framework/time/stored_date.h"
 #include "framework/tools/string_tools.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/io/application.h"
+#include "engine/application/application.h"
 
 // Corvane::Data holds the bodies that the game's and the framework's generation of this folder share. Here: the
 // sections of the configuration asset. What is marked "authoring" is kept for the tools and not read by the game.

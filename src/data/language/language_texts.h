@@ -8,7 +8,7 @@
 
 #include "data/language/extra_data.h"
 #include "data/tables/row_type.h"
-#include "engine/io/application.h"
+#include "engine/application/application.h"
 
 namespace Corvane::Data {
 

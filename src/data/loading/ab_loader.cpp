@@ -6,8 +6,8 @@
 #include "data/config/framework_config_asset.h"
 #include "data/loading/all_bundles_load.h"
 #include "data/update/asset_update_manager.h"
+#include "engine/application/application.h"
 #include "engine/core/engine.h"
-#include "engine/io/application.h"
 
 using namespace engine;
 using namespace Corvane::AssetLoader;

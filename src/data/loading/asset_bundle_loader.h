@@ -8,8 +8,8 @@
 #include "data/loading/asset_loader.h"
 #include "data/loading/bundle_files.h"
 #include "data/loading/bundle_store.h"
+#include "engine/application/application.h"
 #include "engine/core/engine.h"
-#include "engine/io/application.h"
 
 namespace Corvane::AssetLoader::AssetBundle {
 

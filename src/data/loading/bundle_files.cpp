@@ -2,7 +2,7 @@
 
 #include "data/loading/aes_encryption.h"
 #include "engine/core/log.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/web/web_request.h"
 
 namespace Corvane::AssetLoader::AssetBundle {

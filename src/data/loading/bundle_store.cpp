@@ -1,8 +1,8 @@
 #include "data/loading/bundle_store.h"
 
 #include "data/loading/bundle_files.h"
+#include "engine/application/application.h"
 #include "engine/core/log.h"
-#include "engine/io/application.h"
 #include "framework/tools/string_tools.h"
 
 namespace Corvane::Data {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/application/application.h"
 #include "engine/core/engine.h"
-#include "engine/io/application.h"
 #include "engine/scene/node.h"
 #include "framework/scene/host.h"
 

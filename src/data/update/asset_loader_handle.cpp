@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/application/application.h"
 #include "engine/core/log.h"
 #include "engine/core/utf.h"
-#include "engine/io/application.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/web/web_request.h"
 
 using namespace engine;

@@ -4,10 +4,10 @@
 
 #include "data/cache/stage_load_manager.h"
 #include "data/update/file_lists.h"
+#include "engine/application/application.h"
+#include "engine/application/preferences.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/io/application.h"
-#include "engine/io/preferences.h"
 #include "engine/jobs/task.h"
 #include "engine/web/web_request.h"
 

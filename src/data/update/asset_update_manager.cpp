@@ -3,9 +3,9 @@
 #include "data/cache/stage_load_manager.h"
 #include "data/config/framework_config_asset.h"
 #include "data/update/asset_update.h"
+#include "engine/application/application.h"
 #include "engine/assets/archive.h"
 #include "engine/core/engine.h"
-#include "engine/io/application.h"
 
 using namespace engine;
 using namespace Corvane::Data;

@@ -1,7 +1,7 @@
 #include "data/update/file_lists.h"
 
 #include "engine/core/log.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "framework/tools/string_tools.h"
 
 namespace Corvane::Data {

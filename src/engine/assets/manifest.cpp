@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/package.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/assets/resources.h"
 
+#include "engine/application/application.h"
 #include "engine/assets/package.h"
 #include "engine/core/engine.h"
-#include "engine/io/application.h"
 
 namespace engine {
 namespace {

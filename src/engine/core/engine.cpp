@@ -3,7 +3,7 @@
 #include <csignal>
 
 #include "engine/core/time.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/jobs/scheduler.h"
 #include "engine/scene/scene.h"
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/engine.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/web/transfer.h"
 
 namespace engine {

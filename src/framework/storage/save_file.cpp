@@ -1,6 +1,6 @@
 #include "framework/storage/save_file.h"
 
-#include "engine/io/preferences.h"
+#include "engine/application/preferences.h"
 
 namespace Corvane::SaveFile {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/io/data_file.h"
+#include "engine/disk/data_file.h"
 #include "platform/accounts.h"
 #include "platform/local/script.h"
 

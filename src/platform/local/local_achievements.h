@@ -7,7 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/io/data_file.h"
+#include "engine/disk/data_file.h"
 #include "platform/achievements.h"
 #include "platform/local/script.h"
 

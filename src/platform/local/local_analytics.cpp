@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 
 namespace platform {
 

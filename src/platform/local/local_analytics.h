@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/io/data_file.h"
+#include "engine/disk/data_file.h"
 #include "platform/analytics.h"
 
 namespace platform {

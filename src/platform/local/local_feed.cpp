@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "platform/local/later.h"
 
 namespace platform {

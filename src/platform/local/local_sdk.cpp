@@ -1,7 +1,7 @@
 #include "platform/local/local_sdk.h"
 
 #include "engine/core/engine.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/awards/store_page.h"
 
-#include "engine/io/application.h"
+#include "engine/application/application.h"
 #include "kit/dialogs/dialog_services.h"
 #include "screens/shell/screen_shell.h"
 

@@ -6,8 +6,8 @@
 #include "data/loading/ab_loader.h"
 #include "data/tables/json_to_datas.h"
 #include "data/update/asset_update_manager.h"
+#include "engine/application/preferences.h"
 #include "engine/core/log.h"
-#include "engine/io/preferences.h"
 #include "screens/main/simulator_ui.h"
 #include "sim/data_controller.h"
 

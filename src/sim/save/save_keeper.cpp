@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/application/preferences.h"
 #include "engine/core/log.h"
-#include "engine/io/preferences.h"
 #include "engine/jobs/waits.h"
 #include "framework/badges/red_pointer_manager.h"
 #include "framework/json/value.h"

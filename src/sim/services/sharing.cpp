@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "engine/application/application.h"
 #include "engine/core/log.h"
+#include "engine/disk/files.h"
 #include "engine/graphics/screen.h"
-#include "engine/io/application.h"
-#include "engine/io/files.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "platform/feed.h"

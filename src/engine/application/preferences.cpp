@@ -1,4 +1,4 @@
-#include "engine/io/preferences.h"
+#include "engine/application/preferences.h"
 
 #include <fmt/ranges.h>
 

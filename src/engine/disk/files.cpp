@@ -1,4 +1,4 @@
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

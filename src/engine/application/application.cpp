@@ -1,4 +1,4 @@
-#include "engine/io/application.h"
+#include "engine/application/application.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,7 +9,7 @@
 
 #include "engine/assets/package.h"
 #include "engine/core/engine.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 #include "engine/jobs/task.h"
 #include "engine/web/url.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
-#include "engine/io/files.h"
+#include "engine/disk/files.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/io/data_file.h"
+#include "engine/disk/data_file.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/io/folder_lock.h"
+#include "engine/disk/folder_lock.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>

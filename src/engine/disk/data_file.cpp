@@ -1,4 +1,4 @@
-#include "engine/io/data_file.h"
+#include "engine/disk/data_file.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
