@@ -178,12 +178,19 @@ TEST_F(TextTest, LaysOutEveryCodePointAloneAndBesideChinese) {
   EXPECT_GE(laidOut, 3 * 0x110000U);
 }
 
-// Flags are pairs of regional indicators: a line may break between two flags, never inside one.
-TEST_F(TextTest, KeepsAFlagInOnePiece) {
+// A line may break between two characters as a reader sees them, never inside one: a flag is a pair of regional
+// indicators, and emoji sequences, letters with their accents and Hangul jamo each make one.
+TEST_F(TextTest, KeepsEveryCharacterInOnePiece) {
   const std::vector<std::pair<std::string, std::vector<std::size_t>>> cases = {
       {"中🇨🇳中🇨🇳中🇨🇳", {0, 1, 5, 6, 10, 11}},
       {"🇨🇳🇺🇸🇺", {0, 4, 8}},
       {"A🇺", {0, 1}},
+      {"中\U0001F44D\U0001F3FD中", {0, 1, 5}},
+      {"中\U0001F468\u200D\U0001F469\u200D\U0001F467中", {0, 1, 9}},
+      {"中1\uFE0F\u20E3中", {0, 1, 4}},
+      {"中e\u0301\u0301中", {0, 1, 4}},
+      {"中\u1100\u1161\u11A8中", {0, 1, 4}},
+      {"中\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F中", {0, 1, 15}},
   };
   for (const auto& [text, starts] : cases) {
     EXPECT_EQ(TextLayout(text, {.size = Size}, {0, 0, 0, 0}).LineStarts(), starts) << text;
