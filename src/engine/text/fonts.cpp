@@ -6,7 +6,6 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include <hb-ft.h>
-#include <hb-ot.h>
 #include <hb.h>
 #include <unicode/uchar.h>
 
