@@ -8,7 +8,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 # SDL2_mixer hands on the feature macros of its codecs, which would invalidate the precompiled header.
 set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
-pkg_check_modules(fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig libunibreak)
+pkg_check_modules(fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig harfbuzz)
 pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(fft REQUIRED IMPORTED_TARGET kissfft-float)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)

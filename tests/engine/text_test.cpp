@@ -178,12 +178,19 @@ TEST_F(TextTest, LaysOutEveryCodePointAloneAndBesideChinese) {
   EXPECT_GE(laidOut, 3 * 0x110000U);
 }
 
-// Flags are pairs of regional indicators: a line may break between two flags, never inside one.
-TEST_F(TextTest, KeepsAFlagInOnePiece) {
+// A line may break between two characters as a reader sees them, never inside one: a flag is a pair of regional
+// indicators, and emoji sequences, letters with their accents and Hangul jamo each make one.
+TEST_F(TextTest, KeepsEveryCharacterInOnePiece) {
   const std::vector<std::pair<std::string, std::vector<std::size_t>>> cases = {
       {"中🇨🇳中🇨🇳中🇨🇳", {0, 1, 5, 6, 10, 11}},
       {"🇨🇳🇺🇸🇺", {0, 4, 8}},
       {"A🇺", {0, 1}},
+      {"中\U0001F44D\U0001F3FD中", {0, 1, 5}},
+      {"中\U0001F468\u200D\U0001F469\u200D\U0001F467中", {0, 1, 9}},
+      {"中1\uFE0F\u20E3中", {0, 1, 4}},
+      {"中e\u0301\u0301中", {0, 1, 4}},
+      {"中\u1100\u1161\u11A8中", {0, 1, 4}},
+      {"中\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F中", {0, 1, 15}},
   };
   for (const auto& [text, starts] : cases) {
     EXPECT_EQ(TextLayout(text, {.size = Size}, {0, 0, 0, 0}).LineStarts(), starts) << text;
@@ -220,6 +227,125 @@ TEST_F(TextTest, DrawsNothingForCharactersThatAreInvisibleByNature) {
     EXPECT_TRUE(std::ranges::equal(shown.Pixels(), plain.Pixels()))
         << fmt::format("U+{:04X}", std::uint32_t{invisible});
   }
+}
+
+// The glyphs that have ink, in the order of the text, with the character that each stands for.
+struct Inked {
+  std::size_t character;
+  Rect quad;
+  Color color;
+};
+
+std::vector<Inked> InkedQuads(Text& text) {
+  const Mesh& mesh = text.CurrentMesh();
+  const std::size_t characters = text.Layout().Characters().size();
+  std::vector<Inked> inked;
+  for (std::size_t i = 0; i * Mesh::QuadVertices < mesh.vertices.size(); ++i) {
+    const std::size_t character = i < characters ? i : text.Layout().Extras()[i - characters].character;
+    if (!QuadOf(mesh, i).IsEmpty()) inked.push_back({character, QuadOf(mesh, i), mesh.vertices[i * 6].color});
+  }
+  return inked;
+}
+
+// A cluster is drawn as the font makes it: a mark over its own base, a sequence that the font joins as one glyph, and a
+// picture in colour for each emoji.
+TEST_F(TextTest, DrawsEachClusterAsTheFontShapesIt) {
+  struct Case {
+    std::string text;
+    std::size_t glyphs;
+    bool colored;
+  };
+  const std::vector<Case> cases = {
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", 1, true},
+      {"1\uFE0F\u20E3", 1, true},
+      {"\U0001F1E8\U0001F1F3", 1, true},
+      {"\U0001F44D\U0001F3FD", 1, true},
+      {"\u2764\uFE0F", 1, true},
+      {"\U0001F600", 1, true},
+      {"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", 1, true},
+      {"\u2764", 1, false},
+      {"\u2764\uFE0E", 1, false},
+      {"\u1100\u1161\u11A8", 1, false},
+      {"e\u0301", 1, false},  // The font has é.
+  };
+  for (const auto& [content, glyphs, colored] : cases) {
+    Text& text = Add(content, {10 * Size, Line});
+    const std::vector<Inked> inked = InkedQuads(text);
+    ASSERT_EQ(inked.size(), glyphs) << content;
+    EXPECT_EQ(inked[0].color == Color::White(), colored) << content;
+    text.GetNode().Destroy();
+  }
+
+  // Accents over their letter, below it, stacked, and none over 末.
+  float y = Line;
+  for (const std::string content : {"e\u0301\u0301末", "a\u0323\u0301末", "x\u0302\u0323末"}) {
+    Text& marked = Add(content, {10 * Size, Line});
+    marked.GetNode().SetAnchoredPosition({0, y += 2 * Line});
+    const std::vector<Inked> inked = InkedQuads(marked);
+    ASSERT_GE(inked.size(), 3U) << content;
+    const Rect letter = inked.front().quad, last = inked.back().quad;
+    EXPECT_EQ(inked.back().character, 3U) << content;
+    EXPECT_GT(last.x, letter.Center().x) << content;
+    for (std::size_t mark = 1; mark + 1 < inked.size(); ++mark) {
+      const Rect accent = inked[mark].quad;
+      EXPECT_GT(accent.Center().x, letter.x) << content << mark;
+      EXPECT_LT(accent.Center().x, letter.Max().x) << content << mark;
+      EXPECT_LT(accent.Max().x, last.Center().x) << content << mark;
+      EXPECT_TRUE(accent.y > letter.Center().y || accent.Max().y < letter.Center().y) << content << mark;
+    }
+  }
+  Add("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466 1\uFE0F\u20E3 \U0001F1E8\U0001F1F3 "
+      "\U0001F44D\U0001F3FD \u2764\uFE0F \u1100\u1161\u11A8 \U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063"
+      "\U000E0074\U000E007F",
+      {20 * Size, Line})
+      .GetNode()
+      .SetAnchoredPosition({0, -Line});
+  Step();
+  test::Snapshot("text_clusters");
+}
+
+// Arabic and Hebrew run from right to left within a line that begins with Arabic, and so reads from the right: Hebrew
+// comes first from the left, the Chinese after it reads from left to right, and the Arabic letters join.
+TEST_F(TextTest, PlacesRunsOfBothDirectionsInReadingOrder) {
+  const std::string text = "مرحبا بالعالم中文שלום";
+  const TextLayout layout(text, {.size = Size}, {0, 0, 20 * Size, Line});
+  const std::u16string units = ToUtf16(text);
+  const auto xOf = [&](char16_t unit, bool last = false) {
+    const std::size_t at = last ? units.rfind(unit) : units.find(unit);
+    return layout.Characters()[at].x;
+  };
+  EXPECT_LT(xOf(u'ם'), xOf(u'ש'));
+  EXPECT_LT(xOf(u'ש'), xOf(u'中'));
+  EXPECT_LT(xOf(u'中'), xOf(u'文'));
+  EXPECT_LT(xOf(u'文'), xOf(u'م', true));
+  EXPECT_LT(xOf(u'م', true), xOf(u'ا'));
+  EXPECT_LT(xOf(u'ا'), xOf(u'م'));
+  // The first م begins a word and the last one ends it: two forms of one letter.
+  const Glyph alone = TextLayout("م", {.size = Size}, {}).Characters()[0].glyph;
+  EXPECT_NE(layout.Characters()[units.find(u'م')].glyph.index, alone.index);
+  EXPECT_NE(layout.Characters()[units.rfind(u'م')].glyph.index, alone.index);
+  EXPECT_NE(layout.Characters()[units.find(u'م')].glyph.index, layout.Characters()[units.rfind(u'م')].glyph.index);
+
+  // A caret and a click go by the direction of the character beside them.
+  EXPECT_EQ(layout.CaretAt(0).x, layout.Characters()[0].x + layout.Characters()[0].Advance());
+  EXPECT_EQ(layout.IndexAt({layout.Characters()[0].x + layout.Characters()[0].Advance() - 1, -Line / 2}), 0U);
+  Add(text, {20 * Size, Line});
+  Step();
+  test::Snapshot("text_both_directions");
+}
+
+// Emoji are pictures in colour at the size of the text, which its colour does not tint.
+TEST_F(TextTest, DrawsEmojiInTheirOwnColours) {
+  Text& text = Add("\U0001F600", {4 * Size, 2 * Line}, {.size = 2 * Size});
+  text.SetColor(Color::Rgb(0x204080));
+  Step();
+  const Rect quad = InkedQuads(text).at(0).quad;
+  EXPECT_NEAR(quad.height, 2 * Size, Size / 2);
+  const Picture shown = Screen::Instance().Capture();
+  const auto count = [&](auto wanted) { return std::ranges::count_if(shown.Pixels(), wanted); };
+  EXPECT_GT(count([](Color32 pixel) { return pixel.r > 200 && pixel.g > 150 && pixel.b < 100; }), Size * Size);
+  EXPECT_EQ(count([](Color32 pixel) { return pixel.b > pixel.r + 40; }), 0);  // No trace of the text's blue.
+  test::Snapshot("text_emoji");
 }
 
 TEST_F(TextTest, NamesThePackageOfAMissingFontAndStillDraws) {

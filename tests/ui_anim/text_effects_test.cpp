@@ -57,6 +57,31 @@ TEST_F(TextEffectsTest, OnlyARevealThatRunsToItsEndCallsBack) {
   EXPECT_EQ(text.GetText(), "abcd");
 }
 
+// A reveal goes by whole characters as a reader sees them: never a base without its marks, part of an emoji sequence or
+// half of a flag, whatever the speed.
+TEST_F(TextEffectsTest, TheTypeWriterRevealsWholeCharacters) {
+  const std::u16string text =
+      u"e\u0301\u0301末\U0001F468\u200D\U0001F469\u200D\U0001F467中1\uFE0F\u20E3"
+      u"\U0001F1E8\U0001F1F3<b>\U0001F44D\U0001F3FD</b>\u1100\u1161\u11A8";
+  // The units after which a reveal may stop, counted without the tags.
+  const std::vector<std::size_t> ends = {0, 3, 4, 12, 13, 16, 20, 24, 27};
+  for (const int speed : {7, 10, 30}) {
+    auto& typewriter = Add<TypeWriterText>();
+    typewriter.GetNode().SetSize({800, 400});
+    typewriter.SetText(ToUtf8(text), speed, false);
+    for (int frame = 0; frame < 200 && typewriter.GetText() != ToUtf8(text); ++frame) {
+      Step(1, 0.05F);
+      std::u16string shown = ToUtf16(typewriter.GetText());
+      for (const std::u16string_view tag : {u"<b>", u"</b>"}) {
+        for (std::size_t at; (at = shown.find(tag)) != std::u16string::npos;) shown.erase(at, tag.size());
+      }
+      EXPECT_THAT(ends, testing::Contains(shown.size())) << speed << ": " << ToUtf8(shown);
+    }
+    EXPECT_EQ(typewriter.GetText(), ToUtf8(text));
+    typewriter.GetNode().Destroy();
+  }
+}
+
 TEST_F(TextEffectsTest, TheTagTreeCutsConvertsAndInserts) {
   const auto& text = Add<TypeWriterText>();
   const std::vector<std::tuple<std::string, int, std::string>> beginnings = {

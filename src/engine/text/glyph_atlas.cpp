@@ -44,26 +44,36 @@ bool GlyphAtlas::TryAddQuads(const TextLayout& layout, Color color, float scale,
   // Rounding from the text's own start gives it the same shape wherever it stands.
   const Vec2 start{layout.Lines().front().area.x, layout.Lines().front().baseline};
   bool roomLeft = true;
+  const auto addQuad = [&](const Character& character, const Glyph& glyph, Vec2 offset, float baseline) {
+    const int steps = glyph.advance < NarrowAdvance ? ShiftSteps : 1;
+    const Vec2 moved = offset * character.size;
+    const float x = std::round((character.x + moved.x - start.x) * scale * steps) / steps;
+    const Vec2 pen =
+        glm::round(start * scale) + Vec2(std::floor(x), std::round((baseline + moved.y - start.y) * scale));
+    const float pixelSize = character.size * scale;
+
+    Entry entry;
+    if (glyph.HasInk() && roomLeft) {
+      const int shiftStep = std::clamp(TruncateToInt(std::round(glm::fract(x) * steps)), 0, steps - 1);
+      const Entry* found = Find(glyph, std::clamp(pixelSize, 1.0F, LargestPixelSize), shiftStep);
+      roomLeft = found != nullptr;
+      if (found) entry = *found;
+    }
+    const float stretch = std::max(pixelSize / LargestPixelSize, 1.0F);
+    Color tint = character.color ? character.color->ToColor() * Color::White().WithAlpha(color.a) : color;
+    if (glyph.colored) tint = Color::White().WithAlpha(color.a);  // It keeps its own colours.
+    mesh.AddQuad(
+        Rect::FromCorners((pen + entry.pixels.Min() * stretch) / scale, (pen + entry.pixels.Max() * stretch) / scale),
+        tint, entry.uv);
+  };
   for (const TextLayout::Line& line : layout.Lines()) {
     for (const Character& character : layout.CharactersOf(line)) {
-      const int steps = character.glyph.advance < NarrowAdvance ? ShiftSteps : 1;
-      const float x = std::round((character.x - start.x) * scale * steps) / steps;
-      const Vec2 pen = glm::round(start * scale) + Vec2(std::floor(x), std::round((line.baseline - start.y) * scale));
-      const float pixelSize = character.size * scale;
-
-      Entry entry;
-      if (character.glyph.HasInk() && roomLeft) {
-        const int shiftStep = std::clamp(TruncateToInt(std::round(glm::fract(x) * steps)), 0, steps - 1);
-        const Entry* found = Find(character.glyph, std::clamp(pixelSize, 1.0F, LargestPixelSize), shiftStep);
-        roomLeft = found != nullptr;
-        if (found) entry = *found;
-      }
-      const float stretch = std::max(pixelSize / LargestPixelSize, 1.0F);
-      const Color ink = character.color ? character.color->ToColor() * Color::White().WithAlpha(color.a) : color;
-      mesh.AddQuad(
-          Rect::FromCorners((pen + entry.pixels.Min() * stretch) / scale, (pen + entry.pixels.Max() * stretch) / scale),
-          ink, entry.uv);
+      addQuad(character, character.glyph, character.offset, line.baseline);
     }
+  }
+  for (const ExtraGlyph& extra : layout.Extras()) {
+    const Character& character = layout.Characters()[extra.character];
+    addQuad(character, extra.glyph, extra.offset, layout.LineAt(character.index).baseline);
   }
   return roomLeft;
 }
@@ -79,7 +89,7 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Glyph& glyph, float pixelSize, i
 }
 
 std::optional<GlyphAtlas::Entry> GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
-  if (bitmap.coverage.empty()) return Entry{};
+  if (bitmap.coverage.empty() && bitmap.colors.empty()) return Entry{};
   const glm::ivec2 size = glm::ivec2(bitmap.width, bitmap.height) + 2 * Margin;
   if (shelfX_ + size.x > page_->Width()) {
     shelfY_ += std::exchange(shelfHeight_, 0);
@@ -91,9 +101,18 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
   shelfX_ += size.x;
   shelfHeight_ = std::max(shelfHeight_, size.y);
   Picture& picture = page_->Edit(Rect::FromCorners(corner, corner + size));
+  // Glyphs in colour share the page with the others: a texel is white but for them, and the quad's colour tints it.
   auto coverage = bitmap.coverage.begin();
+  auto colors = bitmap.colors.begin();
   for (int y = bitmap.height - 1; y >= 0; --y) {
-    for (int x = 0; x < bitmap.width; ++x) picture.At(corner.x + Margin + x, corner.y + Margin + y).a = *coverage++;
+    for (int x = 0; x < bitmap.width; ++x) {
+      Color32& texel = picture.At(corner.x + Margin + x, corner.y + Margin + y);
+      if (bitmap.colors.empty()) {
+        texel.a = *coverage++;
+      } else {
+        texel = *colors++;
+      }
+    }
   }
   const glm::ivec2 offset = glm::ivec2(bitmap.left, bitmap.top - bitmap.height) - Margin;
   return Entry{Rect::FromCorners(offset, offset + size),

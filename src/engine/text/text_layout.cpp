@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string_view>
 
 #include "engine/core/utf.h"
@@ -33,7 +34,10 @@ bool IsIn(std::u16string_view set, char16_t unit) { return set.find(unit) != std
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) : box_(box) {
   const std::u16string units = ToUtf16(text);
-  characters_ = ToCharacters(units, style);
+  ShapedText shaped = ToCharacters(units, style);
+  characters_ = std::move(shaped.characters);
+  extras_ = std::move(shaped.extras);
+  turns_ = std::ranges::any_of(characters_, [](const Character& character) { return character.level != 0; });
   visibleCount_ = units.size();
   if (style.wraps && style.balanced) Classify(units);
   BreakLines(style);
@@ -222,6 +226,7 @@ void TextLayout::Truncate() {
   if (cut == lines_.end()) return;
   visibleCount_ = cut->start;
   characters_.resize(cut->first);
+  std::erase_if(extras_, [this](const ExtraGlyph& extra) { return extra.character >= characters_.size(); });
   lines_.erase(cut, lines_.end());
   size_ = {0, -lines_.back().area.y};
   for (const Line& line : lines_) size_.x = std::max(size_.x, line.area.width);
@@ -234,11 +239,41 @@ void TextLayout::Place(Align align) {
     line.area.x = box_.x + (anchor.x > 0 ? (box_.width - line.area.width) * anchor.x : 0);
     line.area.y += top;
     line.baseline = line.area.y + line.size * Descent;
+    if (turns_) {
+      PlaceInReadingOrder(line);
+      continue;
+    }
     float pen = line.area.x;
     for (std::size_t i = line.first; i < line.last; ++i) {
       characters_[i].x = pen;
       pen += characters_[i].Advance();
     }
+  }
+}
+
+// From the highest level down to the lowest odd one, each stretch at that level or above is turned round; what then
+// stands from left to right is placed so.
+void TextLayout::PlaceInReadingOrder(const Line& line) {
+  std::vector<std::size_t> order(line.last - line.first);
+  std::iota(order.begin(), order.end(), line.first);
+  const auto levelOf = [this](std::size_t character) { return characters_[character].level; };
+  std::uint8_t highest = 0, lowestOdd = std::numeric_limits<std::uint8_t>::max();
+  for (const std::size_t i : order) {
+    highest = std::max(highest, levelOf(i));
+    if (levelOf(i) % 2 != 0) lowestOdd = std::min(lowestOdd, levelOf(i));
+  }
+  for (std::uint8_t level = highest; level >= lowestOdd && level > 0; --level) {
+    for (auto from = order.begin(); from != order.end();) {
+      from = std::find_if(from, order.end(), [&](std::size_t i) { return levelOf(i) >= level; });
+      const auto to = std::find_if(from, order.end(), [&](std::size_t i) { return levelOf(i) < level; });
+      std::reverse(from, to);
+      from = to;
+    }
+  }
+  float pen = line.area.x;
+  for (const std::size_t i : order) {
+    characters_[i].x = pen;
+    pen += characters_[i].Advance();
   }
 }
 
@@ -253,7 +288,11 @@ Rect TextLayout::CaretAt(std::size_t index, bool trailing) const {
   if (trailing && line != lines_.data() && line->start == index) --line;
   float x = line->area.x;
   for (const Character& character : CharactersOf(*line)) {
-    if (character.index < index) x = character.x + character.Advance();
+    // Before a character that reads from right to left is at its right.
+    const bool turned = character.level % 2 != 0;
+    if (character.index < index) x = character.x + (turned ? 0 : character.Advance());
+    if (turned && character.index == index)
+      return {character.x + character.Advance(), line->area.y, 0, line->area.height};
   }
   return {x, line->area.y, 0, line->area.height};
 }
@@ -262,6 +301,7 @@ std::size_t TextLayout::IndexAt(Vec2 point) const {
   const auto line =
       std::find_if(lines_.begin(), lines_.end() - 1, [&](const Line& above) { return point.y >= above.area.y; });
   std::size_t lastPlace = line->start;
+  if (turns_) return IndexInReadingOrder(*line, point.x);
   for (const Character& character : CharactersOf(*line)) {
     if (character.joined) continue;
     if (point.x < character.x + character.Advance() / 2) return character.index;
@@ -269,6 +309,38 @@ std::size_t TextLayout::IndexAt(Vec2 point) const {
   }
   // The place after a line's last character is already on the next line.
   return line + 1 == lines_.end() ? visibleCount_ : lastPlace;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// The nearest edge of a character as it stands: its left for one that reads from left to right, which is the place
+// before it, and the place after it for one that reads the other way.
+std::size_t TextLayout::IndexInReadingOrder(const Line& line, float x) const {
+  const std::span<const Character> characters = CharactersOf(line);
+  std::size_t best = line.start;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const Character& character = characters[i];
+    if (character.joined) continue;
+    std::size_t after = i + 1;
+    while (after < characters.size() && characters[after].joined) ++after;
+    const std::size_t before = character.index;
+    const std::size_t behind = after < characters.size() ? characters[after].index : IndexOf(line.last);
+    const bool turned = character.level % 2 != 0;
+    for (const auto& [edge, place] : {std::pair{character.x, turned ? behind : before},
+                                      std::pair{character.x + character.Advance(), turned ? before : behind}}) {
+      if (std::abs(x - edge) < nearest) {
+        nearest = std::abs(x - edge);
+        best = place;
+      }
+    }
+  }
+  // The place after a line's last character is already on the next line.
+  if (&line == &lines_.back() || best < IndexOf(line.last)) return best;
+  const auto last = std::find_if(characters.rbegin(), characters.rend(), [](const Character& c) { return !c.joined; });
+  return last == characters.rend() ? line.start : last->index;
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ class TextLayout {
   std::vector<std::size_t> LineStarts() const;
   std::span<const Character> Characters() const { return characters_; }
   std::span<const Character> CharactersOf(const Line& line) const;
+  // The glyphs that a cluster has over its units, after those of all characters.
+  std::span<const ExtraGlyph> Extras() const { return extras_; }
   // How many units from the start are shown: all of them, unless lines were truncated.
   std::size_t VisibleCount() const { return visibleCount_; }
 
@@ -58,9 +60,13 @@ class TextLayout {
   void Shrink(const TextStyle& style);
   void Truncate();
   void Place(Align align);
+  void PlaceInReadingOrder(const Line& line);
+  std::size_t IndexInReadingOrder(const Line& line, float x) const;
 
   Rect box_;
   std::vector<Character> characters_;
+  std::vector<ExtraGlyph> extras_;
+  bool turns_ = false;  // Some of it reads from right to left.
   // For balanced lines only: what a break after each character costs, and whether it is more than a mark.
   std::vector<float> breakCosts_;
   std::vector<bool> ordinary_;

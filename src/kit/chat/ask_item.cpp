@@ -24,6 +24,26 @@ void AskItemUI::SetTextWithEllipsis(Text& text, const std::string& content) {
   text.SetText(cut ? GraphemePrefix(content, visible - 1) + "…" : content);
 }
 
+std::string AskItemUI::KeepGaugesWhole(std::string_view hint) {
+  constexpr char16_t WordJoiner = u'\u2060';
+  const auto isArrow = [](char16_t unit) { return unit >= u'\u2190' && unit <= u'\u21FF'; };
+  const auto isSpace = [](char16_t unit) { return unit == u' ' || unit == u'\n' || unit == u'\u3000'; };
+  const std::u16string units = ToUtf16(hint);
+  std::u16string kept;
+  for (std::size_t begin = 0; begin < units.size();) {
+    std::size_t end = begin;
+    while (end < units.size() && !isSpace(units[end])) ++end;
+    const std::u16string_view word = std::u16string_view(units).substr(begin, end - begin);
+    const bool gauge = !word.empty() && isArrow(word.back());
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (gauge && i > 0 && !IsLowSurrogate(word[i])) kept += WordJoiner;
+      kept += word[i];
+    }
+    for (begin = end; begin < units.size() && isSpace(units[begin]); ++begin) kept += units[begin];
+  }
+  return ToUtf8(kept);
+}
+
 void AskItemUI::Set(const EventData::Ask& ask, std::shared_ptr<ITransfer> transfer) {
   Ask = &ask;
   Transfer = std::move(transfer);
@@ -35,7 +55,7 @@ void AskItemUI::Set(const EventData::Ask& ask, std::shared_ptr<ITransfer> transf
   SelectedImage->GetNode().SetActive(save.IsSelectedAsk(ask));
 
   const Multilingualism& texts = Multilingualism::Instance();
-  TipText->SetText(texts.GetValue(ask.AskTip, true));
+  TipText->SetText(KeepGaugesWhole(texts.GetValue(ask.AskTip, true)));
   TipText->GetNode().SetActive(true);
   SetTextWithEllipsis(*ValueText, texts.GetValue(ask.AskTitle, true));
 }

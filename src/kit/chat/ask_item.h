@@ -17,6 +17,9 @@ class AskItemUI : public engine::Component {
   static kit::View MakeView();
   // Shows as much of `content` as fits the text's rectangle, and ends in "…" if that is not all.
   static void SetTextWithEllipsis(engine::Text& text, const std::string& content);
+  // A hint tells what a choice does to the gauges as names with arrows ("心情↓↓  气焰↑"); each name goes with its
+  // arrows onto one line, held together by word joiners, which take no room.
+  static std::string KeepGaugesWhole(std::string_view hint);
 
   engine::Event<AskItemUI&> OnClick;
   engine::Event<AskItemUI&> OnClickAdUnlock;

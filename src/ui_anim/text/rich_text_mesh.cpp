@@ -41,8 +41,8 @@ struct ColoredText {
   std::vector<bool> hasPosition;
 };
 
-// Gives the mesh exactly one quad for each position that is shown, and answers the line of each. A tag that stayed in
-// the stripped text has positions but no glyphs; it gets empty quads at the glyph that follows.
+// Gives the mesh exactly one quad for each position that is shown, and answers the line of each quad. A tag that stayed
+// in the stripped text has positions but no glyphs; it gets empty quads at the glyph that follows.
 std::vector<int> AlignQuadsWithPositions(const ColoredText& text, const TextLayout& layout, Mesh& mesh) {
   const std::vector<Vertex> glyphs = std::exchange(mesh.vertices, {});
   std::vector<int> lineOfQuad;
@@ -59,6 +59,15 @@ std::vector<int> AlignQuadsWithPositions(const ColoredText& text, const TextLayo
       lineOfQuad.push_back(static_cast<int>(&line - layout.Lines().data()));
     }
     if (isGlyph) ++next;
+  }
+  // Glyphs that a cluster has over its units come after all positions, as they do from the engine.
+  const auto extras = glyphs.begin() + static_cast<std::ptrdiff_t>(layout.Characters().size() * Mesh::QuadVertices);
+  if (!glyphs.empty() && extras < glyphs.end()) {
+    mesh.vertices.insert(mesh.vertices.end(), extras, glyphs.end());
+    for (const ExtraGlyph& extra : layout.Extras()) {
+      const TextLayout::Line& line = layout.LineAt(layout.Characters()[extra.character].index);
+      lineOfQuad.push_back(static_cast<int>(&line - layout.Lines().data()));
+    }
   }
   return lineOfQuad;
 }

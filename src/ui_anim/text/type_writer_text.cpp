@@ -34,6 +34,15 @@ std::optional<int> CharacterToMoveDown(std::u16string_view text, const TextLayou
   return std::nullopt;
 }
 
+// Whether each unit of a text lies inside a character as a reader sees it, after its first unit: a reveal that stopped
+// there would draw a base without its marks, part of an emoji sequence, or half of a flag.
+std::vector<bool> InsideCharacters(std::u16string_view text) {
+  const TextLayout layout(ToUtf8(text), {.wraps = false, .tags = false}, {});
+  std::vector<bool> inside(text.size() + 1);
+  for (const Character& character : layout.Characters()) inside[character.index] = character.joined;
+  return inside;
+}
+
 }  // namespace
 
 void TypeWriterBody::SetText(std::string_view text, int speed, bool checkStartPunctuation,
@@ -91,12 +100,14 @@ void TypeWriterBody::AnalysisPunctuation(SortedSetIndexLabel& labels) const {
 }
 
 Job TypeWriterBody::ShowTextTask(SortedSetIndexLabel labels, int speed, std::function<void()> OverCallback) {
-  const int total = static_cast<int>(labels.GetShowString().size());
+  const std::vector<bool> inside = InsideCharacters(labels.GetShowString());
+  const int total = static_cast<int>(inside.size()) - 1;
   float elapsed = 0;
   for (int shown = 0; shown < total;) {
     co_await NextFrame();
     elapsed += Time::Delta();
     shown = TruncateToInt(SpeedFactor() * (elapsed * static_cast<float>(speed)));
+    while (shown > 0 && shown < total && inside[shown]) --shown;
     SetText(ToUtf8(labels.GetFullString(shown)));
   }
   SetText(ToUtf8(labels.GetFullString()));
