@@ -16,7 +16,7 @@
 #include "framework/badges/red_pointer_manager.h"
 #include "kit/dialogs/dialog_services.h"
 #include "kit/sound/sound_manager.h"
-#include "levels/user_level_services.h"
+#include "levels/user_level_port.h"
 #include "platform/local/local_sdk.h"
 #include "screens/dialogs/video_panel.h"
 #include "screens/main/simulator_ui.h"
@@ -51,7 +51,7 @@ void TellOfSetAside(SimulatorUI& ui, const SetAsideFile& setAside) {
 }
 
 // The rules' way up to the screens.
-class MainScreenServices final : public ScreenServices {
+class MainScreenPort final : public ScreenPort {
   void ShowTip(const std::string& tip) override { SimulatorUI::Instance().ShowTip(tip); }
   void ShowGetAward(const std::string& title, const std::string& value, std::function<void()> onClose,
                     bool showSpecial) override {
@@ -109,8 +109,8 @@ Game& Game::Launch(Settings settings) {
   DataController& controller = DataController::Instance();
   controller.PlugIn(settings);
   controller.PlugIn(game.sdk_);
-  controller.PlugIn(std::make_shared<MainScreenServices>());
-  controller.PlugIn(std::make_shared<UserLevelServices>());
+  controller.PlugIn(std::make_shared<MainScreenPort>());
+  controller.PlugIn(std::make_shared<UserLevelPort>());
 
   SoundManager::Instance()->SetEnabled(false);
   ui.StartJob(game.AfterFirstPicture(std::move(settings)));

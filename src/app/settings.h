@@ -4,7 +4,7 @@
 #include <string>
 
 #include "screens/shell/screen_settings.h"
-#include "sim/services/platform_settings.h"
+#include "sim/platform_glue/platform_settings.h"
 #include "widgets/lookups/lookup_settings.h"
 
 // The settings file: one JSON object, every key optional. Where it names no level or gift-code server, the game uses

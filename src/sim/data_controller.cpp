@@ -10,12 +10,12 @@
 #include "sim/life/event_draw.h"
 #include "sim/life/narration_draw.h"
 #include "sim/life/talent_draw.h"
+#include "sim/platform_glue/achievement_check.h"
+#include "sim/platform_glue/analytics_events.h"
+#include "sim/platform_glue/login.h"
+#include "sim/platform_glue/rewarded_ads.h"
+#include "sim/platform_glue/sharing.h"
 #include "sim/rules/saturate.h"
-#include "sim/services/achievement_check.h"
-#include "sim/services/analytics_events.h"
-#include "sim/services/login.h"
-#include "sim/services/rewarded_ads.h"
-#include "sim/services/sharing.h"
 
 using namespace engine;
 
@@ -29,8 +29,8 @@ DataController& DataController::Instance() { return Slot<DataController>(); }
 
 DataController::DataController()
     : sdk_(std::make_shared<platform::LocalSdk>()),
-      screens_(std::make_shared<ScreenServices>()),
-      levels_(std::make_shared<LevelServices>()),
+      screens_(std::make_shared<ScreenPort>()),
+      levels_(std::make_shared<LevelPort>()),
       login_(std::make_unique<Login>(sdk_, settings_)),
       ads_(std::make_unique<RewardedAds>(sdk_, config_,
                                          RewardedAds::Books{.watched = [this] { AddSaturated(LookAdCount, 1); },

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "sim/level_services.h"
+#include "sim/level_port.h"
 #include "sim/life/life_rules.h"
 #include "sim/life/running_data.h"
 #include "sim/life/text_templates.h"
+#include "sim/platform_glue/ad_request.h"
+#include "sim/platform_glue/gift_codes.h"
+#include "sim/platform_glue/platform_settings.h"
 #include "sim/save/save_keeper.h"
-#include "sim/screen_services.h"
-#include "sim/services/ad_request.h"
-#include "sim/services/gift_codes.h"
-#include "sim/services/platform_settings.h"
+#include "sim/screen_port.h"
 #include "sim/tables/config_error.h"
 #include "sim/tables/game_config.h"
 #include "sim/tables/game_tables.h"
@@ -51,12 +51,12 @@ class DataController {
   // What lies around the rules; the app plugs it in before start-up. Until then there are no screens, no levels and
   // no settings, and the platform is a local stand-in.
   void PlugIn(std::shared_ptr<platform::Sdk> sdk) { sdk_ = std::move(sdk); }
-  void PlugIn(std::shared_ptr<ScreenServices> screens) { screens_ = std::move(screens); }
-  void PlugIn(std::shared_ptr<LevelServices> levels) { levels_ = std::move(levels); }
+  void PlugIn(std::shared_ptr<ScreenPort> screens) { screens_ = std::move(screens); }
+  void PlugIn(std::shared_ptr<LevelPort> levels) { levels_ = std::move(levels); }
   void PlugIn(PlatformSettings settings) { settings_ = std::move(settings); }
   platform::Sdk& Sdk() const { return *sdk_; }
-  ScreenServices& Screens() const { return *screens_; }
-  LevelServices& Levels() const { return *levels_; }
+  ScreenPort& Screens() const { return *screens_; }
+  LevelPort& Levels() const { return *levels_; }
   const PlatformSettings& Settings() const { return settings_; }
 
   // --- Start-up ---
@@ -173,8 +173,8 @@ class DataController {
   void InitAchievement();
 
   std::shared_ptr<platform::Sdk> sdk_;
-  std::shared_ptr<ScreenServices> screens_;
-  std::shared_ptr<LevelServices> levels_;
+  std::shared_ptr<ScreenPort> screens_;
+  std::shared_ptr<LevelPort> levels_;
   PlatformSettings settings_;
 
   GameTables tables_;

@@ -12,7 +12,7 @@
 #include "engine/web/web_client.h"
 #include "levels/client/base64_helper.h"
 #include "levels/model/custom_event_json_data.h"
-#include "levels/user_level_services.h"
+#include "levels/user_level_port.h"
 #include "services/server.h"
 #include "sim_support/sim.h"
 #include "support/http_server.h"
@@ -47,7 +47,7 @@ class LevelClientTest : public test::SimTest {
   void Enter(const std::string& serverUrl) {
     Restart();
     Client().ServerURL = serverUrl;
-    Game().PlugIn(std::make_shared<UserLevelServices>());
+    Game().PlugIn(std::make_shared<UserLevelPort>());
     StartLoggedIn();
     Settle();
   }

@@ -5,7 +5,7 @@
 #include "levels/author.h"
 #include "levels/browser/browser_panel.h"
 #include "levels/client/base64_helper.h"
-#include "levels/user_level_services.h"
+#include "levels/user_level_port.h"
 #include "sim_support/sim.h"
 #include "support/http_server.h"
 #include "support/pictures.h"
@@ -36,7 +36,7 @@ class LevelScreensTest : public SimTest {
   LevelScreensTest() {
     server.Reply("/Login", {R"({"code":0,"archive":"t","selfevents":"","cancreate":"1"})"});
     Client().ServerURL = server.Url();
-    Game().PlugIn(std::make_shared<UserLevelServices>());
+    Game().PlugIn(std::make_shared<UserLevelPort>());
     StartLoggedIn();
     Node& canvas = MakeCanvas();
     CustomEventPanelUI::MakeView(browser).Into(canvas).SetActive(true);

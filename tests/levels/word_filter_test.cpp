@@ -4,7 +4,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/disk/files.h"
-#include "levels/user_level_services.h"
+#include "levels/user_level_port.h"
 #include "sim_support/sim.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST_F(WordFilterTest, TrimsTheNamesOfListsButNotTheirWords) {
 }
 
 TEST_F(WordFilterTest, StartUpLoadsTheShippedLists) {
-  Game().PlugIn(std::make_shared<UserLevelServices>());
+  Game().PlugIn(std::make_shared<UserLevelPort>());
   Start();
   std::string text = "稳赚不赔，加我微信";
   EXPECT_TRUE(WordFilter::Instance().ShieldWorldReplace(text));

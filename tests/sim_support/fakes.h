@@ -8,15 +8,15 @@
 
 #include "platform/local/video_view.h"
 #include "sim/data_controller.h"
-#include "sim/level_services.h"
+#include "sim/level_port.h"
 #include "sim/records/natural_gift_data.h"
 #include "sim/save/save_store.h"
-#include "sim/screen_services.h"
+#include "sim/screen_port.h"
 
 // What lies above the rules, reduced to a record of what it was asked.
 namespace test {
 
-class FakeScreens final : public ScreenServices {
+class FakeScreens final : public ScreenPort {
  public:
   void ShowTip(const std::string& tip) override { tips.push_back(tip); }
   void ShowGetAward(const std::string&, const std::string& value, std::function<void()> onClose, bool) override {
@@ -60,7 +60,7 @@ class ControllerSeams final : public DataController {
   static void GiveShareReward(DataController& game) { (game.*&ControllerSeams::RewardShare)(); }
 };
 
-class FakeLevels final : public LevelServices {
+class FakeLevels final : public LevelPort {
  public:
   void LoadShieldWorldAsset() override { calls.push_back("words"); }
   void LoadServer() override { calls.push_back("login"); }

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "kit/dialogs/msg_box.h"
-#include "sim/services/ad_request.h"
+#include "sim/platform_glue/ad_request.h"
 
 class DialogServices;
 class ScreenShell;

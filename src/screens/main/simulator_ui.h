@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "screens/shell/screen_shell.h"
+#include "sim/platform_glue/ad_request.h"
 #include "sim/save/file_data.h"
-#include "sim/services/ad_request.h"
 
 class AllEventPassAwardUI;
 class LifeRun;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "framework/time/stored_date.h"
-#include "sim/level_services.h"
+#include "sim/level_port.h"
 #include "sim/records/event_data.h"
 #include "sim/save/file_data_transfer.h"
 #include "sim/save/keyed_rows.h"
-#include "sim/screen_services.h"
+#include "sim/screen_port.h"
 
 struct GameTables;
 
@@ -22,8 +22,8 @@ struct GameTables;
 class FileDataHome {
  public:
   virtual const GameTables& Tables() const = 0;
-  virtual ScreenServices& Screens() const = 0;
-  virtual LevelServices& Levels() const = 0;
+  virtual ScreenPort& Screens() const = 0;
+  virtual LevelPort& Levels() const = 0;
   virtual void Save() const = 0;
   // Raises the "new" badge of a talent that the record has just listed as not yet looked at.
   virtual void ShowNaturalGiftRedPoint(int naturalGiftId) const = 0;

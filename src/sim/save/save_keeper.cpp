@@ -51,8 +51,8 @@ class PreferenceStore final : public SaveStore {
 
 }  // namespace
 
-SaveKeeper::SaveKeeper(const GameTables& tables, const GameConfig& config,
-                       const std::shared_ptr<ScreenServices>& screens, const std::shared_ptr<LevelServices>& levels)
+SaveKeeper::SaveKeeper(const GameTables& tables, const GameConfig& config, const std::shared_ptr<ScreenPort>& screens,
+                       const std::shared_ptr<LevelPort>& levels)
     : tables_(tables),
       config_(config),
       screens_(screens),

@@ -19,8 +19,8 @@ class SaveKeeper final : public FileDataHome {
   // The key of the record in the preference store.
   static constexpr const char* Key = "FileData";
 
-  SaveKeeper(const GameTables& tables, const GameConfig& config, const std::shared_ptr<ScreenServices>& screens,
-             const std::shared_ptr<LevelServices>& levels);
+  SaveKeeper(const GameTables& tables, const GameConfig& config, const std::shared_ptr<ScreenPort>& screens,
+             const std::shared_ptr<LevelPort>& levels);
   SaveKeeper(const SaveKeeper&) = delete;
   ~SaveKeeper();
 
@@ -47,8 +47,8 @@ class SaveKeeper final : public FileDataHome {
   static void SetNaturalGiftRedPoint(int naturalGiftId);
 
   const GameTables& Tables() const override { return tables_; }
-  ScreenServices& Screens() const override { return *screens_; }
-  LevelServices& Levels() const override { return *levels_; }
+  ScreenPort& Screens() const override { return *screens_; }
+  LevelPort& Levels() const override { return *levels_; }
   void ShowNaturalGiftRedPoint(int naturalGiftId) const override { SetNaturalGiftRedPoint(naturalGiftId); }
 
  private:
@@ -60,8 +60,8 @@ class SaveKeeper final : public FileDataHome {
 
   const GameTables& tables_;
   const GameConfig& config_;
-  const std::shared_ptr<ScreenServices>& screens_;
-  const std::shared_ptr<LevelServices>& levels_;
+  const std::shared_ptr<ScreenPort>& screens_;
+  const std::shared_ptr<LevelPort>& levels_;
   std::shared_ptr<SaveStore> store_;
   std::optional<FileData> record_;
   mutable bool unwritten_ = false;

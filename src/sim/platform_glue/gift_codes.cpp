@@ -1,4 +1,4 @@
-#include "sim/services/gift_codes.h"
+#include "sim/platform_glue/gift_codes.h"
 
 #include <chrono>
 #include <optional>
@@ -12,7 +12,7 @@
 #include "framework/json/json.h"
 #include "framework/tools/string_tools.h"
 #include "sim/rules/saturate.h"
-#include "sim/screen_services.h"
+#include "sim/screen_port.h"
 
 using namespace Corvane;
 using namespace engine;

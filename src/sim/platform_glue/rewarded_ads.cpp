@@ -1,11 +1,11 @@
-#include "sim/services/rewarded_ads.h"
+#include "sim/platform_glue/rewarded_ads.h"
 
 #include <utility>
 
 #include "engine/core/log.h"
 #include "framework/tools/string_tools.h"
 #include "platform/sdk.h"
-#include "sim/services/ad_adapters.h"
+#include "sim/platform_glue/ad_adapters.h"
 #include "sim/tables/game_config.h"
 
 using namespace Corvane::Tools;

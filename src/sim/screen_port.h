@@ -9,9 +9,9 @@ class NaturalGiftData;
 
 // What the rules need of the screens. The app plugs in the real ones. This base is a game without any, as tests and
 // benchmarks play it: nothing shows, and a pop-up closes at once.
-class ScreenServices {
+class ScreenPort {
  public:
-  virtual ~ScreenServices() = default;
+  virtual ~ScreenPort() = default;
 
   // A passing line of text.
   virtual void ShowTip(const std::string& /*tip*/) {}

@@ -7,7 +7,7 @@
 
 #include "platform/accounts.h"
 #include "platform/ads.h"
-#include "sim/services/ad_request.h"
+#include "sim/platform_glue/ad_request.h"
 
 namespace platform {
 class Sdk;

@@ -1,4 +1,4 @@
-#include "sim/screen_services.h"
+#include "sim/screen_port.h"
 
 #include <memory>
 
@@ -17,6 +17,6 @@ void ShowNext(const std::shared_ptr<ShowSteps>& waiting) {
 
 }  // namespace
 
-void ScreenServices::ShowServerTip(std::string_view words) { ShowTip(engine::GraphemePrefix(words, MaxTipLength)); }
+void ScreenPort::ShowServerTip(std::string_view words) { ShowTip(engine::GraphemePrefix(words, MaxTipLength)); }
 
 void ShowInTurn(ShowSteps steps) { ShowNext(std::make_shared<ShowSteps>(std::move(steps))); }

@@ -7,7 +7,7 @@
 
 #include "engine/jobs/job.h"
 
-class ScreenServices;
+class ScreenPort;
 
 // One award of a redeemed code: `number` times the row of the gift-code table with that name.
 struct GiftAward {
@@ -28,7 +28,7 @@ struct Asker {
   std::string clientId;
   std::string playerId;
   std::string address;
-  std::shared_ptr<ScreenServices> screens;
+  std::shared_ptr<ScreenPort> screens;
 };
 
 engine::Job Redeem(Asker asker, std::string giftCode, Callback callBack);

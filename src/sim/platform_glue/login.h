@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/jobs/task.h"
 #include "platform/accounts.h"
-#include "sim/services/platform_settings.h"
+#include "sim/platform_glue/platform_settings.h"
 
 namespace platform {
 class Sdk;

@@ -1,4 +1,4 @@
-#include "sim/services/ad_adapters.h"
+#include "sim/platform_glue/ad_adapters.h"
 
 #include "engine/core/log.h"
 

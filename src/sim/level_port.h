@@ -2,9 +2,9 @@
 
 // What the controller needs of the user-made levels. The app plugs in the level client; this base is a game without
 // levels.
-class LevelServices {
+class LevelPort {
  public:
-  virtual ~LevelServices() = default;
+  virtual ~LevelPort() = default;
 
   // Reads the word filter's lists.
   virtual void LoadShieldWorldAsset() {}

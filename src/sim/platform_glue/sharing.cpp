@@ -1,4 +1,4 @@
-#include "sim/services/sharing.h"
+#include "sim/platform_glue/sharing.h"
 
 #include <filesystem>
 #include <optional>

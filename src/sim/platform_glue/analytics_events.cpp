@@ -1,4 +1,4 @@
-#include "sim/services/analytics_events.h"
+#include "sim/platform_glue/analytics_events.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "sim/services/achievement_check.h"
+#include "sim/platform_glue/achievement_check.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "sim/services/login.h"
+#include "sim/platform_glue/login.h"
 
 #include "engine/core/log.h"
 #include "platform/analytics.h"

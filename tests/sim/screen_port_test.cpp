@@ -1,4 +1,4 @@
-#include "sim/screen_services.h"
+#include "sim/screen_port.h"
 
 #include <gmock/gmock.h>
 
@@ -7,7 +7,7 @@
 namespace {
 
 // A server's words are cut to what a tip holds, before a character that would cross the end rather than inside it.
-TEST(ScreenServicesTest, CutsAServersWordsBetweenCharacters) {
+TEST(ScreenPortTest, CutsAServersWordsBetweenCharacters) {
   test::FakeScreens screens;
   const std::string words(198, 'a');
   screens.ShowServerTip(words + "\U0001F44D\U0001F3FD");
