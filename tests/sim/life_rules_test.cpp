@@ -9,7 +9,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class LifeTest : public test::SimTest {
+class LifeRulesTest : public test::SimTest {
  protected:
   std::vector<int> Properties(std::initializer_list<int> ids) {
     std::vector<int> values;
@@ -18,7 +18,7 @@ class LifeTest : public test::SimTest {
   }
 };
 
-TEST_F(LifeTest, ANewLifeStartsFromTheTablesTheSaveAndTheConfiguration) {
+TEST_F(LifeRulesTest, ANewLifeStartsFromTheTablesTheSaveAndTheConfiguration) {
   Start({.properties = {{14, "Set[150,0,100]"}, {13, "Set[0,0,5]"}, {21, std::nullopt}},
          .talents = R"([{"ID": 301, "Order": 1}])"});
   Save() = FileData::FromJson(R"({"GameCount": 9, "GameRundomCount": 4, "LookAdCount": 2, "ShareCount": 3,
@@ -37,7 +37,7 @@ TEST_F(LifeTest, ANewLifeStartsFromTheTablesTheSaveAndTheConfiguration) {
   EXPECT_EQ(Life().TryGetProperty(21), std::nullopt);
 }
 
-TEST_F(LifeTest, TheStartAppliesIdentityThenTalentsThenTheRelative) {
+TEST_F(LifeRulesTest, TheStartAppliesIdentityThenTalentsThenTheRelative) {
   Start({.talents = R"([{"ID": 301, "Order": 1, "NaturalGiftType": 3, "TriggerParamData": "[4]<0",
                          "UpdateParamData": "[4]+5,[5]+5"},
                         {"ID": 302, "Order": 2, "NaturalGiftType": 1, "UpdateParamData": "[6]+1"},
@@ -56,7 +56,7 @@ TEST_F(LifeTest, TheStartAppliesIdentityThenTalentsThenTheRelative) {
   EXPECT_EQ(Game().Tables().NaturalGiftDataDic.at(303).GetFixPropertyValue(6), 0);
 }
 
-TEST_F(LifeTest, AnEventTalentWaitsForItsConditionAndFiresOnce) {
+TEST_F(LifeRulesTest, AnEventTalentWaitsForItsConditionAndFiresOnce) {
   Start({.talents = R"([
       {"ID": 301, "Order": 1, "NaturalGiftType": 1, "TriggerParamData": "[4]<10", "UpdateParamData": "[5]+1"},
       {"ID": 302, "Order": 2, "NaturalGiftType": 2, "UpdateParamData": "[6]+1"}])"});
@@ -72,7 +72,7 @@ TEST_F(LifeTest, AnEventTalentWaitsForItsConditionAndFiresOnce) {
   EXPECT_THAT(Properties({5, 6}), ElementsAre(51, 51));
 }
 
-TEST_F(LifeTest, TheRelativeIsOneThatTheMostUrgentEventsAskFor) {
+TEST_F(LifeRulesTest, TheRelativeIsOneThatTheMostUrgentEventsAskFor) {
   Start({.events = R"([{"ID": "plain", "TriggerParamData": "[8]=201|[8]=204,[4]<0"},
                        {"ID": "fine", "TriggerParamData": "[8]=202", "FineWork": true},
                        {"ID": "special", "TriggerParamData": "[8]=203", "SpecialSelect": "1,1"}])",
@@ -96,7 +96,7 @@ TEST_F(LifeTest, TheRelativeIsOneThatTheMostUrgentEventsAskFor) {
 }
 
 // Whether or not a portrait shows it, the life's first event says where the gauge starts; no later one moves it.
-TEST_F(LifeTest, TheFirstEventOfALifeStartsTheGaugeAndAChoiceMovesIt) {
+TEST_F(LifeRulesTest, TheFirstEventOfALifeStartsTheGaugeAndAChoiceMovesIt) {
   Start({.events = R"([{"ID": "a", "LevelPropertyType": 28, "LevelPropertyInitValue": 4, "RedFlowerFixProperty": 2,
                         "UpdateParamData": "甲^^[28]+3;乙^^[4]-5"},
                        {"ID": "b", "LevelPropertyType": 7, "LevelPropertyInitValue": 9, "UpdateParamData": "丙;丁"}])"});
@@ -129,7 +129,7 @@ TEST_F(LifeTest, TheFirstEventOfALifeStartsTheGaugeAndAChoiceMovesIt) {
 // What an ad or a flower gives in the middle of a life: a locked choice carries its talents from then on, and a red
 // flower moves the gauge by what the event says, within the gauge's range. Neither touches a life being set up, nor a
 // property that the life does not have.
-TEST_F(LifeTest, ATriedOutChoiceCarriesItsTalentsAndARedFlowerMovesTheGauge) {
+TEST_F(LifeRulesTest, ATriedOutChoiceCarriesItsTalentsAndARedFlowerMovesTheGauge) {
   Start({.properties = {{RunningData::Favorability, "Set[0,0,9]"}, {21, std::nullopt}},
          .events = R"([{"ID": "a", "UpdateParamData": "甲^[303]=1^[4]+1;乙^^[4]-1"}])"});
   Game().InitGame();
@@ -151,7 +151,7 @@ TEST_F(LifeTest, ATriedOutChoiceCarriesItsTalentsAndARedFlowerMovesTheGauge) {
   EXPECT_EQ(Life().TryGetProperty(21), std::nullopt);
 }
 
-TEST_F(LifeTest, TheEndOfAHalfCountsUnlocksAndSaves) {
+TEST_F(LifeRulesTest, TheEndOfAHalfCountsUnlocksAndSaves) {
   Start({.events = R"([{"ID": "a", "UpdateParamData": "x", "Next": "a1"}, {"ID": "elsewhere"}])",
          .followUps = R"([{"ID": "a1"}])",
          .talents = R"([{"ID": 301, "Order": 1, "UnlockCondition": "[13]>1,[24]>0,event_all_pass=a", "GetRate": 1}])"});
@@ -182,7 +182,7 @@ TEST_F(LifeTest, TheEndOfAHalfCountsUnlocksAndSaves) {
   EXPECT_TRUE(Save().Tipped);
 }
 
-TEST_F(LifeTest, TemplatesSpeakOfTheRunningLife) {
+TEST_F(LifeRulesTest, TemplatesSpeakOfTheRunningLife) {
   Start({.identities = R"([{"ID": 2, "Identity": "学生"}, {"ID": 3, "Identity": "程序员"}])"});
   const char* byIdentity = "$[[identity,2^X,1^W,2^^Y,Z]]";
   const struct {
@@ -208,7 +208,7 @@ TEST_F(LifeTest, TemplatesSpeakOfTheRunningLife) {
   }
 }
 
-TEST_F(LifeTest, AchievementConditionsOfEveryType) {
+TEST_F(LifeRulesTest, AchievementConditionsOfEveryType) {
   Start(test::Tables{});
   Save() = FileData::FromJson(R"({"GameCount": 12, "NaturalGiftIds": [301],
       "NarrationCounts": [{"ID": 7, "Count": 2}, {"ID": 8, "Count": 1}], "EventCounts": [{"ID": "a", "Count": 4}]})");

@@ -52,7 +52,7 @@ EventStruct Topic(std::string id, std::string lines, std::string choices = {}, s
 }
 
 // Lives on the shipped content, or on a few events of the test's own.
-class LifeTest : public GameTest {
+class LifeRunTest : public GameTest {
  protected:
   void EnterWith(const std::vector<EventStruct>& events, const std::vector<EventContentStruct>& followUps = {},
                  const std::vector<NarrationStruct>& narrations = {}) {
@@ -120,7 +120,7 @@ class LifeTest : public GameTest {
   }
 };
 
-TEST_F(LifeTest, AFirstLifeHasTwoHalvesAndItsProgressOutlastsARestart) {
+TEST_F(LifeRunTest, AFirstLifeHasTwoHalvesAndItsProgressOutlastsARestart) {
   Enter();
   StartLife();
   const std::vector<AskItemUI*> choices = AwaitChoices();
@@ -157,7 +157,7 @@ TEST_F(LifeTest, AFirstLifeHasTwoHalvesAndItsProgressOutlastsARestart) {
   EXPECT_EQ(Save().NarrationCounts[ending].Count, 1);
 }
 
-TEST_F(LifeTest, AReplayBeginsAsTheLifeDidAndMeetsTheSameEvents) {
+TEST_F(LifeRunTest, AReplayBeginsAsTheLifeDidAndMeetsTheSameEvents) {
   Enter();
   StartLife();
   AwaitChoices();
@@ -181,7 +181,7 @@ TEST_F(LifeTest, AReplayBeginsAsTheLifeDidAndMeetsTheSameEvents) {
   EXPECT_EQ(Save().GameRundomCount, 2);
 }
 
-TEST_F(LifeTest, RoundsPassUntilTheyRunOutOrTheLifeIsLost) {
+TEST_F(LifeRunTest, RoundsPassUntilTheyRunOutOrTheLifeIsLost) {
   EnterWith(
       {Topic("plain", "2话"), Topic("stop", "2话", "走^^[15]=1"), Topic("broke", "2话", "花^^[6]-50", "open"),
        Topic("linked", "2话", "接", "open"), Topic("barred", "2话", "接", "shut"), Topic("lost", "2话", "接", "none")},
@@ -213,7 +213,7 @@ TEST_F(LifeTest, RoundsPassUntilTheyRunOutOrTheLifeIsLost) {
   }
 }
 
-TEST_F(LifeTest, AHalfOpensWithTheNarrationThatItsRecordNamesOrDrawsAndRecordsOne) {
+TEST_F(LifeRunTest, AHalfOpensWithTheNarrationThatItsRecordNamesOrDrawsAndRecordsOne) {
   Enter();
   const GameTables& tables = Controller().Tables();
   const auto textOf = [](const TalkLine& line) { return Multilingualism::Instance().GetValue(line.key, true); };
@@ -238,7 +238,7 @@ TEST_F(LifeTest, AHalfOpensWithTheNarrationThatItsRecordNamesOrDrawsAndRecordsOn
   }
 }
 
-TEST_F(LifeTest, LinesComeAtReadingPaceAndThePlayerSaysTheirOwn) {
+TEST_F(LifeRunTest, LinesComeAtReadingPaceAndThePlayerSaysTheirOwn) {
   EnterWith({Topic("a", "0[不用点]开口=7无声=1问=0[点我]答", "甲^^[4]+5^^^coin^Coins;乙^^^^回话"),
              Topic("b", "1再问", "甲;乙^^^^回话")});
   Play(Visit({"a", "b"}));
@@ -271,7 +271,7 @@ TEST_F(LifeTest, LinesComeAtReadingPaceAndThePlayerSaysTheirOwn) {
   EXPECT_TRUE(AwaitChoice("乙").SelectedImage->IsRunning());
 }
 
-TEST_F(LifeTest, FastForwardHurriesOnlyWhatWasSeenBefore) {
+TEST_F(LifeRunTest, FastForwardHurriesOnlyWhatWasSeenBefore) {
   // Narrations are hurried whenever fast-forward is on.
   EnterWith({Topic("seen", "1一=0二=1三=1四"), Topic("new", "1五=1六")}, {},
             {{.ID = 1, .Show = "2开场=2再说", .PriorityLevel = 1}});
@@ -297,7 +297,7 @@ TEST_F(LifeTest, FastForwardHurriesOnlyWhatWasSeenBefore) {
   EXPECT_TRUE(GamePanel().presenter->PassEventAddSpeedState);
 }
 
-TEST_F(LifeTest, ALockedChoiceIsLiftedByAnAdOrByDiamondsButNotInAFirstLife) {
+TEST_F(LifeRunTest, ALockedChoiceIsLiftedByAnAdOrByDiamondsButNotInAFirstLife) {
   EnterWith({Topic("a", "1问", "平常;反问^[310]=1^[5]+7^需要[反问大师]")});
   StartLife();
   Pick("反问");
@@ -333,7 +333,7 @@ TEST_F(LifeTest, ALockedChoiceIsLiftedByAnAdOrByDiamondsButNotInAFirstLife) {
   }
 }
 
-TEST_F(LifeTest, ARedFlowerMovesTheGaugeAsItLandsAndAnAdEarnsAnother) {
+TEST_F(LifeRunTest, ARedFlowerMovesTheGaugeAsItLandsAndAnAdEarnsAnother) {
   EnterWith({Topic("a", "1问", "压^^[7]-99;忍"), Topic("b", "1问", "压;忍")});
   Save().GameCount = Save().RedFlowerCount = 1;
   Play(Visit({"a", "b"}));
@@ -374,7 +374,7 @@ TEST_F(LifeTest, ARedFlowerMovesTheGaugeAsItLandsAndAnAdEarnsAnother) {
   EXPECT_THAT(Hearts(), ElementsAre(2, 1, 0, 0, 0));
 }
 
-TEST_F(LifeTest, TheGaugeHasAHeartForEveryTwoUnitsAndPopsOnlyTheHeartsThatGain) {
+TEST_F(LifeRunTest, TheGaugeHasAHeartForEveryTwoUnitsAndPopsOnlyTheHeartsThatGain) {
   constexpr int UpToFive = 41, UpToNothing = 42, Unbounded = 43;
   auto properties = Corvane::Json::FromJson<std::vector<PropertyStruct>>(
       ReadFile(SourceDir() / "content/bundles/config/Property.json").value());
@@ -427,7 +427,7 @@ TEST_F(LifeTest, TheGaugeHasAHeartForEveryTwoUnitsAndPopsOnlyTheHeartsThatGain) 
   EXPECT_FALSE(GamePanel().stage->portrait->RelativeValueIconImage->IsRunning());
 }
 
-TEST_F(LifeTest, ALifeRunsWithoutAGaugeOrAnyEvent) {
+TEST_F(LifeRunTest, ALifeRunsWithoutAGaugeOrAnyEvent) {
   EventStruct gaugeless = Topic("a", "1问", "甲;乙");
   gaugeless.LevelPropertyType = 0;
   gaugeless.FindType = EventStruct::NeverDrawn;
@@ -443,7 +443,7 @@ TEST_F(LifeTest, ALifeRunsWithoutAGaugeOrAnyEvent) {
   EXPECT_EQ(Save().GameCount, 2);
 }
 
-TEST_F(LifeTest, ALifeRunsWithoutAPortrait) {
+TEST_F(LifeRunTest, ALifeRunsWithoutAPortrait) {
   UseTables({{"RelativeIdentity", R"([{"ID":201,"Identity":"大姑","Template":"Nobody","Home":1}])"}});
   Enter();
   Save().GameCount = 1;
@@ -454,7 +454,7 @@ TEST_F(LifeTest, ALifeRunsWithoutAPortrait) {
   PlayToResult();
 }
 
-TEST_F(LifeTest, TheConfigurationCanSwitchOffTheSecondHalfAndTheReplay) {
+TEST_F(LifeRunTest, TheConfigurationCanSwitchOffTheSecondHalfAndTheReplay) {
   UseConfig({{"UseHomeAndAway", "0"}, {"ShowRestartGameButton", "0"}});
   Enter();
   StartLife();
@@ -462,7 +462,7 @@ TEST_F(LifeTest, TheConfigurationCanSwitchOffTheSecondHalfAndTheReplay) {
   EXPECT_EQ(Save().GameCount, 1);
 }
 
-TEST_F(LifeTest, TheResultCardFillsOutOfSightAndTakesNoTapBeforeItHasShownItself) {
+TEST_F(LifeRunTest, TheResultCardFillsOutOfSightAndTakesNoTapBeforeItHasShownItself) {
   UseConfig({{"UseHomeAndAway", "0"}});
   EnterWith({Topic("a", "1问", "好")});
   Play(Visit({"a"}));
@@ -486,7 +486,7 @@ TEST_F(LifeTest, TheResultCardFillsOutOfSightAndTakesNoTapBeforeItHasShownItself
   EXPECT_TRUE(StepUntil([] { return Save().ShareCount == 1; }));
 }
 
-TEST_F(LifeTest, TheSharedPictureOfTheResultCardShowsItsButtonsAtRest) {
+TEST_F(LifeRunTest, TheSharedPictureOfTheResultCardShowsItsButtonsAtRest) {
   Enter();
   StartLife();
   const ResultTalkItemUI& card = PlayToResult();
@@ -514,7 +514,7 @@ TEST_F(LifeTest, TheSharedPictureOfTheResultCardShowsItsButtonsAtRest) {
   EXPECT_TRUE(buttonIn(*shared, corner) == atRest);
 }
 
-TEST_F(LifeTest, PopUpsComeInTurnAndTheRKeyBringsTheResultBackWithoutCountingItAgain) {
+TEST_F(LifeRunTest, PopUpsComeInTurnAndTheRKeyBringsTheResultBackWithoutCountingItAgain) {
   // The ending and the all-pass each unlock a special talent.
   EnterWith({Topic("dagu_photos", "1问", "好^^[4]+99,[5]-47")}, {},
             {{.ID = 805, .name = "心头肉", .Show = "2完", .PriorityLevel = 1, .Type = 2, .Special = true}});
@@ -554,7 +554,7 @@ TEST_F(LifeTest, PopUpsComeInTurnAndTheRKeyBringsTheResultBackWithoutCountingItA
   EXPECT_EQ(Save().NarrationCounts[805].Count, 1);
 }
 
-TEST_F(LifeTest, APopUpTellsItsCallerOnceAfterItHasGone) {
+TEST_F(LifeRunTest, APopUpTellsItsCallerOnceAfterItHasGone) {
   Enter();
   const EventData& event = Controller().Tables().EventDataDic.at("dagu_photos");
   int calls = 0;
@@ -575,7 +575,7 @@ TEST_F(LifeTest, APopUpTellsItsCallerOnceAfterItHasGone) {
   EXPECT_THAT(ClosePopUps(), ElementsAre(UIStateType::SpecialNaturalGiftAward, UIStateType::SpecialNaturalGiftAward));
 }
 
-TEST_F(LifeTest, OneSetOfAwardEffectsFollowsTheLatestPopUpAndGoesWithAnyClose) {
+TEST_F(LifeRunTest, OneSetOfAwardEffectsFollowsTheLatestPopUpAndGoesWithAnyClose) {
   Enter();
   const AwardPopUps& popUps = *UI().awardPopUps;
   // The effects among the pop-up's children, from the back to the front.
@@ -602,7 +602,7 @@ TEST_F(LifeTest, OneSetOfAwardEffectsFollowsTheLatestPopUpAndGoesWithAnyClose) {
   EXPECT_THAT(effectsOn(*popUps.allEventPass), IsEmpty());
 }
 
-TEST_F(LifeTest, ThePopUpsHoldTheLongestTextsOfTheTablesAtAnyWindowShape) {
+TEST_F(LifeRunTest, ThePopUpsHoldTheLongestTextsOfTheTablesAtAnyWindowShape) {
   Enter();
   const GameTables& tables = Controller().Tables();
   const GameConfig& config = Controller().Config();
@@ -674,7 +674,7 @@ TEST_F(LifeTest, ThePopUpsHoldTheLongestTextsOfTheTablesAtAnyWindowShape) {
   }
 }
 
-TEST_F(LifeTest, EveryPraiseWrapsWellAndTheEffectsKeepOffTheWords) {
+TEST_F(LifeRunTest, EveryPraiseWrapsWellAndTheEffectsKeepOffTheWords) {
   Enter();
   const GameTables& tables = Controller().Tables();
   const GameConfig& config = Controller().Config();
@@ -697,7 +697,7 @@ TEST_F(LifeTest, EveryPraiseWrapsWellAndTheEffectsKeepOffTheWords) {
   EXPECT_TRUE(EffectsKeepOffTheWords(popUp.GetNode(), 2.5F, "pop_up_effects"));
 }
 
-TEST_F(LifeTest, ALifeCutShortByALogoutLeavesNothingToTheNext) {
+TEST_F(LifeRunTest, ALifeCutShortByALogoutLeavesNothingToTheNext) {
   // The sex that the player picks decides which of the two topics a free life meets.
   EventStruct old = Topic("old", "1旧一=1旧二", "旧甲^^[4]-9;旧乙"), young = Topic("new", "1新", "甲;乙");
   old.TriggerParamData = "[2]=0";
@@ -730,7 +730,7 @@ TEST_F(LifeTest, ALifeCutShortByALogoutLeavesNothingToTheNext) {
   }
 }
 
-TEST_F(LifeTest, ALevelFollowsItsOwnLinksAndItsMakerNeedsNoTalent) {
+TEST_F(LifeRunTest, ALevelFollowsItsOwnLinksAndItsMakerNeedsNoTalent) {
   Enter();
   const auto level = LevelModel::Read(R"({"RelativeIdentities":203,"EventStructs":[
       {"ID":"one","Question":"1a//[DENG]<b>b</b>","UpdateParamData":"走^^^;问^[310]=1^[6]+5^需要[反问大师]","Next":";two"},
@@ -757,7 +757,7 @@ TEST_F(LifeTest, ALevelFollowsItsOwnLinksAndItsMakerNeedsNoTalent) {
   EXPECT_TRUE(AwaitChoice("问").IsLocked());
 }
 
-TEST_F(LifeTest, TheLongestTextsFitAtAnyWindowShapeAndALongChatShowsItsNewestLine) {
+TEST_F(LifeRunTest, TheLongestTextsFitAtAnyWindowShapeAndALongChatShowsItsNewestLine) {
   const auto repeat = [](std::string_view text, int times) {
     std::string all;
     while (times-- > 0) all += text;
@@ -809,7 +809,7 @@ class LookCounter : public Graphic {
   mutable int looks = 0;
 };
 
-TEST_F(LifeTest, AFrameOfALongChatLooksOnlyAtTheLinesInViewAndScrollingBringsTheOthersBack) {
+TEST_F(LifeRunTest, AFrameOfALongChatLooksOnlyAtTheLinesInViewAndScrollingBringsTheOthersBack) {
   Enter();
   StartLife();
   AwaitChoices();
@@ -863,7 +863,7 @@ TEST_F(LifeTest, AFrameOfALongChatLooksOnlyAtTheLinesInViewAndScrollingBringsThe
   EXPECT_EQ(looked(), atBottom);
 }
 
-TEST_F(LifeTest, InTheEditorAChoiceButtonWritesThroughToItsChoice) {
+TEST_F(LifeRunTest, InTheEditorAChoiceButtonWritesThroughToItsChoice) {
   Enter();
   EventData event(Topic("a", "", "问^[310]=1^^原来的提示"));
   EventData::Ask& choice = event.AskCollection()[0];

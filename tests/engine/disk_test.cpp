@@ -9,14 +9,10 @@
 #include <tuple>
 
 #include "engine/application/application.h"
-#include "engine/application/preferences.h"
-#include "engine/assets/bundle.h"
-#include "engine/assets/manifest.h"
-#include "engine/assets/resources.h"
 #include "engine/disk/data_file.h"
 #include "engine/disk/files.h"
 #include "engine/disk/folder_lock.h"
-#include "engine/graphics/texture.h"
+#include "engine/disk/reading.h"
 #include "support/shell.h"
 
 namespace engine {
@@ -25,121 +21,17 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
-class PreferencesTest : public test::EngineTest {
+// Files in the data folder, as every reader and writer of the game meets them.
+class DiskTest : public test::EngineTest {
  protected:
-  static Preferences& Store() { return Preferences::Instance(); }
   void Empty() const {
     for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path())) std::filesystem::remove_all(entry);
   }
-  const std::filesystem::path file = dataDir.Path() / Preferences::FileName;
+  const std::filesystem::path file = dataDir.Path() / "some.json";
 };
 
-TEST_F(PreferencesTest, ValuesOutlastTheRun) {
-  Store().SetString("name", "大姑\n\"好\"");
-  Store().SetInt("count", -3);
-  Store().SetInt("gone", 1);
-  Store().DeleteKey("gone");
-  Restart();
-  EXPECT_EQ(Store().GetString("name"), "大姑\n\"好\"");
-  EXPECT_EQ(Store().GetInt("count"), -3);
-  EXPECT_EQ(Store().GetInt("name", 7), 7);
-  EXPECT_FALSE(Store().HasKey("gone"));
-  Store().DeleteAll();
-  Restart();
-  EXPECT_FALSE(Store().HasKey("name"));
-}
-
-TEST_F(PreferencesTest, AFullDiskKeepsTheOldContentAndTheNextSaveCatchesUp) {
-  Store().SetString("save", "old");
-  ASSERT_TRUE(Store().Save());
-  const auto before = ReadFile(file);
-  Store().SetString("save", "new");
-  {
-    const test::FullDisk full;
-    EXPECT_FALSE(Store().Save());
-  }
-  EXPECT_THAT(TakeErrors(), SizeIs(1));
-  EXPECT_EQ(ReadFile(file), before);
-
-  EXPECT_TRUE(Store().Save());
-  EXPECT_THAT(*ReadFile(file), testing::HasSubstr("new"));
-}
-
-TEST_F(PreferencesTest, EveryUnreadableStoreIsKeptAside) {
-  int number = 0;
-  for (const std::string broken : {"{\"save\": \"cut", "", "[1]"}) {
-    Restart();
-    ASSERT_TRUE(ReplaceFile(file, broken));
-    EXPECT_FALSE(Store().HasKey("a"));
-    Store().SetInt("fresh", 1);
-    EXPECT_TRUE(Store().Save());
-    EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file.string(), ++number)), broken);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
-  }
-}
-
-TEST_F(PreferencesTest, ABrokenByteCostsOnlyItsCharacterAndTheFileIsCopiedAside) {
-  const std::string broken = "{\"a\": \"\xE8\x8C\xB6\xFF\", \"b\": 2}";
-  ASSERT_TRUE(ReplaceFile(file, broken));
-  Restart();
-  EXPECT_TRUE(Store().WasRepaired());
-  EXPECT_EQ(Store().GetString("a"), "茶\uFFFD");
-  EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), broken);
-  EXPECT_THAT(TakeErrors(), SizeIs(1));
-  Restart();
-  EXPECT_FALSE(Store().WasRepaired());
-  EXPECT_EQ(Store().GetString("a"), "茶\uFFFD");
-  EXPECT_EQ(Store().GetInt("b"), 2);
-}
-
-TEST_F(PreferencesTest, AValueOfAnotherTypeCostsOnlyItsKey) {
-  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-  for (const std::string& odd : {std::string("true"), std::string("null"), std::string("99999999999"),
-                                 std::string("1.5"), std::string(R"({"FileVersion": 1})"), deep}) {
-    const std::string shown = odd.substr(0, 20);
-    const std::string stored = R"({"a": 1, "Odd": )" + odd + R"(, "b": "茶"})";
-    Empty();
-    ASSERT_TRUE(ReplaceFile(file, stored));
-    Restart();
-    EXPECT_FALSE(Store().WasUnreadable()) << shown;
-    EXPECT_TRUE(Store().WasDropped("Odd")) << shown;
-    EXPECT_FALSE(Store().WasDropped("a")) << shown;
-    EXPECT_EQ(Store().GetInt("a"), 1) << shown;
-    EXPECT_EQ(Store().GetString("b"), "茶") << shown;
-    EXPECT_FALSE(Store().HasKey("Odd")) << shown;
-    EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), stored) << shown;
-    EXPECT_THAT(TakeErrors(), SizeIs(1)) << shown;
-    Restart();
-    EXPECT_FALSE(Store().WasDropped("Odd")) << shown;
-    EXPECT_EQ(Store().GetInt("a"), 1) << shown;
-  }
-}
-
-// A pipe would hold the game at its first read for ever, and a device would be read until memory runs out.
-TEST_F(PreferencesTest, WhatIsNoRegularFileIsNeitherWaitedForNorReadWithoutEnd) {
-  const auto planted = std::to_array<std::function<void()>>({
-      [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
-      [&] { std::filesystem::create_symlink("/dev/zero", file); },
-  });
-  for (const auto& plant : planted) {
-    Empty();
-    plant();
-    Restart();
-    EXPECT_TRUE(Store().WasUnreadable());
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
-    Store().SetInt("fresh", 1);
-    EXPECT_TRUE(Store().Save());
-    Restart();
-    EXPECT_EQ(Store().GetInt("fresh"), 1);
-  }
-  EXPECT_EQ(ReadFile("/dev/zero"), std::nullopt);
-  ASSERT_TRUE(ReplaceFile(file, "12345"));
-  EXPECT_EQ(ReadFile(file, 5), "12345");
-  EXPECT_EQ(ReadFile(file, 4), std::nullopt);
-}
-
 // A reader that took a refused file for a missing one would write a new one over it.
-TEST_F(PreferencesTest, AMissingFileIsToldFromOneThatIsThereButCannotBeRead) {
+TEST_F(DiskTest, AMissingFileIsToldFromOneThatIsThereButCannotBeRead) {
   using Found = FileRead::Found;
   const std::filesystem::path place = dataDir.Path() / "place";
   const auto planted = std::to_array<std::tuple<const char*, std::function<void()>, Found>>({
@@ -176,7 +68,7 @@ TEST_F(PreferencesTest, AMissingFileIsToldFromOneThatIsThereButCannotBeRead) {
 }
 
 // Where a file that cannot be read cannot be moved either, nothing takes its place until it can be.
-TEST_F(PreferencesTest, AFileThatCannotBeSetAsideIsNeverWrittenOver) {
+TEST_F(DiskTest, AFileThatCannotBeSetAsideIsNeverWrittenOver) {
   const std::filesystem::path folder = dataDir.Path() / "kept";
   std::filesystem::create_directory(folder);
   ASSERT_EQ(mkfifo((folder / "file").c_str(), 0644), 0);
@@ -330,82 +222,6 @@ TEST(FileNameTest, NamesFromOutsideMustStayInTheirFolder) {
   for (const char* name : {"", ".", "..", "/etc/x", "../a", "a/../../b", "a/", "..\\a", "c:a"}) {
     EXPECT_FALSE(StaysInsideFolder(name)) << name;
   }
-}
-
-using ApplicationTest = test::EngineTest;
-
-TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
-  for (const char* url : {"file:///etc/passwd", "--help", "javascript:x", " http://a", "", "HTTPS://a.test/b c"}) {
-    Application::Instance().OpenUrl(url);
-  }
-  EXPECT_THAT(openedUrls, ElementsAre("HTTPS://a.test/b%20c"));
-}
-
-class BundleTest : public test::EngineTest {
- protected:
-  static std::string TextBundle(const std::string& name, const std::string& text) {
-    return Archive::Pack({{name, AssetKind::Text, {text}}});
-  }
-};
-
-TEST_F(BundleTest, AssetsAreFoundByNameAndKindAndDecodedOnce) {
-  const BundlePtr bundle = Bundle::Open(Archive::Pack({
-      {"界面/框", AssetKind::Picture, {Picture(8, 4).EncodePng(), 2, {1, 2, 3, 4}}},
-      {"界面/框", AssetKind::Text, {"words"}},
-      {"broken", AssetKind::Picture, {"no picture"}},
-  }));
-  const SpritePtr sprite = bundle->Load<Sprite>("界面/框");
-  ASSERT_TRUE(sprite);
-  EXPECT_EQ(sprite->Size(), Vec2(4, 2));
-  EXPECT_EQ(sprite->border.top, 2);
-  EXPECT_EQ(sprite->border.right, 3);
-  EXPECT_EQ(bundle->Load<Sprite>("界面/框"), sprite);
-  EXPECT_EQ(bundle->Load<TextAsset>("界面/框")->text, "words");
-  EXPECT_FALSE(bundle->Load<TextAsset>("broken"));
-  EXPECT_FALSE(bundle->Load<Sprite>("broken"));
-  EXPECT_THAT(TakeErrors(), SizeIs(1));
-}
-
-TEST_F(BundleTest, NoDamageGivesWrongContentOrACrash) {
-  const std::string whole = TextBundle("a", "some words");
-  for (std::size_t at = 0; at < whole.size(); ++at) {
-    std::string flipped = whole;
-    flipped[at] ^= 0x55;
-    for (const std::string& bytes : {flipped, whole.substr(0, at)}) {
-      const BundlePtr bundle = Bundle::FromBytes(bytes);
-      const auto asset = bundle ? bundle->Load<TextAsset>("a") : nullptr;
-      EXPECT_TRUE(!asset || asset->text == "some words") << at;
-    }
-  }
-  TakeErrors();
-}
-
-TEST_F(BundleTest, ResolveLooksInOpenBundlesThenInTheResources) {
-  options.assetsDir = dataDir.Path();
-  ASSERT_TRUE(ReplaceFile(dataDir.Path() / "resources.bundle", TextBundle("shared", "built in")));
-  Restart();
-  const BundlePtr own = Bundle::Open(TextBundle("own", ""));
-  BundlePtr other = Bundle::Open(TextBundle("shared", "other"));
-  EXPECT_FALSE(own->Load<TextAsset>("shared"));
-  EXPECT_EQ(own->Resolve<TextAsset>("shared")->text, "other");
-  other.reset();
-  EXPECT_EQ(own->Resolve<TextAsset>("shared")->text, "built in");
-
-  const auto later = Resources::LoadAsync<TextAsset>("shared");
-  EXPECT_FALSE(later.IsDone());
-  Step();
-  EXPECT_EQ(later.Result()->text, "built in");
-}
-
-TEST_F(BundleTest, AManifestGivesDependenciesOfAllLevelsAndRefusesForeignPaths) {
-  const auto read = [](const char* json) { return Manifest::Of(*Bundle::Open(TextBundle("Manifest", json))); };
-  const auto manifest = read(R"([{"name": "c", "dependencies": ["b", "a"]}, {"name": "b", "dependencies": ["a"]},
-                                 {"name": "a", "dependencies": ["c"]}])");
-  EXPECT_THAT(manifest->AllBundles(), ElementsAre("c", "b", "a"));
-  EXPECT_THAT(manifest->AllDependencies("c"), ElementsAre("a", "b"));
-  EXPECT_THAT(manifest->AllDependencies("unknown"), ElementsAre());
-  EXPECT_FALSE(read(R"([{"name": "../a", "dependencies": []}])"));
-  EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
 }  // namespace
