@@ -286,6 +286,28 @@ TEST_F(PartTest, AKeptPartIsCheckedBeforeMoreIsAskedFor) {
   }
 }
 
+// A server without ranges sends the file from its start again; a start that brings less of it than was kept keeps
+// what was, and one that brings more keeps that.
+TEST_F(PartTest, AServerWithoutRangesNeverLeavesLessThanWasKept) {
+  KeptPart(PartPath(), headers.at("Content-MD5"))
+      .Keep({.arrived = std::string_view(body).substr(0, 20'000), .validator = "\"one\"", .total = body.size()});
+  WebClient::Instance().limits.longestSeconds = 1;
+  for (const int rate : {8192, 40'000}) {
+    SCOPED_TRACE(rate);
+    Restart();
+    WebClient::Instance().limits.longestSeconds = 1;
+    server.Reply("/a", {.body = body, .headers = headers, .bytesPerSecond = rate, .ignoresRange = true});
+    EXPECT_EQ(Done(Cache().LoadFile<ByteArray>(server.Url("/a"), 0))->Code, FailureCode);
+    const std::string kept = Part();
+    EXPECT_TRUE(body.starts_with(kept));
+    if (rate < 20'000) {
+      EXPECT_EQ(kept.size(), 20'000);
+    } else {
+      EXPECT_GT(kept.size(), 20'000);
+    }
+  }
+}
+
 // A folder, say, where a part belongs is set aside, and parts are kept again from then on.
 TEST_F(PartTest, WhatStandsWherePartsBelongIsSetAside) {
   for (const char* extension : {".partdata", ".partinfo"}) {

@@ -90,16 +90,20 @@ PartialBody KeptPart::Read() {
     LogWarning("下载的部分文件 {} 只有前 {} 字节完好，其余已舍去", Data(), good);
   }
   onDisk_ = good;
+  validator_ = lines[ValidatorLine];
   return {{bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(good)}, lines[ValidatorLine], *total};
 }
 
 void KeptPart::Keep(const PartSoFar& part) {
-  if (part.anew && !begunAnew_) {  // The file from its start, where the part on disk may be of an older one.
+  const std::size_t size = part.kept.size() + part.arrived.size();
+  if (size == 0 && part.anew) return Remove();
+  if (part.anew && !begunAnew_) {
+    // A server without ranges sends the same file from its start again: what is kept of it stays until more has come.
+    // Under another validator, the file may be another.
+    if (size <= onDisk_ && part.validator == validator_) return;
     begunAnew_ = true;
     Remove();
   }
-  const std::size_t size = part.kept.size() + part.arrived.size();
-  if (size == 0 && part.anew) return Remove();
   if (broken_ || size <= onDisk_) return;
   std::string added;
   if (onDisk_ < part.kept.size()) added = part.kept.substr(onDisk_);
@@ -115,6 +119,7 @@ void KeptPart::Keep(const PartSoFar& part) {
 // The bytes go first and their line in the info last: the info must never vouch for bytes that are not on disk.
 bool KeptPart::Begin(const PartSoFar& part, std::string_view bytes) {
   Remove();
+  validator_ = part.validator;
   return !TryAppendToFile(Data(), bytes) &&
          !TryReplaceFile(Info(), Header(checksum_, part.total, part.validator) + Stretch(bytes.size(), bytes));
 }

@@ -41,6 +41,7 @@ class KeptPart {
   std::size_t onDisk_ = 0;  // Of the part, the bytes on disk that checked out or that this object wrote.
   bool broken_ = false;     // A write failed: the part on disk is no longer added to, for this download.
   bool begunAnew_ = false;
+  std::string validator_;  // Of the part on disk.
 };
 
 }  // namespace Corvane::StageLoadCache
