@@ -1,7 +1,10 @@
+#include <sys/mount.h>
+
 #include <array>
 #include <map>
 #include <set>
 
+#include "data/cache/kept_part.h"
 #include "data/cache/stage_load_manager.h"
 #include "data/config/framework_config_asset.h"
 #include "data/loading/ab_loader.h"
@@ -185,6 +188,145 @@ TEST_F(CacheTest, ACutShortBodyGoesOnWhereItEndedWhileTheFileStaysTheSame) {
   }
 }
 
+std::string Pattern(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + (i * 7 + i / 26) % 26);
+  return bytes;
+}
+
+class PartTest : public CacheTest {
+ protected:
+  PartTest() { server.Reply("/a", {.body = body, .headers = headers}); }
+
+  std::string Part() const { return Installed(Entry("/a", ".partdata")); }
+  std::string PartPath() const { return Cache().BasePath() + "/" + StageLoadManager::GetMD5(server.Url("/a")); }
+  // The range that the last request asked for, if any.
+  std::string AskedRange() const {
+    const auto headers = server.Requests().back().headers;
+    return headers.contains("range") ? headers.at("range") : "";
+  }
+  // Loads the whole file from a quick server, and says from where it asked.
+  std::string LoadsWhole() {
+    server.Reply("/a", {.body = body, .headers = headers});
+    const auto load = Done(Cache().LoadFile<ByteArray>(server.Url("/a"), 0));  // As the update does: kept nowhere else.
+    EXPECT_TRUE(load->Succeeded() && std::string(load->Data->begin(), load->Data->end()) == body);
+    EXPECT_FALSE(fs::exists(PartPath() + ".partdata"));
+    return AskedRange();
+  }
+
+  const std::string body = Pattern(60'000);
+  const std::map<std::string, std::string> headers{{"Content-MD5", StageLoadManager::GetMD5(body)},
+                                                   {"ETag", "\"one\""}};
+};
+
+// The player may quit at any moment of a long download, or the game be killed: what came is not fetched again.
+TEST_F(PartTest, WhatCameIsKeptEveryFewSecondsAndWhenTheGameEnds) {
+  server.Reply("/a", {.body = body, .headers = headers, .bytesPerSecond = 8192});
+  const auto load = Cache().LoadFile<ByteArray>(server.Url("/a"));
+  ASSERT_TRUE(StepUntil([&] { return server.BytesSent() >= 4096; }));
+  // A kill loses no more than the last few seconds.
+  const std::size_t sentBefore = server.BytesSent();
+  const auto since = std::chrono::steady_clock::now();
+  ASSERT_TRUE(StepUntil([&] { return std::chrono::steady_clock::now() - since > 2500ms; }));
+  EXPECT_GE(Part().size(), sentBefore);
+  EXPECT_TRUE(body.starts_with(Part()));
+
+  // An orderly end keeps all of it.
+  ASSERT_TRUE(StepUntil([&] { return server.BytesSent() >= 24'000; }));
+  WebClient::Instance().WaitForAnswer(50ms);
+  const std::size_t sent = server.BytesSent();
+  Restart();
+  const std::string kept = Part();
+  EXPECT_GE(kept.size() + 1024, sent);
+  EXPECT_TRUE(body.starts_with(kept));
+  EXPECT_EQ(LoadsWhole(), fmt::format("bytes={}-", kept.size()));
+}
+
+// Bytes on disk can be spoilt, cut off or added to: only those that check out are gone on from.
+TEST_F(PartTest, AKeptPartIsCheckedBeforeMoreIsAskedFor) {
+  enum class Damage {
+    None,
+    LateByteFlipped,
+    EarlyByteFlipped,
+    BytesAdded,
+    BytesLost,
+    InfoOfAnOldEdition,
+    InfoCutShort
+  };
+  const std::pair<Damage, std::string> cases[] = {
+      {Damage::None, "bytes=20000-"},         {Damage::LateByteFlipped, "bytes=10000-"},
+      {Damage::EarlyByteFlipped, ""},         {Damage::BytesAdded, "bytes=20000-"},
+      {Damage::BytesLost, "bytes=10000-"},    {Damage::InfoOfAnOldEdition, ""},
+      {Damage::InfoCutShort, "bytes=10000-"},
+  };
+  for (const auto& [damage, range] : cases) {
+    SCOPED_TRACE(static_cast<int>(damage));
+    Restart();
+    // Kept in two stretches, as while a body comes.
+    KeptPart part(PartPath(), headers.at("Content-MD5"));
+    for (const std::size_t end : {10'000, 20'000}) {
+      part.Keep({.arrived = std::string_view(body).substr(0, end), .validator = "\"one\"", .total = body.size()});
+    }
+    const fs::path data = PartPath() + ".partdata", info = PartPath() + ".partinfo";
+    std::string bytes = Part();
+    ASSERT_EQ(bytes.size(), 20'000);
+    if (damage == Damage::LateByteFlipped) bytes[15'000] ^= 1;
+    if (damage == Damage::EarlyByteFlipped) bytes[5'000] ^= 1;
+    if (damage == Damage::BytesAdded) bytes += "more";
+    if (damage == Damage::BytesLost) bytes.resize(15'000);
+    ASSERT_TRUE(ReplaceFile(data, bytes));
+    const std::string record = ReadFile(info).value();
+    if (damage == Damage::InfoOfAnOldEdition) {
+      ASSERT_TRUE(ReplaceFile(info, fmt::format("{}\n{}\n\"one\"", headers.at("Content-MD5"), body.size())));
+    }
+    if (damage == Damage::InfoCutShort) {
+      ASSERT_TRUE(ReplaceFile(info, record.substr(0, record.size() - 5)));
+    }
+    EXPECT_EQ(LoadsWhole(), range);
+  }
+}
+
+// A server without ranges sends the file from its start again; a start that brings less of it than was kept keeps
+// what was, and one that brings more keeps that.
+TEST_F(PartTest, AServerWithoutRangesNeverLeavesLessThanWasKept) {
+  KeptPart(PartPath(), headers.at("Content-MD5"))
+      .Keep({.arrived = std::string_view(body).substr(0, 20'000), .validator = "\"one\"", .total = body.size()});
+  WebClient::Instance().limits.longestSeconds = 1;
+  for (const int rate : {8192, 40'000}) {
+    SCOPED_TRACE(rate);
+    Restart();
+    WebClient::Instance().limits.longestSeconds = 1;
+    server.Reply("/a", {.body = body, .headers = headers, .bytesPerSecond = rate, .ignoresRange = true});
+    EXPECT_EQ(Done(Cache().LoadFile<ByteArray>(server.Url("/a"), 0))->Code, FailureCode);
+    const std::string kept = Part();
+    EXPECT_TRUE(body.starts_with(kept));
+    if (rate < 20'000) {
+      EXPECT_EQ(kept.size(), 20'000);
+    } else {
+      EXPECT_GT(kept.size(), 20'000);
+    }
+  }
+}
+
+// A folder, say, where a part belongs is set aside, and parts are kept again from then on.
+TEST_F(PartTest, WhatStandsWherePartsBelongIsSetAside) {
+  for (const char* extension : {".partdata", ".partinfo"}) {
+    SCOPED_TRACE(extension);
+    Restart();
+    log.clear();
+    fs::create_directories(PartPath() + extension + "/inside");
+    WebClient::Instance().limits.longestSeconds = 1;
+    server.Reply("/a", {.body = body, .headers = headers, .bytesPerSecond = 8192});
+    EXPECT_EQ(Done(Cache().LoadFile<ByteArray>(server.Url("/a")))->Code, FailureCode);
+    EXPECT_TRUE(Logged("不是普通文件"));
+    EXPECT_TRUE(fs::is_directory(PartPath() + extension + ".unreadable-1/inside"));
+    const std::size_t kept = Part().size();
+    EXPECT_GT(kept, 1000);
+    Restart();
+    EXPECT_EQ(LoadsWhole(), fmt::format("bytes={}-", kept));
+  }
+}
+
 TEST_F(CacheTest, ADownloadReportsEveryFrameUntilItsAnswerComes) {
   Serve("/a", "body");
   server.Hold();
@@ -251,6 +393,7 @@ class UpdateTest : public ServedTest {
     EXPECT_TRUE(StepUntil([&] {
       const std::string step = wait->AssetProgress->StepName + wait->AssetProgress->Msg;
       if (steps.empty() || steps.back() != step) steps.push_back(step);
+      if (eachFrame) eachFrame();
       return !wait->KeepWaiting();
     }));
     return wait;
@@ -258,6 +401,7 @@ class UpdateTest : public ServedTest {
   static std::string StoredVersion() { return Preferences::Instance().GetString("AssetUpdateManager_Version"); }
 
   std::vector<std::string> steps;
+  std::function<void()> eachFrame;
 };
 
 TEST_F(UpdateTest, OnlyNewerFilesAreDownloadedAndTheInstalledListKeepsItsOrder) {
@@ -399,7 +543,97 @@ TEST_F(UpdateTest, AFileIsRecordedTheMomentItIsInstalled) {
   ASSERT_TRUE(StepUntil([&] { return (gets += TakeGets().size()) == 3; }));  // The list, a.ab, and b.ab on its way.
   Restart();                                                                 // The player closes the game.
   EXPECT_EQ(Installed("P/a.ab"), "new a");
+  // Even a line that a write left unfinished keeps what came before it.
+  ASSERT_TRUE(TryAppendToFile(dataDir.Path() / "P/version.txt.added", "b.a") == std::nullopt);
+  Serve("/v/P/b.ab", "new b");
+  Start();
+  EXPECT_THAT(TakeGets(), ElementsAre("/v/P/b.ab"));
+  EXPECT_EQ(Installed("P/version.txt"), "a.ab 2\nb.ab 2");
+  EXPECT_EQ(Installed("P/version.txt.added"), "missing");
+}
+
+// Each file is recorded with a line of its own; the list is written whole once, at the end.
+TEST_F(UpdateTest, ManyFilesAreRecordedWithoutWritingTheWholeListForEach) {
+  Start();
+  std::string listed;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = fmt::format("f{}.ab", i);
+    listed += name + " 1\n";
+    Serve("/v/P/" + name, name);
+  }
+  Serve("/v/P/version.txt", listed);
+  std::set<std::pair<fs::file_time_type, std::uintmax_t>> editions;  // Of the list, as seen between frames.
+  eachFrame = [&] {
+    std::error_code absent;
+    const fs::path list = dataDir.Path() / "P/version.txt";
+    editions.emplace(fs::last_write_time(list, absent), fs::file_size(list, absent));
+  };
+  Start();
+  EXPECT_LE(editions.size(), 2);
+  EXPECT_EQ(Installed("P/version.txt"), listed.substr(0, listed.size() - 1));
+}
+
+// A data folder on a disk of its own, of which only so much is free. Mounting needs the right to, which a test run
+// by a user without it lacks.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const fs::path& folder) : folder_(folder) {
+    mounted_ = mount("none", folder_.c_str(), "tmpfs", 0, "size=64m") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted_; }
+  // Leaves `bytes` free, as far as the disk's blocks allow.
+  bool LeaveFree(std::uintmax_t bytes) const {
+    const fs::space_info space = fs::space(folder_);
+    const std::uintmax_t used = space.capacity - space.free;
+    return mount("none", folder_.c_str(), "tmpfs", MS_REMOUNT, fmt::format("size={}", used + bytes).c_str()) == 0;
+  }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+// The room that a file takes once it is installed is all that its download needs, also when it comes in parts.
+TEST_F(UpdateTest, AFileInstallsWhereItsOwnSizeAndALittleMoreIsFree) {
+  const SmallDisk disk(dataDir.Path());
+  if (!disk.Mounted()) GTEST_SKIP() << "a small disk of its own cannot be mounted here";
+  Start();
+  const std::string big = Pattern(600'000);
+  Serve("/v/P/version.txt", "a.ab 2");
+  server.Reply("/v/P/a.ab", {.body = big, .headers = {{"Content-MD5", StageLoadManager::GetMD5(big)}}});
+  ASSERT_TRUE(disk.LeaveFree(big.size() + big.size() / 4));
+  Start();
   EXPECT_EQ(Installed("P/version.txt"), "a.ab 2");
+  EXPECT_TRUE(Installed("P/a.ab") == big);
+}
+
+// A part that no download that is still due can use goes, once the server has said what is due.
+TEST_F(UpdateTest, PartsThatNoDownloadCanUseAreThrownAway) {
+  Start();
+  const auto part = [&](const std::string& url) {
+    return dataDir.Path() / "LoadCache/PC/default" / StageLoadManager::GetMD5(url);
+  };
+  const std::string due = server.Url("/v/P/due.ab"), installed = server.Url("/v/P/a.ab"),
+                    unlisted = server.Url("/v/P/gone.ab"), ofAnotherVersion = server.Url("/old/P/due.ab");
+  for (const std::string& url : {due, installed, unlisted, ofAnotherVersion}) {
+    KeptPart(part(url), "sum").Keep({.arrived = "some"});
+  }
+  ASSERT_TRUE(ReplaceFile(dataDir.Path() / "P/version.txt", "a.ab 2"));
+  server.Reply("/v/P/version.txt", {.status = 503});
+  Start();
+  for (const std::string& url : {due, installed, unlisted, ofAnotherVersion}) {
+    EXPECT_TRUE(fs::exists(part(url).string() + ".partinfo")) << "without the server's list: " << url;
+  }
+  Serve("/v/P/version.txt", "due.ab 1\na.ab 2");
+  server.Reply("/v/P/due.ab", {.status = 503});
+  Start();
+  for (const std::string& url : {due, installed, unlisted, ofAnotherVersion}) {
+    EXPECT_EQ(fs::exists(part(url).string() + ".partinfo"), url == due) << url;
+    EXPECT_EQ(fs::exists(part(url).string() + ".partdata"), url == due) << url;
+  }
 }
 
 TEST_F(UpdateTest, AServerThatListsThousandsOfFilesThatItHasNotIsLeftAtOnce) {

@@ -114,6 +114,29 @@ TEST_F(WebTest, AServerThatSendsTooSlowlyOrForTooLongTimesOut) {
   }
 }
 
+// A body that stops half-way is silence as well: a server that pauses longer than the limit is not waited out.
+TEST_F(WebTest, APauseInTheMiddleOfABodyEndsItAtTheSilenceLimit) {
+  const std::string body(200'000, 'x');
+  WebLimits& limits = WebClient::Instance().limits;
+  limits.silenceSeconds = 2;
+  limits.longestSeconds = 30;
+  for (const double pause : {1.0, 4.0}) {
+    SCOPED_TRACE(pause);
+    server.Reply("/pausing", {.body = body, .pauseAfterBytes = 50'000, .pauseSeconds = pause});
+    const auto begun = std::chrono::steady_clock::now();
+    const auto request = WebRequest::Get(server.Url("/pausing"), {.keepPartialBody = true});
+    ASSERT_TRUE(StepUntil([&] { return request->IsDone(); }, 10));
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+    if (pause < limits.silenceSeconds) {
+      EXPECT_TRUE(request->Succeeded());
+    } else {
+      EXPECT_TRUE(request->TimedOut());
+      EXPECT_EQ(request->Bytes().size(), 50'000);
+      EXPECT_LT(took.count(), limits.silenceSeconds + 1.0);
+    }
+  }
+}
+
 TEST_F(WebTest, AConnectionThatIsNeverCompletedEndsAtTheConnectLimit) {
   // It listens but never takes the call, so the secure handshake gets no answer.
   const int listener = socket(AF_INET, SOCK_STREAM, 0);

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -49,25 +50,38 @@ struct HttpServer::State {
     // The library cuts out the range that was asked for, and answers 206 where the status is left to it.
     if (reply.ignoresRange) const_cast<httplib::Request&>(incoming).ranges.clear();  // The library's own object.
     if (reply.status != 200 || incoming.ranges.empty()) response.status = reply.status;
-    if (reply.bytesPerSecond > 0 && !reply.body.empty()) {
+    if ((reply.bytesPerSecond > 0 || reply.pauseSeconds > 0) && !reply.body.empty()) {
       const auto type = reply.headers.extract("Content-Type");
-      Drip(response, std::move(reply.body), reply.bytesPerSecond, type ? type.mapped() : "text/plain");
+      Drip(response, reply, type ? type.mapped() : "text/plain");
     } else {
       response.body = std::move(reply.body);
     }
     response.headers.insert(reply.headers.begin(), reply.headers.end());
   }
 
-  // A few bytes, then a pause, until the client gives up or the server ends.
-  void Drip(httplib::Response& response, std::string body, int bytesPerSecond, const std::string& type) {
+  // A few bytes, then a pause, until the client gives up or the server ends. At full speed without a rate.
+  void Drip(httplib::Response& response, HttpReply& reply, const std::string& type) {
     constexpr int StepsPerSecond = 10;
-    const auto shared = std::make_shared<const std::string>(std::move(body));
-    const std::size_t step = std::max(1, bytesPerSecond / StepsPerSecond);
-    const auto pause = std::chrono::milliseconds(1000) * static_cast<int>(step) / bytesPerSecond;
+    constexpr std::size_t FullSpeedStep = 64 << 10;
+    const auto shared = std::make_shared<const std::string>(std::move(reply.body));
+    const int rate = reply.bytesPerSecond;
+    const std::size_t step = rate > 0 ? std::max(1, rate / StepsPerSecond) : FullSpeedStep;
+    const auto pause =
+        rate > 0 ? std::chrono::milliseconds(1000) * static_cast<int>(step) / rate : std::chrono::milliseconds(0);
+    const std::size_t pauseAt = reply.pauseAfterBytes;
+    const auto pauseFor = std::chrono::duration<double>(reply.pauseSeconds);
     response.set_content_provider(
-        shared->size(), type, [this, shared, step, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-          if (std::unique_lock lock(mutex); released.wait_for(lock, pause, [this] { return stopping; })) return false;
-          return sink.write(shared->data() + offset, std::min(step, shared->size() - offset));
+        shared->size(), type,
+        [this, shared, step, pause, pauseAt, pauseFor](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+          const auto wait = offset == pauseAt && pauseFor.count() > 0 ? pauseFor : pause;
+          std::unique_lock lock(mutex);
+          if (released.wait_for(lock, wait, [this] { return stopping; })) return false;
+          lock.unlock();
+          const std::size_t end = offset < pauseAt ? std::min(pauseAt, offset + step) : offset + step;
+          const std::size_t size = std::min(end, shared->size()) - offset;
+          if (!sink.write(shared->data() + offset, size)) return false;
+          bytesSent += size;
+          return true;
         });
   }
 
@@ -79,6 +93,7 @@ struct HttpServer::State {
   std::condition_variable released;
   bool held = false;
   bool stopping = false;
+  std::atomic<std::size_t> bytesSent = 0;
   std::map<std::string, Handler> handlers;
   std::vector<HttpRequest> requests;
 };
@@ -144,5 +159,7 @@ std::vector<HttpRequest> HttpServer::Requests() const {
   const std::lock_guard lock(state_->mutex);
   return state_->requests;
 }
+
+std::size_t HttpServer::BytesSent() const { return state_->bytesSent; }
 
 }  // namespace test

@@ -22,6 +22,9 @@ struct HttpReply {
   std::map<std::string, std::string> headers;
   int bytesPerSecond = 0;  // Above 0, the body trickles out at about this rate, after a header that names its length.
   bool ignoresRange = false;  // A request for part of the body gets all of it, as from a server without ranges.
+  // Once this many bytes of the body are out, nothing more comes for `pauseSeconds`.
+  std::size_t pauseAfterBytes = 0;
+  double pauseSeconds = 0;
 };
 
 // A real web server on a free loopback port, which answers as the test scripts it and with 404 otherwise.
@@ -50,6 +53,8 @@ class HttpServer {
   void Release();
 
   std::vector<HttpRequest> Requests() const;  // All so far, in order of arrival.
+  // Of bodies that trickle out or pause, all that were handed to the connections so far.
+  std::size_t BytesSent() const;
 
  private:
   struct State;

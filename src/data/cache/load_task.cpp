@@ -1,11 +1,13 @@
 #include "data/cache/load_task.h"
 
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 
 #include <fmt/format.h>
 
 #include "data/cache/stage_load_manager.h"
+#include "engine/core/log.h"
 
 namespace Corvane::StageLoadCache {
 namespace {
@@ -105,29 +107,57 @@ std::string ValidatorOf(const WebRequest& get) {
   return get.ResponseHeader("Last-Modified").value_or("");
 }
 
-// Takes what the answer brought of the file into `partial`. False when it is no part of the file that was asked for.
-bool TakeInto(PartialBody& partial, const WebRequest& get) {
-  const std::string& bytes = get.Bytes();
+std::size_t ContentLengthOf(const WebRequest& get) {
+  const std::string length = get.ResponseHeader("Content-Length").value_or("");
+  std::string_view digits = length;
+  return NumberIn(digits).value_or(0);
+}
+
+// What the answer has brought of the file so far, on top of `partial`; nothing when it is no part of the file that was
+// asked for. Before the answer begins, and after a failure that sent no part, that is `partial` as it was.
+std::optional<PartSoFar> SoFar(const WebRequest& get, const PartialBody& partial) {
+  const std::string_view bytes = get.Bytes();
   const auto range = get.ResponseHeader("Content-Range");
+  PartSoFar part{
+      .kept = {partial.bytes.data(), partial.bytes.size()}, .validator = partial.validator, .total = partial.total};
   // Some servers send a part with the status of a whole body; the range that they name tells.
   if (get.Status() == PartOfBodyStatus || (get.Status() == WholeBodyStatus && range)) {
     const auto total = TotalIfItGoesOn(range.value_or(""), partial);
-    if (!total) return false;
-    partial.total = *total;
-    partial.bytes.insert(partial.bytes.end(), bytes.begin(), bytes.end());
+    if (!total) return std::nullopt;
+    part.total = *total;
+    part.arrived = bytes;
   } else if (get.Status() == WholeBodyStatus) {  // All of it, from the start, whatever was asked.
-    const std::string length = get.ResponseHeader("Content-Length").value_or("");
-    std::string_view digits = length;
-    partial.total = NumberIn(digits).value_or(0);
-    partial.bytes.assign(bytes.begin(), bytes.end());
+    part = {.arrived = bytes, .total = ContentLengthOf(get), .anew = true};
+  } else if (get.Status() == RangeNotSatisfiableStatus) {
+    return std::nullopt;  // A range past the end has no future.
   } else {
-    return get.Status() != RangeNotSatisfiableStatus;  // Nothing came; a range past the end has no future.
+    return part;
   }
-  if (const std::string validator = ValidatorOf(get); !validator.empty()) partial.validator = validator;
-  return partial.total == 0 || partial.bytes.size() <= partial.total;
+  if (std::string validator = ValidatorOf(get); !validator.empty()) part.validator = std::move(validator);
+  if (part.total != 0 && part.kept.size() + part.arrived.size() > part.total) return std::nullopt;
+  return part;
 }
 
-Job RestOfBytesTask(std::string url, std::shared_ptr<PartialBody> partial, RequestPtr<ByteArray> request) {
+// How often what has come is handed on while the body comes: what a kill of the game may lose.
+constexpr auto TellPartEvery = std::chrono::seconds(2);
+
+// Runs a call when a job is stopped before its end, as when the game quits in the middle of a download.
+struct WhenStopped {
+  explicit WhenStopped(std::function<void()> call) : call(std::move(call)) {}
+  WhenStopped(const WhenStopped&) = delete;
+  std::function<void()> call;
+  ~WhenStopped() {
+    if (!call) return;
+    try {
+      call();
+    } catch (const std::exception& failure) {
+      LogError("{}", failure.what());
+    }
+  }
+};
+
+Job RestOfBytesTask(std::string url, std::shared_ptr<PartialBody> partial, OnPart onPart,
+                    RequestPtr<ByteArray> request) {
   WebOptions options = Expecting(WebBody::Bytes);
   options.keepPartialBody = true;
   const std::size_t kept = partial->bytes.size();
@@ -137,17 +167,36 @@ Job RestOfBytesTask(std::string url, std::shared_ptr<PartialBody> partial, Reque
     if (!partial->validator.empty()) options.headers.emplace_back("If-Range", partial->validator);
   }
   const WebRequestPtr get = WebRequest::Get(url, options);
+  const auto tellSoFar = [&] {
+    if (const auto part = SoFar(*get, *partial); part && !part->arrived.empty()) onPart(*part);
+  };
+  WhenStopped stopped{tellSoFar};
+  auto told = std::chrono::steady_clock::now();
   while (!get->IsDone()) {
     const bool goesOn = partial->total > 0 && get->ResponseHeader("Content-Range").has_value();
     request->Progress =
         goesOn ? std::min(1.0F, static_cast<float>(kept + get->Bytes().size()) / static_cast<float>(partial->total))
                : get->Progress();
     request->NotifyProgress();
+    if (const auto now = std::chrono::steady_clock::now(); now - told >= TellPartEvery) {
+      tellSoFar();
+      told = now;
+    }
     co_await NextFrame();
   }
-  if (!TakeInto(*partial, *get)) *partial = {};
-  const bool whole = partial->total == 0 || partial->bytes.size() == partial->total;
-  if (get->Succeeded() && whole && !partial->bytes.empty()) {
+  stopped.call = nullptr;
+
+  const std::optional<PartSoFar> part = SoFar(*get, *partial);
+  const std::size_t size = part ? part->kept.size() + part->arrived.size() : 0;
+  const bool whole = part && size > 0 && (part->total == 0 || size == part->total);
+  if (!get->Succeeded() || !whole) onPart(part.value_or(PartSoFar{.anew = true}));
+  PartialBody came;
+  if (part) {
+    came = {{part->kept.begin(), part->kept.end()}, part->validator, part->total};
+    came.bytes.insert(came.bytes.end(), part->arrived.begin(), part->arrived.end());
+  }
+  *partial = std::move(came);
+  if (get->Succeeded() && whole) {
     request->Bytes = std::make_shared<ByteArray>(partial->bytes);
     request->Complete(SuccessCode, request->Bytes, {});
   } else {
@@ -177,9 +226,10 @@ RequestPtr<ByteArray> LoadTask::LoadBytes(const std::string& url, Handler<ByteAr
   return Send(DownloadTask<ByteArray, WebBody::Bytes>, url, std::move(callBack));
 }
 
-RequestPtr<ByteArray> LoadTask::LoadRestOfBytes(const std::string& url, std::shared_ptr<PartialBody> partial) {
+RequestPtr<ByteArray> LoadTask::LoadRestOfBytes(const std::string& url, std::shared_ptr<PartialBody> partial,
+                                                OnPart onPart) {
   auto request = std::make_shared<LoadRequestYield<ByteArray>>(false);
-  StartJob(AfterAFrame(RestOfBytesTask(url, std::move(partial), request)));
+  StartJob(AfterAFrame(RestOfBytesTask(url, std::move(partial), std::move(onPart), request)));
   return request;
 }
 

@@ -2,7 +2,9 @@
 
 #include <boost/core/demangle.hpp>
 #include <filesystem>
+#include <set>
 
+#include "data/cache/kept_part.h"
 #include "engine/application/application.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/engine.h"
@@ -20,10 +22,6 @@ namespace StringTools = Tools::StringTools;
 
 constexpr char InfoExtension[] = ".loadinfo";
 constexpr char DataExtension[] = ".loaddata";
-// What came of a body of bytes whose download was cut short, and "checksum\nsize\nvalidator" for it: the next load
-// of the address asks for the rest, as long as the server's checksum is the same.
-constexpr char PartDataExtension[] = ".partdata";
-constexpr char PartInfoExtension[] = ".partinfo";
 constexpr std::string_view ShuXianSplits = "|";           // Between the two fields of an info file.
 constexpr std::int64_t MaxTimeOver = 662065056000000000;  // 2099-01-01 on the wall clock.
 constexpr char RemovedMessage[] = "获取文件失败,文件已被移除";
@@ -55,38 +53,6 @@ std::string_view ReadPrefix() {
 void Remove(const std::filesystem::path& file) {
   std::error_code ignored;
   std::filesystem::remove(file, ignored);
-}
-
-void RemovePart(const std::string& path) {
-  Remove(path + PartInfoExtension);
-  Remove(path + PartDataExtension);
-}
-
-// Nothing is kept of a file that has changed on the server, or that would be longer than the server said.
-std::shared_ptr<PartialBody> ReadPart(const std::string& path, const std::string& checksum) {
-  auto partial = std::make_shared<PartialBody>();
-  const std::optional<std::string> info = ReadFile(path + PartInfoExtension);
-  if (!info) return partial;
-  const auto fields = StringTools::Split(*info, "\n", StringTools::EmptyPieces::Keep);
-  const auto total = fields.size() == 3 ? StringTools::TryParse<std::size_t>(fields[1]) : std::nullopt;
-  const std::optional<std::string> bytes =
-      total && fields[0] == checksum ? ReadFile(path + PartDataExtension, *total != 0 ? *total : ReadLimitBytes)
-                                     : std::nullopt;
-  if (!bytes || (*total != 0 && bytes->size() >= *total)) {
-    RemovePart(path);
-    return partial;
-  }
-  *partial = {{bytes->begin(), bytes->end()}, fields[2], *total};
-  return partial;
-}
-
-// As with the whole body, the info goes first and comes last.
-void KeepPart(const std::string& path, const std::string& checksum, const PartialBody& partial) {
-  Remove(path + PartInfoExtension);
-  if (partial.bytes.empty() || !ReplaceFile(path + PartDataExtension, {partial.bytes.data(), partial.bytes.size()})) {
-    return Remove(path + PartDataExtension);
-  }
-  (void)ReplaceFile(path + PartInfoExtension, fmt::format("{}\n{}\n{}", checksum, partial.total, partial.validator));
 }
 
 }  // namespace
@@ -148,9 +114,11 @@ Job StageLoadManager::FromDiskOrServer(Load load, std::string name, std::string 
   // A stored body that has gone or cannot be read is fetched afresh.
   const bool fromServer = !body || !body->Succeeded();
   if (fromServer) {
-    // Bytes are taken as they come, so a download cut short can go on where it ended.
-    const auto partial = *load.type == typeid(ByteArray) ? ReadPart(path, checksum) : nullptr;
-    body = partial ? Host().LoadRestOfBytes(load.url, partial) : Download(*load.type, load.url);
+    // Bytes are kept as they come, so a download cut short, or left when the game ended, goes on where it ended.
+    const auto kept = *load.type == typeid(ByteArray) ? std::make_shared<KeptPart>(path, checksum) : nullptr;
+    const auto partial = kept ? std::make_shared<PartialBody>(kept->Read()) : nullptr;
+    body = partial ? Host().LoadRestOfBytes(load.url, partial, [kept](const PartSoFar& part) { kept->Keep(part); })
+                   : Download(*load.type, load.url);
     if (!body) co_return Abandon(load, name, Unsupported(*load.type));
     // Passed on, so that a long download shows how far it has come.
     while (!body->IsDone) {
@@ -158,14 +126,19 @@ Job StageLoadManager::FromDiskOrServer(Load load, std::string name, std::string 
       load.request->NotifyProgress();
       co_await NextFrame();
     }
-    if (partial && body->Succeeded()) RemovePart(path);
-    if (partial && !body->Succeeded()) KeepPart(path, checksum, *partial);
+    if (kept && body->Succeeded()) kept->Remove();
     if (!body->Succeeded()) co_return Abandon(load, name, "文件获取失败,网络故障");
   }
   load.request->Bytes = body->Bytes;
   cacheDic_.at(name).object = body->Data;
   load.request->BaseComplete(SuccessCode, body->Data, {});
 
+  // An entry that has expired as it is made would only be deleted by the next clean-up, and its copy could take the
+  // room that the caller needs for the same bytes: the update installs each file that it downloads.
+  if (load.timeOverMinutes && *load.timeOverMinutes <= 0) {
+    Remove(path + InfoExtension);
+    co_return Remove(path + DataExtension);
+  }
   // The old info goes first and the new one last: an info file must never vouch for bytes that are not on disk.
   if (fromServer) Remove(path + InfoExtension);
   if (!fromServer || SaveData(path + DataExtension, *body->Bytes)) {
@@ -175,7 +148,20 @@ Job StageLoadManager::FromDiskOrServer(Load load, std::string name, std::string 
 
 bool StageLoadManager::HasPartOf(const std::string& url) const {
   std::error_code ignored;
-  return std::filesystem::exists(basePath_ + "/" + GetMD5(url) + PartInfoExtension, ignored);
+  return std::filesystem::exists(basePath_ + "/" + GetMD5(url) + std::string(KeptPart::InfoExtension), ignored);
+}
+
+void StageLoadManager::KeepPartsOnlyOf(const std::vector<std::string>& urls) {
+  std::set<std::string> usable;
+  for (const std::string& url : urls) usable.insert(GetMD5(url));
+  std::set<std::string> unusable;
+  std::error_code ignored;
+  for (const auto& file : std::filesystem::directory_iterator(basePath_, ignored)) {
+    const std::string extension = file.path().extension().string();
+    if (extension != KeptPart::DataExtension && extension != KeptPart::InfoExtension) continue;
+    if (!usable.contains(file.path().stem().string())) unusable.insert(file.path().stem().string());
+  }
+  for (const std::string& name : unusable) KeptPart(basePath_ + "/" + name, {}).Remove();
 }
 
 RequestPtr<> StageLoadManager::Download(const std::type_info& type, const std::string& source) {

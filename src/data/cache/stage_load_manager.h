@@ -41,6 +41,8 @@ class StageLoadManager {
   RequestPtr<std::string> GetUrlMD5(const std::string& url) { return Host().GetMD5(url); }
   // Whether part of the address's bytes came before a download was cut short, for the next load to go on from.
   bool HasPartOf(const std::string& url) const;
+  // Throws away every kept part but those of these addresses: what no download that is still due can use.
+  void KeepPartsOnlyOf(const std::vector<std::string>& urls);
 
   // Both delete the entries that have expired.
   void CheckTimeOver();

@@ -1,6 +1,7 @@
 #include "data/update/asset_update.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "data/cache/stage_load_manager.h"
 #include "data/update/file_lists.h"
@@ -8,6 +9,7 @@
 #include "engine/application/preferences.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/disk/files.h"
 #include "engine/jobs/task.h"
 #include "engine/web/web_request.h"
 
@@ -19,6 +21,10 @@ using namespace StageLoadCache;
 using Outcome = WaitAssetUpdating::Outcome;
 
 constexpr char VersionListFile[] = "version.txt";
+// Each file that an update installs adds its line here, so that recording a file costs one line rather than the whole
+// list with a flush to disk. Taken into the list, which is then written once, when the update ends, and at the next
+// start if it did not end.
+constexpr char AddedVersionsFile[] = "version.txt.added";
 constexpr float DownloadShare = 0.9F;  // Of one file's progress; the rest is writing it.
 constexpr int ExpireAtOnce = 0;        // A downloaded file is installed, so the cache need not keep it.
 // A server that has not given this many of its listed files in a row is taken to be without the rest as well: each
@@ -41,6 +47,7 @@ class Update {
       co_return handler_(record_, Outcome::Failed);
     }
     const std::vector<std::string> packaged = ParseFileList(list->Text());
+    TakeInAddedVersions();
     ForgetVersionsOfLost(packaged);
     co_await CopyOut(CopyListOf(packaged));
     co_await CatchUpWithServer();
@@ -124,10 +131,22 @@ class Update {
         co_await Download(name, version, index++, newer.size());
       }
       Begin("应用资源...", 0);
+      TakeInAddedVersions();
       Cache().CheckTimeOverProgress();
       Advance(1);
     }
+    if (list && list->Succeeded()) ForgetPartsOfNoUse(newer);
     co_await NextFrame();
+  }
+
+  // A part of a file that the server no longer lists, that has come meanwhile, or that belongs to another data
+  // version would stay in the cache for ever.
+  void ForgetPartsOfNoUse(const std::vector<std::pair<std::string, int>>& newer) const {
+    std::vector<std::string> due;
+    for (const auto& [name, version] : newer) {
+      if (!installed_.contains(name) || installed_.at(name) < version) due.push_back(UrlOf(name));
+    }
+    Cache().KeepPartsOnlyOf(due);
   }
 
   VersionMap NewerThanInstalled(const VersionMap& offered) const {
@@ -163,7 +182,7 @@ class Update {
     if (Install(name, {load->Data->data(), load->Data->size()})) {
       installed_[name] = version;
       // At once, so that a game closed in the middle of the update does not fetch this file again.
-      WriteInstalledList(installed_);
+      AddVersion(name, version);
       record_->Msg = message(index + 1);
       Advance(1);
     }
@@ -179,12 +198,34 @@ class Update {
     return PersistentFiles::CreateOrWriteDataToPersistent(PathOf(name), bytes);
   }
 
+  // With the lines that an update added: those that end in a line end, since a write cut short leaves no other.
   VersionMap ReadInstalledList() const {
-    return ParseVersionList(PersistentFiles::ReadTextFromPersistent(PathOf(VersionListFile)).value_or(""));
+    VersionMap versions =
+        ParseVersionList(PersistentFiles::ReadTextFromPersistent(PathOf(VersionListFile)).value_or(""));
+    std::string added = PersistentFiles::ReadTextFromPersistent(PathOf(AddedVersionsFile)).value_or("");
+    added.erase(std::min(added.size(), added.rfind('\n') + 1));
+    for (const auto& [name, version] : ParseVersionList(added)) versions[name] = version;
+    return versions;
   }
 
-  void WriteInstalledList(const VersionMap& versions) const {
-    PersistentFiles::CreateOrWriteTextToPersistent(PathOf(VersionListFile), FormatVersionList(versions));
+  void AddVersion(const std::string& name, int version) const {
+    const VersionMap line{{name, version}};
+    if (const auto failure =
+            TryAppendToFile(Application::DataDir() / PathOf(AddedVersionsFile), FormatVersionList(line) + "\n")) {
+      LogError("无法记下已更新的文件 {}：{}", name, *failure);
+      WriteInstalledList(installed_);
+    }
+  }
+
+  void TakeInAddedVersions() const {
+    if (!PersistentFiles::Exists(PathOf(AddedVersionsFile))) return;
+    if (!WriteInstalledList(ReadInstalledList())) return;  // Kept for the next try.
+    std::error_code ignored;
+    std::filesystem::remove(Application::DataDir() / PathOf(AddedVersionsFile), ignored);
+  }
+
+  bool WriteInstalledList(const VersionMap& versions) const {
+    return PersistentFiles::CreateOrWriteTextToPersistent(PathOf(VersionListFile), FormatVersionList(versions));
   }
 
   // A server that answers slowly, or lists more files than it has, must not keep the player from the game.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace engine {
 namespace {
@@ -21,7 +22,12 @@ std::string Trimmed(std::string_view text) {
 }  // namespace
 
 Transfer::Transfer(CURLM* multi, WebRequestPtr request, const WebLimits& limits)
-    : multi_(multi), request_(std::move(request)), maxBodyBytes_(limits.maxBodyBytes) {
+    : multi_(multi),
+      request_(std::move(request)),
+      maxBodyBytes_(limits.maxBodyBytes),
+      lowestBytesPerSecond_(static_cast<std::size_t>(std::max(1, limits.lowestBytesPerSecond))),
+      silence_(std::chrono::seconds(std::max(1, limits.silenceSeconds))) {
+  arrivals_.emplace_back(std::chrono::steady_clock::now(), 0);
   SetAddress();
   SetMessage();
   SetLimits(limits);
@@ -77,10 +83,17 @@ void Transfer::SetLimits(const WebLimits& limits) {
 }
 
 std::size_t Transfer::OnHeader(char* data, std::size_t, std::size_t size, void* self) {
-  WebHeaders& headers = static_cast<Transfer*>(self)->request_->responseHeaders_;
+  auto& transfer = *static_cast<Transfer*>(self);
+  transfer.received_ += size;
+  WebHeaders& headers = transfer.request_->responseHeaders_;
   const std::string_view line(data, size);
   if (line.starts_with("HTTP/")) {
     headers.clear();  // They belonged to a redirect.
+    // Known before the body comes, for a caller that reads the body as it comes.
+    const std::string_view status = line.substr(std::min(line.find(' '), line.size()));
+    int code = 0;
+    std::from_chars(status.data() + std::min<std::size_t>(1, status.size()), status.data() + status.size(), code);
+    transfer.request_->status_ = code;
   } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
     headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
   }
@@ -88,15 +101,26 @@ std::size_t Transfer::OnHeader(char* data, std::size_t, std::size_t size, void* 
 }
 
 std::size_t Transfer::OnBody(char* data, std::size_t, std::size_t size, void* self) {
-  const Transfer& transfer = *static_cast<Transfer*>(self);
+  Transfer& transfer = *static_cast<Transfer*>(self);
   WebRequest& request = *transfer.request_;
   if (request.bytes_.size() + size > transfer.maxBodyBytes_) return 0;
   request.bytes_.append(data, size);
+  transfer.received_ += size;
 
   curl_off_t total = 0;
   curl_easy_getinfo(transfer.handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
   if (total > 0) request.progress_ = std::min(1.0F, static_cast<float>(request.bytes_.size()) / total);
   return size;
+}
+
+bool Transfer::Stalled(std::chrono::steady_clock::time_point now) {
+  // The oldest arrival kept is the last one that lies a whole silence back, or the start.
+  arrivals_.emplace_back(now, received_);
+  while (arrivals_.size() > 2 && now - arrivals_[1].first >= silence_) arrivals_.pop_front();
+  const auto& [since, then] = arrivals_.front();
+  if (now - since < silence_) return false;
+  const double seconds = std::chrono::duration<double>(now - since).count();
+  return static_cast<double>(received_ - then) < seconds * static_cast<double>(lowestBytesPerSecond_);
 }
 
 void Transfer::Finish(CURLcode code) {

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
+#include <deque>
 #include <memory>
 
 #include "engine/web/web_client.h"
@@ -19,6 +21,9 @@ class Transfer {
 
   CURL* Handle() const { return handle_; }
   void Finish(CURLcode code);
+  // Whether fewer bytes came than the limits' lowest rate over the last `silenceSeconds`, counted from the start.
+  // The network library averages over a few seconds of the past, so a burst before a pause would hide the pause.
+  bool Stalled(std::chrono::steady_clock::time_point now);
 
  private:
   template <class Value>
@@ -37,6 +42,10 @@ class Transfer {
   curl_slist* headers_ = nullptr;
   WebRequestPtr request_;
   std::size_t maxBodyBytes_;
+  std::size_t lowestBytesPerSecond_;
+  std::chrono::steady_clock::duration silence_;
+  std::size_t received_ = 0;                                                            // Headers and body.
+  std::deque<std::pair<std::chrono::steady_clock::time_point, std::size_t>> arrivals_;  // Received, by then.
   std::array<char, CURL_ERROR_SIZE> error_{};
 };
 

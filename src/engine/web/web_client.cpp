@@ -75,7 +75,8 @@ void WebClient::AnswerLocally(WebRequest& request) {
 }
 
 void WebClient::Poll() {
-  if (!IsBusy() || !network_->Advance()) return;
+  if (!IsBusy()) return;
+  if (!network_->Advance()) return EndStalled();
 
   // Gathered first: a listener may send the next request, which belongs to a later frame.
   std::vector<std::pair<CURL*, CURLcode>> ended;
@@ -84,6 +85,15 @@ void WebClient::Poll() {
     if (message->msg == CURLMSG_DONE) ended.emplace_back(message->easy_handle, message->data.result);
   }
   for (const auto& [handle, code] : ended) network_->transfers.extract(handle).mapped()->Finish(code);
+}
+
+void WebClient::EndStalled() {
+  const auto now = std::chrono::steady_clock::now();
+  std::vector<CURL*> stalled;
+  for (const auto& [handle, transfer] : network_->transfers) {
+    if (transfer->Stalled(now)) stalled.push_back(handle);
+  }
+  for (CURL* handle : stalled) network_->transfers.extract(handle).mapped()->Finish(CURLE_OPERATION_TIMEDOUT);
 }
 
 }  // namespace engine

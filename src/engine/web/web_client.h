@@ -44,6 +44,7 @@ class WebClient : public Object {
   void Start(WebRequestPtr request);
   static void AnswerLocally(WebRequest& request);
   void Poll();
+  void EndStalled();
 
   std::unique_ptr<Network> network_;
 };
