@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ranges>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -81,6 +83,22 @@ TEST_F(WindowTest, SaysWhichRendererCannotDrawTheGame) {
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   unsetenv("SDL_RENDER_DRIVER");
+}
+
+// A failure's box is as wide as its longest line: a long message is broken at its spaces, and only there.
+TEST(WindowFailureTest, BreaksALongMessageIntoLinesThatFitTheBox) {
+  const std::string message =
+      "无法打开窗口：" + RefusedOpenGl("BadValue (integer parameter out of range for operation)");
+  const std::string lines = Window::InLines(message);
+  std::string joined = lines;
+  std::ranges::replace(joined, '\n', ' ');
+  EXPECT_EQ(joined, message);
+  EXPECT_GT(std::ranges::count(lines, '\n'), 0);
+  for (const auto line : std::views::split(lines, '\n')) {
+    EXPECT_LE(std::ranges::count_if(line, [](char c) { return (c & 0xC0) != 0x80; }), 72) << lines;
+  }
+  EXPECT_EQ(Window::InLines("短"), "短");
+  EXPECT_EQ(Window::InLines(std::string(100, 'x')), std::string(100, 'x'));  // A word longer than a line stays whole.
 }
 
 // Only what may have spoilt the window's picture, or changed its size, has the whole frame drawn again: focus, the

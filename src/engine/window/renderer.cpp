@@ -1,11 +1,13 @@
 #include "engine/window/renderer.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "engine/graphics/frame_damage.h"
+#include "engine/window/desktop_errors.h"
 #include "engine/window/partial_present.h"
 
 namespace engine {
@@ -26,11 +28,23 @@ void Write(SDL_Texture* copy, const Picture& pixels, glm::ivec2 corner) {
 
 }  // namespace
 
+std::string RefusedOpenGl(const std::string& error) {
+  std::string text = "the desktop refused OpenGL: " + error;
+  if (const char* indirect = SDL_getenv("LIBGL_ALWAYS_INDIRECT"); indirect && std::string_view(indirect) != "0") {
+    text += "; LIBGL_ALWAYS_INDIRECT asks for indirect OpenGL, which this X server does not allow";
+  }
+  return text;
+}
+
 void Renderer::Release::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 void Renderer::Release::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-Renderer::Renderer(SDL_Window* window, bool changesOnly)
-    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+Renderer::Renderer(SDL_Window* window, bool changesOnly) {
+  DesktopErrors refused;
+  renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+  if (const std::optional<std::string> error = refused.First(window)) {
+    throw std::runtime_error(RefusedOpenGl(*error));
+  }
   if (!renderer_) {
     throw std::runtime_error(std::string("OpenGL is not available (install libgl1-mesa-dri): ") + SDL_GetError());
   }

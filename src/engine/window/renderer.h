@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -15,6 +16,9 @@ struct SDL_Window;
 namespace engine {
 
 class PartialPresent;
+
+// For the player: what the desktop answered when it was asked for OpenGL, and what may have made it refuse.
+std::string RefusedOpenGl(const std::string& error);
 
 // Puts frames into a window through the graphics card, and keeps the card's copy of each texture for as long as it
 // keeps being drawn.
