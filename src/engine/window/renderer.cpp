@@ -81,18 +81,20 @@ void Renderer::Present(const DrawList& frame) {
   if (!partial_) {
     Draw(frame, nullptr, KeepStillBase(frame, FrameDamage::Whole(Vec2(size))));
     SDL_RenderPresent(renderer_.get());
+    last_ = frame;
     return;
   }
   if (bufferSize_ != size) return PresentResized(frame, size);
   const std::vector<Rect> areas =
-      shown_ ? FrameDamage::Between(*shown_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
+      shown_ ? FrameDamage::Between(last_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
   const StillBase::Plan base = KeepStillBase(frame, areas);
   for (const Rect& area : areas) Draw(frame, &area, base);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_RenderFlush(renderer_.get());
   for (const Rect& area : areas) partial_->Show(area);
   partial_->Send();
-  Remember(frame);
+  last_ = frame;
+  shown_ = true;
 }
 
 void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
@@ -104,9 +106,10 @@ void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
     SDL_RenderClear(renderer_.get());
   }
   SDL_RenderPresent(renderer_.get());
-  shown_.reset();
+  shown_ = false;
   bufferSize_.reset();
   Draw(frame, nullptr, KeepStillBase(frame, FrameDamage::Whole(Vec2(size))));
+  last_ = frame;
   SDL_RenderFlush(renderer_.get());
   // The driver took the size that the window had while it drew. Is that still the size that this frame was drawn
   // for? If the desktop is already further, its news is on the way and brings another frame; until then this one is
@@ -115,12 +118,7 @@ void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
   partial_->Show(FrameDamage::Whole(Vec2(size)).front());
   partial_->Send();
   bufferSize_ = size;
-  Remember(frame);
-}
-
-void Renderer::Remember(const DrawList& frame) {
-  if (!shown_) shown_ = std::make_unique<DrawList>();
-  *shown_ = frame;
+  shown_ = true;
 }
 
 Picture Renderer::ReadPixels() const {
@@ -136,7 +134,7 @@ StillBase::Plan Renderer::KeepStillBase(const DrawList& frame, std::span<const R
   SDL_Renderer* renderer = renderer_.get();
   const glm::ivec2 size = PixelSize();
   if (stillSize_ != size) still_.Forget();
-  StillBase::Plan base = still_.Follow(frame, Vec2(size), areas);
+  StillBase::Plan base = still_.Follow(last_, frame, Vec2(size), areas);
   if (still_.Kept() == 0) stillPicture_.reset();
   if (base.drawAnew) {
     if (!stillPicture_ || stillSize_ != size) {

@@ -43,7 +43,7 @@ class Renderer {
   }
   // The window's picture may be gone: the next frame is drawn whole. One of another size always is.
   void ForgetPicture() {
-    shown_.reset();
+    shown_ = false;
     still_.Forget();
   }
   // What the window's picture holds now, its lowest row first.
@@ -71,11 +71,11 @@ class Renderer {
   void Draw(const DrawList& frame, const Rect* area, const StillBase::Plan& base, bool bottomOnly = false);
   // The first frame after the window changed size, or after the back buffer's size became unknown.
   void PresentResized(const DrawList& frame, glm::ivec2 size);
-  void Remember(const DrawList& frame);
 
   std::unique_ptr<SDL_Renderer, Release> renderer_;
   std::unique_ptr<PartialPresent> partial_;  // Null where the desktop shows only whole frames.
-  std::unique_ptr<DrawList> shown_;          // What the back buffer holds, when it is known.
+  DrawList last_;                            // The frame before, for what changed since.
+  bool shown_ = false;                       // Whether the back buffer holds `last_`.
   std::optional<glm::ivec2> bufferSize_;     // The back buffer's size, when it is known.
   std::vector<int> indices_;
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
