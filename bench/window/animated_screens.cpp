@@ -4,16 +4,24 @@
 //   teatable_animated_screens SCREEN     SCREEN is one of those in `Showings` below.
 //
 // It prints "ready" once the screen is up; from then on nothing but the screen's own movement asks for frames.
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string_view>
 
 #include "engine/graphics/screen.h"
+#include "engine/web/web_client.h"
 #include "engine/window/window.h"
 #include "game/game.h"
 #include "game/life.h"
+#include "levels/author.h"
+#include "levels/browser/browser_panel.h"
+#include "levels/model/custom_event_json_data.h"
+#include "screens/main/panel_navigation.h"
 #include "screens/main/simulator_ui.h"
+#include "screens/setup/set_panel.h"
 
 namespace {
 
@@ -45,34 +53,66 @@ class CountingDisplay final : public engine::Display {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now(), told_;
 };
 
+// A level as full as the editor allows: 20 events, each with long lines and choices.
+LevelRecord FullLevel() {
+  const auto repeated = [](std::string_view piece, int times, std::string_view separator = "") {
+    return fmt::format("{}", fmt::join(std::vector(times, piece), separator));
+  };
+  const std::string line = repeated("今年挣了多少啊跟姑说", 6), choice = repeated("我不说", 5) + "^^[4]+5,[5]-100^";
+  LevelModel model;
+  model.RelativeIdentities = 202;
+  for (int index = 0; index < 20; ++index) {
+    model.EventStructs.push_back({.ID = std::to_string(index),
+                                  .Name = repeated("事件", 6),
+                                  .Question = repeated("1" + line + "=0嗯=2" + line, 5, "="),
+                                  .UpdateParamData = repeated(choice, 4, ";"),
+                                  .Next = repeated(std::to_string(index + 1), 4, ";")});
+  }
+  model.Init();
+  return std::make_shared<FileData::CustomEventData>(
+      FileData::CustomEventData{.EventName = repeated("长", 20), .EventJson = model.GetJson()});
+}
+
+void OpenEditor(Shell& shell) {
+  Tap(*Player::UI().setPanel->SetPanel_SelfSelectButton);
+  if (!shell.StepUntil([] { return !engine::WebClient::Instance().IsBusy(); }))
+    std::fputs("the browser never loaded\n", stderr);
+  Player::UI().navigation->SetPanel_CustomEventPanelUI->OpenEditor(FullLevel(), [] {});
+  shell.Step(30);
+}
+
 struct Showing {
   std::string_view name;
-  std::function<void()> open;
+  std::function<void(Shell&)> open;
+  bool enters = true;  // Past the title.
+  std::vector<std::pair<std::string, std::string>> config = {};
 };
 
 const Showing Showings[] = {
-    {"store", [] {}},  // The set panel, where nothing moves: what the machine takes at rest.
-    {"award", [] { Player::UI().ShowGetAward("", "钻石X30", nullptr, true); }},
-    {"talent", [] { Player::UI().ShowSpecialnaturalGiftAward(SomeTalent(), false, {}, nullptr); }},
+    {"title", [](Shell&) {}, false},  // The title at rest, but for its twinkling stars.
+    {"store", [](Shell&) {}},         // The set panel, where nothing moves: what the machine takes at rest.
+    {"editor", OpenEditor, true, {{"SetPanelFreeButotnUnlock", "game_round>=0"}}},  // On a full level, for the wheel.
+    {"award", [](Shell&) { Player::UI().ShowGetAward("", "钻石X30", nullptr, true); }},
+    {"talent", [](Shell&) { Player::UI().ShowSpecialnaturalGiftAward(SomeTalent(), false, {}, nullptr); }},
     {"ending",
-     [] {
+     [](Shell&) {
        const auto& narrations = Player::Controller().Tables().NarrationDataDic;
        Player::UI().ShowSpecialResultAward(narrations.begin()->second, false, {}, nullptr);
      }},
     {"pass",
-     [] {
+     [](Shell&) {
        const auto& events = Player::Controller().Tables().EventDataDic;
        Player::UI().ShowAllEventPassAward(events.begin()->second, false, {}, nullptr);
      }},
-    {"chat", [] { StartLife(); }},
+    {"chat", [](Shell&) { StartLife(); }},
     {"result",
-     [] {
+     [](Shell&) {
        StartLife();
        PlayToResult();
        ClosePopUps();
      }},
     {"ad",
-     [] {
+     [](Shell&) {
        Player::UI().LookAd(
            AdPosition::Replay, [](int) {}, true);
      }},
@@ -93,10 +133,15 @@ int main(int argc, char** argv) {
   Shell shell;
   shell.options.printLogFrom = engine::LogLevel::Error;
   shell.Restart();
-  engine::Window window({.title = "茶几对面"});
   Player player(shell);
-  player.Enter();
-  shown->open();
+  if (!shown->config.empty()) player.UseConfig(shown->config);
+  engine::Window window({.title = "茶几对面"});
+  if (shown->enters) {
+    player.Enter();
+  } else {
+    player.Boot();
+  }
+  shown->open(shell);
   std::puts("ready");
   std::fflush(stdout);
   engine::Screen& screen = engine::Screen::Instance();

@@ -216,14 +216,14 @@ TEST_P(ResizedWindowTest, ShowsTheWholeRightFrameAfterEveryChangeOfSize) {
   Save(shown, fmt::format("resized_window_{}", Name(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWayOfShowing, ResizedWindowTest,
-                         testing::Values(PresentPath{"opengl", true, "", true}, PresentPath{"opengl", false},
-                                         PresentPath{"opengles2", false}, PresentPath{"opengles", false},
-                                         PresentPath{"opengl", true, "SDL_VIDEO_X11_FORCE_EGL=1"},
-                                         PresentPath{"opengles2", false, "SDL_VIDEO_X11_FORCE_EGL=1"},
-                                         PresentPath{"opengl", true, "LIBGL_ALWAYS_SOFTWARE=1", true},
-                                         PresentPath{"opengl", true, "LIBGL_ALWAYS_INDIRECT=1", false,
-                                                     "LIBGL_ALWAYS_INDIRECT"}),
-                         [](const testing::TestParamInfo<PresentPath>& info) { return Name(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    EachWayOfShowing, ResizedWindowTest,
+    testing::Values(PresentPath{"opengl", true, "", true}, PresentPath{"opengl", false},
+                    PresentPath{"opengles2", false}, PresentPath{"opengles2", true, "", true},
+                    PresentPath{"opengles", false}, PresentPath{"opengl", true, "SDL_VIDEO_X11_FORCE_EGL=1"},
+                    PresentPath{"opengles2", false, "SDL_VIDEO_X11_FORCE_EGL=1"},
+                    PresentPath{"opengl", true, "LIBGL_ALWAYS_SOFTWARE=1", true},
+                    PresentPath{"opengl", true, "LIBGL_ALWAYS_INDIRECT=1", false, "LIBGL_ALWAYS_INDIRECT"}),
+    [](const testing::TestParamInfo<PresentPath>& info) { return Name(info.param); });
 
 }  // namespace

@@ -55,7 +55,9 @@ Renderer::Renderer(SDL_Window* window, bool changesOnly) {
     throw std::runtime_error("the renderer \"" + name +
                              "\" cannot blend the game's pictures; use opengl or opengles2 (" + SDL_GetError() + ")");
   }
-  if (changesOnly && SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl") {
+  // OpenGL ES keeps the back buffer as OpenGL does, and GLX shows a part of it for either.
+  const auto keepsBackBuffer = [](std::string_view name) { return name == "opengl" || name == "opengles2"; };
+  if (changesOnly && SDL_GetRendererInfo(renderer_.get(), &info) == 0 && keepsBackBuffer(info.name)) {
     partial_ = PartialPresent::For(window);
   }
 }
