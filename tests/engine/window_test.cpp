@@ -186,6 +186,45 @@ TEST_F(WindowTest, AStillBottomUnderALargeMovementIsCopiedAndLooksAsIfDrawnWhole
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// A page that covers the window with an opaque picture spares drawing what lies under it, once the card has the
+// picture, and the window shows what it would have shown with all of it drawn.
+TEST_F(WindowTest, WhatAnOpaquePageCoversIsLeftOutAndNotMissed) {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler driverAllocations;
+#endif
+  constexpr int Width = 90, Height = 160;
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  const std::shared_ptr<Texture> below = std::make_shared<Texture>(Picture(4, 4, {200, 30, 30, 120})),
+                                 page = std::make_shared<Texture>(Picture(4, 4, {240, 230, 200, 255})),
+                                 above = std::make_shared<Texture>(Picture(4, 4, {30, 30, 200, 200}));
+  DrawList list{.background = Color{0.2F, 0.2F, 0.2F}};
+  const auto quad = [&](Vec2 low, Vec2 high, const std::shared_ptr<Texture>& texture) {
+    const Vertex corners[] = {
+        {Vec3(low, 0), Color::White(), {0, 0}},  {Vec3(high.x, low.y, 0), Color::White(), {1, 0}},
+        {Vec3(high, 0), Color::White(), {1, 1}}, {Vec3(low, 0), Color::White(), {0, 0}},
+        {Vec3(high, 0), Color::White(), {1, 1}}, {Vec3(low.x, high.y, 0), Color::White(), {0, 1}}};
+    list.Add(corners, texture, 0, Color::White());
+  };
+  quad({0, 0}, {Width, Height}, below);
+  quad({0, 0}, {Width, Height}, above);
+  quad({0, 0}, {Width, Height}, page);
+  quad({20, 20}, {60, 60}, above);
+  const auto open = [] { return SDL_CreateWindow("", 0, 0, Width, Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN); };
+  SDL_Window *window = open(), *other = open();
+  {
+    Renderer renderer(window, /*changesOnly=*/false), fresh(other, /*changesOnly=*/false);
+    renderer.Present(list);
+    EXPECT_EQ(renderer.HiddenBatches(), 0);  // The card has yet to learn that the page is opaque.
+    renderer.Present(list);
+    EXPECT_EQ(renderer.HiddenBatches(), 2);
+    fresh.Present(list);
+    EXPECT_TRUE(std::ranges::equal(renderer.ReadPixels().Pixels(), fresh.ReadPixels().Pixels()));
+  }
+  SDL_DestroyWindow(window);
+  SDL_DestroyWindow(other);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // Input methods mark a part of what they compose in different ways, and the cursor ends up at the end of the mark.
 TEST(DesktopInputTest, FindsTheInputMethodsCursorInEitherFormOfComposition) {
   for (const auto& [start, length] : {std::pair(0, 3), {3, 0}, {3, -1}, {1, 2}}) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -74,6 +75,11 @@ void Renderer::Present(const DrawList& frame) {
   ++frames_;
   std::erase_if(uploads_, [this](const auto& entry) {
     return entry.second.source.expired() || frames_ - entry.second.lastUsed > FramesKeptUnused;
+  });
+  hidden_ = frame.HiddenBatches([this](const DrawList::Batch& batch) {
+    if (!batch.texture) return true;
+    const auto upload = uploads_.find({batch.texture.get(), batch.halvings});
+    return upload != uploads_.end() && upload->second.opaque && !batch.texture->EditedArea();
   });
   const glm::ivec2 size = PixelSize();
   topDown_.clear();
@@ -180,10 +186,14 @@ void Renderer::Draw(const DrawList& frame, const Rect* area, const StillBase::Pl
   }
   if (overStill) SDL_RenderCopy(renderer, stillPicture_.get(), nullptr, nullptr);
 
-  const auto all = std::span(frame.batches);
   const auto kept = static_cast<std::size_t>(base.batches);
   int first = overStill ? base.corners : 0;
-  for (const DrawList::Batch& batch : bottomOnly ? all.first(kept) : overStill ? all.subspan(kept) : all) {
+  for (std::size_t index = overStill ? kept : 0; index < (bottomOnly ? kept : frame.batches.size()); ++index) {
+    const DrawList::Batch& batch = frame.batches[index];
+    if (hidden_[index]) {
+      first += batch.count;
+      continue;
+    }
     SDL_Texture* texture = batch.texture ? CopyOf(batch) : nullptr;
     // The card would cut them away, but only after working on them.
     indices_.clear();
@@ -216,7 +226,11 @@ SDL_Texture* Renderer::CopyOf(const DrawList::Batch& batch) {
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     Write(copy.get(), pixels, {0, 0});
+    entry->second.opaque = copy && !pixels.IsEmpty() && std::ranges::all_of(pixels.Pixels(), [](const Color32& pixel) {
+                             return pixel.a == SDL_ALPHA_OPAQUE;
+                           });
   } else if (edited) {
+    entry->second.opaque = false;
     const Picture part = texture.Pixels().Crop(*edited).Premultiplied();
     Write(copy.get(), part, glm::round(glm::clamp(edited->Min(), Vec2(0), texture.Size())));
   }

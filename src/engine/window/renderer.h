@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ class Renderer {
   Picture ReadPixels() const;
   // How many of the last frame's leading batches came from a copy of the still bottom.
   int CopiedBatches() const { return copiedBatches_; }
+  // How many of the last frame's batches were left out, since a later one hid them.
+  int HiddenBatches() const { return static_cast<int>(std::ranges::count(hidden_, true)); }
   // Whether the frames are drawn only where they changed.
   bool DrawsChangesOnly() const { return static_cast<bool>(partial_); }
 
@@ -63,6 +66,7 @@ class Renderer {
     std::weak_ptr<Texture> source;
     std::unique_ptr<SDL_Texture, Release> copy;
     std::int64_t lastUsed = 0;
+    bool opaque = false;  // Every pixel, as last uploaded whole.
   };
 
   SDL_Texture* CopyOf(const DrawList::Batch& batch);
@@ -78,6 +82,7 @@ class Renderer {
   bool shown_ = false;                       // Whether the back buffer holds `last_`.
   std::optional<glm::ivec2> bufferSize_;     // The back buffer's size, when it is known.
   std::vector<int> indices_;
+  std::vector<bool> hidden_;  // Of this frame's batches, those that a later one hides.
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
   std::vector<Vec2> topDown_;
   std::int64_t frames_ = 0;
