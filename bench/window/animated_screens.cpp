@@ -7,10 +7,12 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string_view>
 
+#include "engine/graphics/frame_damage.h"
 #include "engine/graphics/screen.h"
 #include "engine/web/web_client.h"
 #include "engine/window/window.h"
@@ -35,21 +37,47 @@ class CountingDisplay final : public engine::Display {
  public:
   explicit CountingDisplay(engine::Display& window) : window_(window) {}
   void Present(const engine::DrawList& frame) override {
+    const engine::Vec2 screen = engine::Screen::Instance().Size();
+    double changed = 0;
+    for (const engine::Rect& area : engine::FrameDamage::Between(last_, frame, screen))
+      changed += static_cast<double>(area.width) * area.height;
     window_.Present(frame);
+    last_ = frame;
     ++frames_;
+    const double screenArea = static_cast<double>(screen.x) * screen.y;
+    layers_ += Covered(frame) / screenArea;
+    changed_ += changed / screenArea;
     const auto now = std::chrono::steady_clock::now();
     if (now - told_ < std::chrono::seconds(1)) return;
     told_ = now;
-    std::printf("frames %lld at %.3f s\n", frames_, std::chrono::duration<double>(now - start_).count());
+    // In screens, on the average of the frames since the last line: what the frame covers, layer over layer, and how
+    // much of the screen changed.
+    const auto count = static_cast<double>(frames_ - toldFrames_);
+    std::printf("frames %lld at %.3f s, layers %.1f, changed %.2f\n", frames_,
+                std::chrono::duration<double>(now - start_).count(), layers_ / count, changed_ / count);
     std::fflush(stdout);
+    toldFrames_ = frames_;
+    layers_ = changed_ = 0;
   }
   void SetTextEntry(std::optional<engine::Rect> area) override { window_.SetTextEntry(area); }
   std::string Clipboard() const override { return window_.Clipboard(); }
   void SetClipboard(const std::string& text) override { window_.SetClipboard(text); }
 
  private:
+  static double Covered(const engine::DrawList& frame) {
+    double area = 0;
+    for (std::size_t at = 0; at + 2 < frame.corners.size(); at += 3) {
+      const engine::Vec2 a = frame.corners[at].position, b = frame.corners[at + 1].position,
+                         c = frame.corners[at + 2].position;
+      area += std::abs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y))) / 2;
+    }
+    return area;
+  }
+
   engine::Display& window_;
-  long long frames_ = 0;
+  engine::DrawList last_;
+  long long frames_ = 0, toldFrames_ = 0;
+  double layers_ = 0, changed_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now(), told_;
 };
 
