@@ -4,7 +4,6 @@
 //   teatable_animated_screens SCREEN     SCREEN is one of those in `Showings` below.
 //
 // It prints "ready" once the screen is up; from then on nothing but the screen's own movement asks for frames.
-#include <fmt/format.h>
 
 #include <chrono>
 #include <cmath>
@@ -20,7 +19,7 @@
 #include "game/life.h"
 #include "levels/author.h"
 #include "levels/browser/browser_panel.h"
-#include "levels/model/custom_event_json_data.h"
+#include "levels/full_level.h"
 #include "screens/main/panel_navigation.h"
 #include "screens/main/simulator_ui.h"
 #include "screens/setup/set_panel.h"
@@ -80,26 +79,6 @@ class CountingDisplay final : public engine::Display {
   double layers_ = 0, changed_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now(), told_;
 };
-
-// A level as full as the editor allows: 20 events, each with long lines and choices.
-LevelRecord FullLevel() {
-  const auto repeated = [](std::string_view piece, int times, std::string_view separator = "") {
-    return fmt::format("{}", fmt::join(std::vector(times, piece), separator));
-  };
-  const std::string line = repeated("今年挣了多少啊跟姑说", 6), choice = repeated("我不说", 5) + "^^[4]+5,[5]-100^";
-  LevelModel model;
-  model.RelativeIdentities = 202;
-  for (int index = 0; index < 20; ++index) {
-    model.EventStructs.push_back({.ID = std::to_string(index),
-                                  .Name = repeated("事件", 6),
-                                  .Question = repeated("1" + line + "=0嗯=2" + line, 5, "="),
-                                  .UpdateParamData = repeated(choice, 4, ";"),
-                                  .Next = repeated(std::to_string(index + 1), 4, ";")});
-  }
-  model.Init();
-  return std::make_shared<FileData::CustomEventData>(
-      FileData::CustomEventData{.EventName = repeated("长", 20), .EventJson = model.GetJson()});
-}
 
 void OpenEditor(Shell& shell) {
   Tap(*Player::UI().setPanel->SetPanel_SelfSelectButton);
