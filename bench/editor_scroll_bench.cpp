@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,35 +7,13 @@
 #include "game/game.h"
 #include "levels/browser/browser_panel.h"
 #include "levels/editor/editor_panel.h"
-#include "levels/model/custom_event_json_data.h"
+#include "levels/full_level.h"
 #include "screens/main/panel_navigation.h"
 #include "screens/setup/set_panel.h"
 
 namespace {
 
 using namespace engine;
-
-std::string Repeated(std::string_view piece, int times, std::string_view separator = "") {
-  return fmt::format("{}", fmt::join(std::vector(times, piece), separator));
-}
-
-// As much as the editor lets a player write: twenty events of fifteen long lines and four choices each.
-LevelRecord FullLevel() {
-  constexpr int Events = 20;
-  const std::string line = Repeated("今年挣了多少啊跟姑说", 6), choice = Repeated("我不说", 5) + "^^[4]+5,[5]-100^";
-  LevelModel model;
-  model.RelativeIdentities = 202;
-  for (int index = 0; index < Events; ++index) {
-    model.EventStructs.push_back({.ID = std::to_string(index),
-                                  .Name = Repeated("事件", 6),
-                                  .Question = Repeated("1" + line + "=0嗯=2" + line, 5, "="),
-                                  .UpdateParamData = Repeated(choice, 4, ";"),
-                                  .Next = Repeated(std::to_string(index + 1), 4, ";")});
-  }
-  model.Init();
-  return std::make_shared<FileData::CustomEventData>(
-      FileData::CustomEventData{.EventName = "满满一关", .EventJson = model.GetJson()});
-}
 
 // One whole frame of the editor on a full level that is being scrolled down by a finger's flick, until the renderer
 // has its triangles. At the end of the level it begins again from the top.
@@ -54,7 +31,7 @@ void BM_EditorScrollFrame(benchmark::State& state) {
     return browser.IsRunning();
   });
   if (!isOpen) return state.SkipWithError("the browser did not open");
-  browser.OpenEditor(FullLevel(), [] {});
+  browser.OpenEditor(test::FullLevel(), [] {});
   shell.StepSeconds(1);
   CustomEventEditorPanelUI& editor = *browser.CustomEventEditorPanelUI;
   if (editor.Pages.size() != 20U) return state.SkipWithError("the level did not open");

@@ -5,7 +5,11 @@
 # move on its own; the share of one core that the whole process takes (all threads, the graphics driver's among them)
 # is counted over ten seconds, and told against the bare window, which is measured before and after the game.
 #
-#   scripts/measure_animation.sh [BUILD_FOLDER] [SCREEN...]     ROUNDS=1 by default; see below for the screens.
+#   scripts/measure_animation.sh [BUILD_FOLDER] [SCREEN[:RENDERER]...]     ROUNDS=1, MEASURE_SECONDS=10 by default
+#   BEFORE=OTHER_BUILD_FOLDER scripts/measure_animation.sh ...                 the same, each screen on both in turn
+#
+# A screen is one of those that `teatable_animated_screens` opens; after a colon, the renderer that SDL_RENDER_DRIVER
+# names for it (chat:opengles2). On `editor` the wheel turns all the while, 25 notches down and 25 up, 50 a second.
 #
 # The desktop is 1080 × 1920, so that the window is 972 × 1728. Nothing is drawn by a graphics card: without one, the
 # driver draws on the processor, which is where a costly screen shows.
@@ -15,10 +19,12 @@ source scripts/virtual_desktop.sh
 require_tools Xvfb:xvfb xdotool:xdotool
 build=$(realpath "${1:-build}")
 shift || true
+builds=("$build")
+[[ -z ${BEFORE:-} ]] || builds=("$(realpath "$BEFORE")" "$build")
 screens=("$@")
-((${#screens[@]})) || screens=(store award talent ending pass chat result ad)
+((${#screens[@]})) || screens=(title store editor editor:opengles2 award talent ending pass chat chat:opengles2 result ad)
 rounds=${ROUNDS:-1}
-readonly SettleSeconds=2 MeasureSeconds=10 ReadySeconds=120
+readonly SettleSeconds=2 MeasureSeconds=${MEASURE_SECONDS:-10} ReadySeconds=120 NotchMilliseconds=20
 
 open_virtual_desktop 1080x1920
 
@@ -31,7 +37,7 @@ share() {
   before=$(ticks "$1")
   sleep "$MeasureSeconds"
   awk -v t="$(($(ticks "$1") - before))" -v hz="$(getconf CLK_TCK)" -v s="$MeasureSeconds" \
-    'BEGIN { printf "%.0f", 100 * t / hz / s }'
+    'BEGIN { printf "%.1f", 100 * t / hz / s }'
 }
 
 # bare: the yardstick's share.
@@ -44,10 +50,21 @@ bare() {
   wait "$pid" 2>/dev/null || true
 }
 
-# screen NAME: the game's share on that screen, and the frames a second that it showed there.
+# wheel WINDOW: turns the wheel over the middle of the window, down and up, until it is ended.
+wheel() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --window "$1" $((WIDTH / 2)) $((HEIGHT / 2))
+  while :; do
+    xdotool click --repeat 25 --delay "$NotchMilliseconds" 5
+    xdotool click --repeat 25 --delay "$NotchMilliseconds" 4
+  done
+}
+
+# screen NAME[:RENDERER] BUILD_FOLDER: the game's share on that screen, and the frames a second that it showed there.
 screen() {
-  local out=$work/$1.out
-  "$build/teatable_animated_screens" "$1" >"$out" 2>"$work/$1.log" &
+  local name=${1%%:*} renderer="" out=$work/${1/:/_}.out log=$work/${1/:/_}.log
+  [[ $1 == *:* ]] && renderer=${1#*:}
+  env ${renderer:+SDL_RENDER_DRIVER=$renderer} "$2/teatable_animated_screens" "$name" >"$out" 2>"$log" &
   local pid=$!
   pids+=("$pid")
   for _ in $(seq $((ReadySeconds * 10))); do
@@ -57,15 +74,21 @@ screen() {
   done
   if ! grep -q '^ready' "$out"; then
     echo "- - never opened (see below)"
-    tail -5 "$work/$1.log" >&2
+    tail -5 "$log" >&2
     kill "$pid" 2>/dev/null || true
     return
+  fi
+  local turning=""
+  if [[ $name == editor ]]; then
+    wheel "$(xdotool search --classname '^teatable_animated_screens$' | head -1)" &
+    turning=$!
   fi
   sleep "$SettleSeconds"
   local before
   before=$(grep -c '^frames' "$out" || true)
   local used
   used=$(share "$pid")
+  [[ -z $turning ]] || { kill "$turning"; wait "$turning" 2>/dev/null || true; }
   # About a line a second, with the count of frames shown so far and the time.
   local fps
   fps=$(tail -n +$((before + 1)) "$out" | awk '/^frames/ { if (n++ == 0) { first = $2; since = $4 } last = $2; until = $4 }
@@ -79,14 +102,17 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for round in $(seq "$rounds"); do
   before=$(bare)
   results=()
-  for name in "${screens[@]}"; do results+=("$(screen "$name")"); done
+  for name in "${screens[@]}"; do
+    for each in "${builds[@]}"; do results+=("$(screen "$name" "$each")"); done
+  done
   after=$(bare)
-  floor=$(((before + after) / 2))
+  floor=$(awk -v a="$before" -v b="$after" 'BEGIN { print (a + b) / 2 }')
   echo "round $round: the bare window turning a picture takes ${before} % and ${after} % of one core"
-  printf '%-8s %14s %12s %14s\n' screen "% of a core" "× bare" "frames a sec"
-  for i in "${!screens[@]}"; do
+  printf '%-18s %-10s %14s %12s %14s\n' screen build "% of a core" "× bare" "frames a sec"
+  for i in "${!results[@]}"; do
     read -r used fps <<<"${results[$i]}"
-    printf '%-8s %14s %12s %14s\n' "${screens[$i]}" "$used" \
+    printf '%-18s %-10s %14s %12s %14s\n' "${screens[$((i / ${#builds[@]}))]}" \
+      "$(basename "$(dirname "${builds[$((i % ${#builds[@]}))]}")")" "$used" \
       "$(awk -v u="$used" -v f="$floor" 'BEGIN { if (u != "-" && f > 0) printf "%.2f", u / f; else print "-" }')" "$fps"
   done
 done

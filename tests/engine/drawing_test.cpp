@@ -232,6 +232,55 @@ TEST_F(DrawingTest, ScatteredSmallChangesDamageLittleMoreThanThemselves) {
 }
 
 // Unpacked ahead on another thread, a picture gives the very pixels that it gives unpacked when it is drawn.
+// A batch that is one upright opaque rectangle hides what lies wholly inside it before it, and nothing else.
+TEST(HiddenBatchesTest, AnOpaqueUprightRectangleHidesOnlyWhatLiesInsideItBelow) {
+  // Neighbours of one texture would make one batch.
+  const auto opaque = std::make_shared<Texture>(Picture(2, 2)), clear = std::make_shared<Texture>(Picture(2, 2)),
+             other = std::make_shared<Texture>(Picture(2, 2)), top = std::make_shared<Texture>(Picture(2, 2));
+  const auto known = [&](const DrawList::Batch& batch) { return batch.texture != clear; };
+  const auto rectangle = [](Vec2 low, Vec2 high, float alpha = 1) {
+    const Color tint = Color::White().WithAlpha(alpha);
+    const std::vector<Vertex> corners = {{Vec3(low, 0), tint, {0, 0}},  {Vec3(high.x, low.y, 0), tint, {1, 0}},
+                                         {Vec3(high, 0), tint, {1, 1}}, {Vec3(low, 0), tint, {0, 0}},
+                                         {Vec3(high, 0), tint, {1, 1}}, {Vec3(low.x, high.y, 0), tint, {0, 1}}};
+    return corners;
+  };
+  const std::vector<Vertex> turned = {
+      {Vec3(50, 0, 0), Color::White(), {0, 0}},   {Vec3(100, 50, 0), Color::White(), {1, 0}},
+      {Vec3(50, 100, 0), Color::White(), {1, 1}}, {Vec3(50, 0, 0), Color::White(), {0, 0}},
+      {Vec3(50, 100, 0), Color::White(), {1, 1}}, {Vec3(0, 50, 0), Color::White(), {0, 1}}};
+  std::vector<Vertex> halfTwice = rectangle({0, 0}, {100, 100});
+  std::copy(halfTwice.begin(), halfTwice.begin() + 3, halfTwice.begin() + 3);  // Two triangles, one half empty.
+
+  struct Case {
+    const char* name;
+    std::vector<Vertex> cover;
+    std::shared_ptr<Texture> texture;
+    std::vector<bool> hidden;  // The small one inside, the one that reaches out, the cover, and one above it.
+  };
+  const Case cases[] = {
+      {"an opaque picture", rectangle({0, 0}, {100, 100}), opaque, {true, false, false, false}},
+      {"a solid colour", rectangle({0, 0}, {100, 100}), nullptr, {true, false, false, false}},
+      {"a picture with holes", rectangle({0, 0}, {100, 100}), clear, {false, false, false, false}},
+      {"a tint short of opaque", rectangle({0, 0}, {100, 100}, 0.99F), opaque, {false, false, false, false}},
+      {"a turned square", turned, opaque, {false, false, false, false}},
+      {"two triangles over one half", halfTwice, opaque, {false, false, false, false}},
+  };
+  for (const Case& each : cases) {
+    DrawList list;
+    list.Add(rectangle({10, 10}, {40, 40}, 0.5F), clear, 0, Color::White());
+    list.Add(rectangle({50, 50}, {120, 90}), other, 0, Color::White());
+    list.Add(each.cover, each.texture, 0, Color::White());
+    list.Add(rectangle({20, 20}, {30, 30}), top, 0, Color::White());
+    EXPECT_EQ(list.HiddenBatches(known), each.hidden) << each.name;
+  }
+  // A cover that a later one hides hides its own bottom all the same.
+  DrawList pages;
+  for (const auto& [side, texture] : {std::pair(10.0F, opaque), {50.0F, other}, {100.0F, opaque}})
+    pages.Add(rectangle({0, 0}, {side, side}), texture, 0, Color::White());
+  EXPECT_EQ(pages.HiddenBatches(known), (std::vector<bool>{true, true, false}));
+}
+
 TEST_F(DrawingTest, APictureUnpackedAheadIsTheSameWhenDrawn) {
   Picture art(37, 21);
   for (int i = 0; i < 37 * 21; ++i) {

@@ -34,8 +34,10 @@ struct Step {
 // Frames go by as a screen shows them; each row tells what the kept still bottom stands for.
 void Follow(const std::vector<Step>& steps) {
   StillBase still;
+  const DrawList* last = nullptr;
   for (int i = 0; const Step& step : steps) {
-    const StillBase::Plan plan = still.Follow(step.frame, ScreenSize, step.damage);
+    const StillBase::Plan plan = still.Follow(last ? *last : DrawList{}, step.frame, ScreenSize, step.damage);
+    last = &step.frame;
     EXPECT_EQ(plan.batches, step.batches) << "frame " << i;
     EXPECT_EQ(plan.drawAnew, step.drawAnew) << "frame " << i;
     EXPECT_EQ(plan.corners, 6 * plan.batches) << "frame " << i;
@@ -84,13 +86,19 @@ using StillBaseEngineTest = test::EngineTest;
 TEST_F(StillBaseEngineTest, APictureEditedUnderTheBottomIsNotTakenForStill) {
   const auto texture = std::make_shared<Texture>(Picture(4, 4));
   StillBase still;
+  DrawList last;
   for (float shift = 0; shift < 6; ++shift) {
     texture->Edit(Rect{0, 0, 1, 1});
-    EXPECT_EQ(still.Follow(Frame(3, shift, texture), ScreenSize, std::vector{WholeScreen}).batches, 0);
+    DrawList next = Frame(3, shift, texture);
+    EXPECT_EQ(still.Follow(last, next, ScreenSize, std::vector{WholeScreen}).batches, 0);
+    last = std::move(next);
   }
   texture->TakeEditedArea();
-  for (float shift = 6; shift < 10; ++shift)
-    still.Follow(Frame(3, shift, texture), ScreenSize, std::vector{WholeScreen});
+  for (float shift = 6; shift < 10; ++shift) {
+    DrawList next = Frame(3, shift, texture);
+    still.Follow(last, next, ScreenSize, std::vector{WholeScreen});
+    last = std::move(next);
+  }
   EXPECT_EQ(still.Kept(), 3);
 }
 

@@ -2,8 +2,10 @@
 // that the window can show its frames. What the desktop then shows is read back and compared with the frame that the
 // game drew.
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/window/renderer.h"
 #include "engine/window/window.h"
 #include "support/pictures.h"
 #include "support/shell.h"
@@ -31,12 +34,25 @@ constexpr glm::ivec2 StainCorner{20, 300};     // On the white, in no place that
 constexpr int StainSide = 16;
 constexpr std::uint32_t StainColor = 0xFF00FF;
 
-// Each way of showing frames: copying the changed parts to the front, swapping whole OpenGL frames, and OpenGL ES.
-// SDL's own drawing on the processor cannot blend as the game's pictures need, and is refused.
+// Each way of showing frames: copying the changed parts to the front, swapping whole OpenGL frames, and OpenGL ES,
+// each as OpenGL may be bound to the desktop (GLX, or EGL when SDL is told so) and as Mesa may be told to draw. A way
+// that the desktop refuses must end in a message that names what is missing, not in a crash or an X error that ends
+// the process. SDL's own drawing on the processor cannot blend as the game's pictures need, and is refused.
 struct PresentPath {
   const char* driver;
-  bool changesOnly;
+  bool changesOnly;           // Asked for.
+  const char* setting = "";   // An environment variable, NAME=value.
+  bool showsChanges = false;  // Whether only the changes are shown then.
+  const char* refusal = "";   // Set when the window cannot be opened so: a part of the message.
 };
+
+std::string Name(const PresentPath& path) {
+  std::string name = fmt::format("{}{}", path.driver, path.changesOnly ? "Changes" : "Whole");
+  for (const char c : std::string_view(path.setting).substr(0, std::string_view(path.setting).find('='))) {
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  }
+  return name;
+}
 
 class ResizedWindowTest : public test::EngineTest, public testing::WithParamInterface<PresentPath> {
  protected:
@@ -55,6 +71,10 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
     setenv("DISPLAY", desktop_->Name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_RENDER_DRIVER", GetParam().driver, 1);
+    if (const std::string_view setting = GetParam().setting; !setting.empty()) {
+      setting_ = std::string(setting.substr(0, setting.find('=')));
+      setenv(setting_.c_str(), std::string(setting.substr(setting.find('=') + 1)).c_str(), 1);
+    }
   }
 
   void TearDown() override {
@@ -65,6 +85,7 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
     }
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_RENDER_DRIVER");
+    if (!setting_.empty()) unsetenv(setting_.c_str());
   }
 
   // Whether the window shows the frame that the game would draw now, but for the odd pixel along an edge, which the
@@ -108,12 +129,25 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
 
   static inline test::XDesktop* desktop_ = nullptr;
   std::optional<std::string> display_;  // The desktop's that the tests were started on.
+  std::string setting_;
 };
 
 TEST_P(ResizedWindowTest, ShowsTheWholeRightFrameAfterEveryChangeOfSize) {
 #if defined(__SANITIZE_ADDRESS__)
   const __lsan::ScopedDisabler driverAllocations;  // The graphics driver keeps a few things until the process ends.
 #endif
+  if (*GetParam().refusal) {
+    EXPECT_THAT([] { engine::Window window({.title = "茶几对面", .changesOnly = GetParam().changesOnly}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(GetParam().refusal)));
+    // Nor does a renderer for a window that had no OpenGL yet.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Window* plain = SDL_CreateWindow("", 0, 0, 90, 160, SDL_WINDOW_HIDDEN);
+    EXPECT_THAT([plain] { Renderer renderer(plain, GetParam().changesOnly); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(GetParam().refusal)));
+    SDL_DestroyWindow(plain);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return;
+  }
   engine::Window window({.title = "茶几对面", .changesOnly = GetParam().changesOnly});
   Node& canvas = test::MakeCanvas();
   Box(canvas, Align::Top, {720, 120}, {0.8F, 0.1F, 0.1F});
@@ -178,15 +212,18 @@ TEST_P(ResizedWindowTest, ShowsTheWholeRightFrameAfterEveryChangeOfSize) {
   EXPECT_THAT(failures, testing::IsEmpty());
   const Picture shown = desktop_->Shown();
   const Color32 stain = shown.At(StainCorner.x + StainSide / 2, shown.Height() - 1 - StainCorner.y - StainSide / 2);
-  EXPECT_EQ(stain == (Color32{0xFF, 0x00, 0xFF, 0xFF}), GetParam().changesOnly) << "the stain";
-  Save(shown, fmt::format("resized_window_{}", GetParam().changesOnly ? "changes" : GetParam().driver));
+  EXPECT_EQ(stain == (Color32{0xFF, 0x00, 0xFF, 0xFF}), GetParam().showsChanges) << "the stain";
+  Save(shown, fmt::format("resized_window_{}", Name(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWayOfShowing, ResizedWindowTest,
-                         testing::Values(PresentPath{"opengl", true}, PresentPath{"opengl", false},
-                                         PresentPath{"opengles2", false}),
-                         [](const testing::TestParamInfo<PresentPath>& info) {
-                           return fmt::format("{}{}", info.param.driver, info.param.changesOnly ? "Changes" : "Whole");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachWayOfShowing, ResizedWindowTest,
+    testing::Values(PresentPath{"opengl", true, "", true}, PresentPath{"opengl", false},
+                    PresentPath{"opengles2", false}, PresentPath{"opengles2", true, "", true},
+                    PresentPath{"opengles", false}, PresentPath{"opengl", true, "SDL_VIDEO_X11_FORCE_EGL=1"},
+                    PresentPath{"opengles2", false, "SDL_VIDEO_X11_FORCE_EGL=1"},
+                    PresentPath{"opengl", true, "LIBGL_ALWAYS_SOFTWARE=1", true},
+                    PresentPath{"opengl", true, "LIBGL_ALWAYS_INDIRECT=1", false, "LIBGL_ALWAYS_INDIRECT"}),
+    [](const testing::TestParamInfo<PresentPath>& info) { return Name(info.param); });
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ranges>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -81,6 +83,22 @@ TEST_F(WindowTest, SaysWhichRendererCannotDrawTheGame) {
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   unsetenv("SDL_RENDER_DRIVER");
+}
+
+// A failure's box is as wide as its longest line: a long message is broken at its spaces, and only there.
+TEST(WindowFailureTest, BreaksALongMessageIntoLinesThatFitTheBox) {
+  const std::string message =
+      "无法打开窗口：" + RefusedOpenGl("BadValue (integer parameter out of range for operation)");
+  const std::string lines = Window::InLines(message);
+  std::string joined = lines;
+  std::ranges::replace(joined, '\n', ' ');
+  EXPECT_EQ(joined, message);
+  EXPECT_GT(std::ranges::count(lines, '\n'), 0);
+  for (const auto line : std::views::split(lines, '\n')) {
+    EXPECT_LE(std::ranges::count_if(line, [](char c) { return (c & 0xC0) != 0x80; }), 72) << lines;
+  }
+  EXPECT_EQ(Window::InLines("短"), "短");
+  EXPECT_EQ(Window::InLines(std::string(100, 'x')), std::string(100, 'x'));  // A word longer than a line stays whole.
 }
 
 // Only what may have spoilt the window's picture, or changed its size, has the whole frame drawn again: focus, the
@@ -165,6 +183,45 @@ TEST_F(WindowTest, AStillBottomUnderALargeMovementIsCopiedAndLooksAsIfDrawnWhole
   }
   SDL_DestroyWindow(keeping);
   SDL_DestroyWindow(whole);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A page that covers the window with an opaque picture spares drawing what lies under it, once the card has the
+// picture, and the window shows what it would have shown with all of it drawn.
+TEST_F(WindowTest, WhatAnOpaquePageCoversIsLeftOutAndNotMissed) {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler driverAllocations;
+#endif
+  constexpr int Width = 90, Height = 160;
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  const std::shared_ptr<Texture> below = std::make_shared<Texture>(Picture(4, 4, {200, 30, 30, 120})),
+                                 page = std::make_shared<Texture>(Picture(4, 4, {240, 230, 200, 255})),
+                                 above = std::make_shared<Texture>(Picture(4, 4, {30, 30, 200, 200}));
+  DrawList list{.background = Color{0.2F, 0.2F, 0.2F}};
+  const auto quad = [&](Vec2 low, Vec2 high, const std::shared_ptr<Texture>& texture) {
+    const Vertex corners[] = {
+        {Vec3(low, 0), Color::White(), {0, 0}},  {Vec3(high.x, low.y, 0), Color::White(), {1, 0}},
+        {Vec3(high, 0), Color::White(), {1, 1}}, {Vec3(low, 0), Color::White(), {0, 0}},
+        {Vec3(high, 0), Color::White(), {1, 1}}, {Vec3(low.x, high.y, 0), Color::White(), {0, 1}}};
+    list.Add(corners, texture, 0, Color::White());
+  };
+  quad({0, 0}, {Width, Height}, below);
+  quad({0, 0}, {Width, Height}, above);
+  quad({0, 0}, {Width, Height}, page);
+  quad({20, 20}, {60, 60}, above);
+  const auto open = [] { return SDL_CreateWindow("", 0, 0, Width, Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN); };
+  SDL_Window *window = open(), *other = open();
+  {
+    Renderer renderer(window, /*changesOnly=*/false), fresh(other, /*changesOnly=*/false);
+    renderer.Present(list);
+    EXPECT_EQ(renderer.HiddenBatches(), 0);  // The card has yet to learn that the page is opaque.
+    renderer.Present(list);
+    EXPECT_EQ(renderer.HiddenBatches(), 2);
+    fresh.Present(list);
+    EXPECT_TRUE(std::ranges::equal(renderer.ReadPixels().Pixels(), fresh.ReadPixels().Pixels()));
+  }
+  SDL_DestroyWindow(window);
+  SDL_DestroyWindow(other);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -26,6 +27,10 @@ struct DrawList {
 
   void Clear();
   void Add(std::span<const Vertex> triangles, const std::shared_ptr<Texture>& texture, int halvings, Color tint);
+  // Which batches a later one hides entirely: a batch that is one upright rectangle, at full alpha, of a colour or of
+  // a picture that `opaque` knows to be opaque hides every batch before it that lies inside it. A page that covers the
+  // screen so spares drawing the pages under it.
+  std::vector<bool> HiddenBatches(const std::function<bool(const Batch&)>& opaque) const;
 
   Color background;
   std::vector<Corner> corners;

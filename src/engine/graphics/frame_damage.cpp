@@ -50,6 +50,22 @@ Rect TriangleBounds(const DrawList::Corner* first) {
   return Rect::FromCorners(low, high);
 }
 
+int LeadingBatchesAlike(const DrawList& shown, const DrawList& next) {
+  if (shown.background != next.background) return 0;
+  const Triangles before(shown), after(next);
+  const std::size_t common = std::min(shown.batches.size(), next.batches.size());
+  std::ptrdiff_t triangle = 0;
+  std::size_t batch = 0;
+  for (; batch < common; ++batch) {
+    const DrawList::Batch& one = next.batches[batch];
+    if (one.count != shown.batches[batch].count || (one.texture && one.texture->EditedArea())) break;
+    const std::ptrdiff_t end = triangle + one.count / 3;
+    while (triangle < end && AreAlike(before, triangle, after, triangle)) ++triangle;
+    if (triangle < end) break;
+  }
+  return static_cast<int>(batch);
+}
+
 std::vector<Rect> FrameDamage::Whole(Vec2 screen) { return {Rect::FromCorners({0, 0}, screen)}; }
 
 std::vector<Rect> FrameDamage::Between(const DrawList& shown, const DrawList& next, Vec2 screen) {

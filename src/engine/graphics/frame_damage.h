@@ -32,6 +32,10 @@ class FrameDamage {
   std::vector<Rect> areas_;
 };
 
+// How many batches at the start of the two frames draw the same: whole batches of triangles alike, as `FrameDamage`
+// takes them, whose pictures were not edited since they were last drawn.
+int LeadingBatchesAlike(const DrawList& shown, const DrawList& next);
+
 // The upright rectangle around a triangle of the list, whose first corner is `first`.
 Rect TriangleBounds(const DrawList::Corner* first);
 

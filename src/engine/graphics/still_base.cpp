@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/frame_damage.h"
+
 namespace engine {
 namespace {
-
-bool AreAlike(const DrawList& a, std::size_t batchA, int firstA, const DrawList& b, std::size_t batchB, int firstB) {
-  const DrawList::Batch &one = a.batches[batchA], &other = b.batches[batchB];
-  if (one.texture != other.texture || one.halvings != other.halvings || one.count != other.count) return false;
-  // Pixels edited since the last frame change what the batch draws.
-  if (one.texture && one.texture->EditedArea()) return false;
-  return std::equal(a.corners.begin() + firstA, a.corners.begin() + firstA + one.count, b.corners.begin() + firstB);
-}
 
 double Area(const DrawList& list, int first, int count) {
   double area = 0;
@@ -25,20 +19,14 @@ double Area(const DrawList& list, int first, int count) {
 
 }  // namespace
 
-StillBase::Plan StillBase::Follow(const DrawList& next, Vec2 screen, std::span<const Rect> damage) {
+StillBase::Plan StillBase::Follow(const DrawList& last, const DrawList& next, Vec2 screen,
+                                  std::span<const Rect> damage) {
   // How many leading batches the frame has alike with the last, and what drawing them costs.
-  int alike = 0, corners = 0;
-  if (last_.background == next.background) {
-    const std::size_t common = std::min(last_.batches.size(), next.batches.size());
-    while (static_cast<std::size_t>(alike) < common &&
-           AreAlike(last_, static_cast<std::size_t>(alike), corners, next, static_cast<std::size_t>(alike), corners)) {
-      corners += next.batches[static_cast<std::size_t>(alike)].count;
-      ++alike;
-    }
-  }
+  const int alike = LeadingBatchesAlike(last, next);
+  int corners = 0;
+  for (int batch = 0; batch < alike; ++batch) corners += next.batches[static_cast<std::size_t>(batch)].count;
   stillFrames_ = alike == still_ ? stillFrames_ + 1 : 1;
   still_ = alike;
-  last_ = next;
 
   // What changed under the kept picture makes it wrong; what is above it may move freely.
   if (alike < kept_) kept_ = 0;

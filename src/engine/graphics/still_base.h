@@ -10,7 +10,8 @@ namespace engine {
 // turns, say. A display draws that bottom once into a picture of its own and then copies it, every frame, instead of
 // drawing all its layers again; only what moves is drawn afresh.
 //
-// It follows the frames and tells, for each, how many of its leading batches the kept picture stands for. It keeps a
+// It follows the frames and tells, for each, how many of its leading batches the kept picture stands for; the display
+// hands it the frame before, which it keeps anyway. It keeps a
 // bottom only when it has stood still for a few frames, when drawing it would cost more than a copy does, and when the
 // frame is to be drawn over much of the screen: where frames change in small spots only, redrawing them is cheap
 // enough not to hold a picture as large as the window. Once kept, the picture serves every frame until the bottom
@@ -28,14 +29,13 @@ class StillBase {
     bool drawAnew = false;  // The kept picture must first be drawn from those batches.
   };
 
-  // `damage` is where the frame is to be drawn, in pixels.
-  Plan Follow(const DrawList& next, Vec2 screen, std::span<const Rect> damage);
+  // `damage` is where the frame `next` is to be drawn, in pixels; `last` is the frame before it, or an empty one.
+  Plan Follow(const DrawList& last, const DrawList& next, Vec2 screen, std::span<const Rect> damage);
   // The display has lost the kept picture, or never made it.
   void Forget() { kept_ = 0; }
   int Kept() const { return kept_; }
 
  private:
-  DrawList last_;
   int still_ = 0;        // Leading batches alike in the last two frames,
   int stillFrames_ = 0;  // and for how many frames in a row there were that many.
   int kept_ = 0;

@@ -2,10 +2,24 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
 namespace engine {
+
+namespace {
+
+// The library that binds OpenGL to the desktop, when it is loaded and holds the current context.
+void* BindingOfCurrentContext(const char* library, const char* currentContext) {
+  void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+  const auto current = handle ? reinterpret_cast<void* (*)()>(dlsym(handle, currentContext)) : nullptr;
+  if (current && current() && current() == SDL_GL_GetCurrentContext()) return handle;
+  if (handle) dlclose(handle);
+  return nullptr;
+}
+
+}  // namespace
 
 std::unique_ptr<PartialPresent> PartialPresent::For(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -14,7 +28,13 @@ std::unique_ptr<PartialPresent> PartialPresent::For(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
-  const auto query = reinterpret_cast<QueryFunction>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  // SDL binds OpenGL through GLX on X11 unless it is told to take EGL (SDL_VIDEO_X11_FORCE_EGL) or finds no GLX, and
+  // asked for a function of GLX, EGL hands back something that is not one. So the binding of the current context is
+  // asked first. Under EGL frames are shown whole.
+  void* glx = BindingOfCurrentContext("libGL.so.1", "glXGetCurrentContext");
+  if (!glx) return nullptr;
+  const auto query = reinterpret_cast<QueryFunction>(dlsym(glx, "glXQueryExtensionsString"));
+  dlclose(glx);  // Still held by SDL.
   const auto copy = reinterpret_cast<CopyFunction>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
   if (!query || !copy) return nullptr;
   const char* extensions = query(info.info.x11.display, DefaultScreen(info.info.x11.display));

@@ -11,7 +11,8 @@ namespace engine {
 
 // Shows a part of an OpenGL window's back buffer on the desktop. Nothing is swapped, so the back buffer goes on
 // holding the whole picture and the next frame needs to draw only what changed. X11 desktops offer this with most
-// drivers; where it is not offered, `For` gives null and the window shows whole frames.
+// drivers where OpenGL is bound through GLX; where it is not offered, or OpenGL is bound through EGL, `For` gives null
+// and the window shows whole frames.
 //
 // The driver learns the window's new size only from a swap: until then the back buffer keeps the size it had, and a
 // part of the window beyond it cannot be shown. So after a change of size the renderer swaps once, and asks the

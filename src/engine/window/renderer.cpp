@@ -1,11 +1,14 @@
 #include "engine/window/renderer.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/graphics/frame_damage.h"
+#include "engine/window/desktop_errors.h"
 #include "engine/window/partial_present.h"
 
 namespace engine {
@@ -26,11 +29,23 @@ void Write(SDL_Texture* copy, const Picture& pixels, glm::ivec2 corner) {
 
 }  // namespace
 
+std::string RefusedOpenGl(const std::string& error) {
+  std::string text = "the desktop refused OpenGL: " + error;
+  if (const char* indirect = SDL_getenv("LIBGL_ALWAYS_INDIRECT"); indirect && std::string_view(indirect) != "0") {
+    text += "; LIBGL_ALWAYS_INDIRECT asks for indirect OpenGL, which this X server does not allow";
+  }
+  return text;
+}
+
 void Renderer::Release::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 void Renderer::Release::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-Renderer::Renderer(SDL_Window* window, bool changesOnly)
-    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+Renderer::Renderer(SDL_Window* window, bool changesOnly) {
+  DesktopErrors refused;
+  renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+  if (const std::optional<std::string> error = refused.First(window)) {
+    throw std::runtime_error(RefusedOpenGl(*error));
+  }
   if (!renderer_) {
     throw std::runtime_error(std::string("OpenGL is not available (install libgl1-mesa-dri): ") + SDL_GetError());
   }
@@ -41,7 +56,9 @@ Renderer::Renderer(SDL_Window* window, bool changesOnly)
     throw std::runtime_error("the renderer \"" + name +
                              "\" cannot blend the game's pictures; use opengl or opengles2 (" + SDL_GetError() + ")");
   }
-  if (changesOnly && SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl") {
+  // OpenGL ES keeps the back buffer as OpenGL does, and GLX shows a part of it for either.
+  const auto keepsBackBuffer = [](std::string_view name) { return name == "opengl" || name == "opengles2"; };
+  if (changesOnly && SDL_GetRendererInfo(renderer_.get(), &info) == 0 && keepsBackBuffer(info.name)) {
     partial_ = PartialPresent::For(window);
   }
 }
@@ -59,6 +76,11 @@ void Renderer::Present(const DrawList& frame) {
   std::erase_if(uploads_, [this](const auto& entry) {
     return entry.second.source.expired() || frames_ - entry.second.lastUsed > FramesKeptUnused;
   });
+  hidden_ = frame.HiddenBatches([this](const DrawList::Batch& batch) {
+    if (!batch.texture) return true;
+    const auto upload = uploads_.find({batch.texture.get(), batch.halvings});
+    return upload != uploads_.end() && upload->second.opaque && !batch.texture->EditedArea();
+  });
   const glm::ivec2 size = PixelSize();
   topDown_.clear();
   for (const DrawList::Corner& corner : frame.corners)
@@ -67,18 +89,20 @@ void Renderer::Present(const DrawList& frame) {
   if (!partial_) {
     Draw(frame, nullptr, KeepStillBase(frame, FrameDamage::Whole(Vec2(size))));
     SDL_RenderPresent(renderer_.get());
+    last_ = frame;
     return;
   }
   if (bufferSize_ != size) return PresentResized(frame, size);
   const std::vector<Rect> areas =
-      shown_ ? FrameDamage::Between(*shown_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
+      shown_ ? FrameDamage::Between(last_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
   const StillBase::Plan base = KeepStillBase(frame, areas);
   for (const Rect& area : areas) Draw(frame, &area, base);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_RenderFlush(renderer_.get());
   for (const Rect& area : areas) partial_->Show(area);
   partial_->Send();
-  Remember(frame);
+  last_ = frame;
+  shown_ = true;
 }
 
 void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
@@ -90,9 +114,10 @@ void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
     SDL_RenderClear(renderer_.get());
   }
   SDL_RenderPresent(renderer_.get());
-  shown_.reset();
+  shown_ = false;
   bufferSize_.reset();
   Draw(frame, nullptr, KeepStillBase(frame, FrameDamage::Whole(Vec2(size))));
+  last_ = frame;
   SDL_RenderFlush(renderer_.get());
   // The driver took the size that the window had while it drew. Is that still the size that this frame was drawn
   // for? If the desktop is already further, its news is on the way and brings another frame; until then this one is
@@ -101,12 +126,7 @@ void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
   partial_->Show(FrameDamage::Whole(Vec2(size)).front());
   partial_->Send();
   bufferSize_ = size;
-  Remember(frame);
-}
-
-void Renderer::Remember(const DrawList& frame) {
-  if (!shown_) shown_ = std::make_unique<DrawList>();
-  *shown_ = frame;
+  shown_ = true;
 }
 
 Picture Renderer::ReadPixels() const {
@@ -122,7 +142,7 @@ StillBase::Plan Renderer::KeepStillBase(const DrawList& frame, std::span<const R
   SDL_Renderer* renderer = renderer_.get();
   const glm::ivec2 size = PixelSize();
   if (stillSize_ != size) still_.Forget();
-  StillBase::Plan base = still_.Follow(frame, Vec2(size), areas);
+  StillBase::Plan base = still_.Follow(last_, frame, Vec2(size), areas);
   if (still_.Kept() == 0) stillPicture_.reset();
   if (base.drawAnew) {
     if (!stillPicture_ || stillSize_ != size) {
@@ -166,10 +186,14 @@ void Renderer::Draw(const DrawList& frame, const Rect* area, const StillBase::Pl
   }
   if (overStill) SDL_RenderCopy(renderer, stillPicture_.get(), nullptr, nullptr);
 
-  const auto all = std::span(frame.batches);
   const auto kept = static_cast<std::size_t>(base.batches);
   int first = overStill ? base.corners : 0;
-  for (const DrawList::Batch& batch : bottomOnly ? all.first(kept) : overStill ? all.subspan(kept) : all) {
+  for (std::size_t index = overStill ? kept : 0; index < (bottomOnly ? kept : frame.batches.size()); ++index) {
+    const DrawList::Batch& batch = frame.batches[index];
+    if (hidden_[index]) {
+      first += batch.count;
+      continue;
+    }
     SDL_Texture* texture = batch.texture ? CopyOf(batch) : nullptr;
     // The card would cut them away, but only after working on them.
     indices_.clear();
@@ -202,7 +226,11 @@ SDL_Texture* Renderer::CopyOf(const DrawList::Batch& batch) {
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     Write(copy.get(), pixels, {0, 0});
+    entry->second.opaque = copy && !pixels.IsEmpty() && std::ranges::all_of(pixels.Pixels(), [](const Color32& pixel) {
+                             return pixel.a == SDL_ALPHA_OPAQUE;
+                           });
   } else if (edited) {
+    entry->second.opaque = false;
     const Picture part = texture.Pixels().Crop(*edited).Premultiplied();
     Write(copy.get(), part, glm::round(glm::clamp(edited->Min(), Vec2(0), texture.Size())));
   }

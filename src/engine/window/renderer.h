@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -15,6 +17,9 @@ struct SDL_Window;
 namespace engine {
 
 class PartialPresent;
+
+// For the player: what the desktop answered when it was asked for OpenGL, and what may have made it refuse.
+std::string RefusedOpenGl(const std::string& error);
 
 // Puts frames into a window through the graphics card, and keeps the card's copy of each texture for as long as it
 // keeps being drawn.
@@ -39,13 +44,15 @@ class Renderer {
   }
   // The window's picture may be gone: the next frame is drawn whole. One of another size always is.
   void ForgetPicture() {
-    shown_.reset();
+    shown_ = false;
     still_.Forget();
   }
   // What the window's picture holds now, its lowest row first.
   Picture ReadPixels() const;
   // How many of the last frame's leading batches came from a copy of the still bottom.
   int CopiedBatches() const { return copiedBatches_; }
+  // How many of the last frame's batches were left out, since a later one hid them.
+  int HiddenBatches() const { return static_cast<int>(std::ranges::count(hidden_, true)); }
   // Whether the frames are drawn only where they changed.
   bool DrawsChangesOnly() const { return static_cast<bool>(partial_); }
 
@@ -59,6 +66,7 @@ class Renderer {
     std::weak_ptr<Texture> source;
     std::unique_ptr<SDL_Texture, Release> copy;
     std::int64_t lastUsed = 0;
+    bool opaque = false;  // Every pixel, as last uploaded whole.
   };
 
   SDL_Texture* CopyOf(const DrawList::Batch& batch);
@@ -67,13 +75,14 @@ class Renderer {
   void Draw(const DrawList& frame, const Rect* area, const StillBase::Plan& base, bool bottomOnly = false);
   // The first frame after the window changed size, or after the back buffer's size became unknown.
   void PresentResized(const DrawList& frame, glm::ivec2 size);
-  void Remember(const DrawList& frame);
 
   std::unique_ptr<SDL_Renderer, Release> renderer_;
   std::unique_ptr<PartialPresent> partial_;  // Null where the desktop shows only whole frames.
-  std::unique_ptr<DrawList> shown_;          // What the back buffer holds, when it is known.
+  DrawList last_;                            // The frame before, for what changed since.
+  bool shown_ = false;                       // Whether the back buffer holds `last_`.
   std::optional<glm::ivec2> bufferSize_;     // The back buffer's size, when it is known.
   std::vector<int> indices_;
+  std::vector<bool> hidden_;  // Of this frame's batches, those that a later one hides.
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
   std::vector<Vec2> topDown_;
   std::int64_t frames_ = 0;

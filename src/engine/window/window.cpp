@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "engine/window/desktop_errors.h"
 #include "engine/window/desktop_input.h"
 
 namespace engine {
@@ -25,9 +27,15 @@ SDL_Window* Open(const WindowOptions& options) {
   const glm::ivec2 size = glm::round(options.shape * std::min(room.x, room.y));
   const glm::ivec2 smallest = options.shape * SmallestShare;
 
+  // An OpenGL window has SDL load OpenGL and try a context, which the desktop may refuse.
+  DesktopErrors refused;
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                         size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
   if (!window) throw std::runtime_error(fmt::format("无法打开窗口：{}", SDL_GetError()));
+  if (const std::optional<std::string> error = refused.First(window)) {
+    SDL_DestroyWindow(window);
+    throw std::runtime_error(fmt::format("无法打开窗口：{}", RefusedOpenGl(*error)));
+  }
   SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
   return window;
 }
@@ -111,7 +119,31 @@ void Window::Run() {
 
 void Window::ShowFailure(const std::string& title, const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), InLines(text).c_str(), nullptr);
+}
+
+std::string Window::InLines(const std::string& text) {
+  // The box is as wide as its longest line, and a line beyond the desktop's edge is cut off.
+  constexpr int Columns = 72;
+  std::string lines;
+  int column = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    // Counted in characters; a character's first byte is not a continuation byte.
+    const auto width = static_cast<int>(
+        std::count_if(text.begin() + at, text.begin() + end, [](char c) { return (c & 0xC0) != 0x80; }));
+    if (column > 0 && column + 1 + width > Columns) {
+      lines += '\n';
+      column = 0;
+    } else if (column > 0) {
+      lines += ' ';
+      ++column;
+    }
+    lines.append(text, at, end - at);
+    column += width;
+    at = end + 1;
+  }
+  return lines;
 }
 
 void Window::SetTextEntry(std::optional<Rect> area) {

@@ -32,6 +32,8 @@ class Window final : private Display {
 
   // Tells the player why the game cannot start: in a box where there is a desktop, and on stderr.
   static void ShowFailure(const std::string& title, const std::string& text);
+  // The text broken at spaces into lines that fit a box on a small desktop.
+  static std::string InLines(const std::string& text);
 
  private:
   // The video system, held for as long as the window.
