@@ -261,12 +261,16 @@ TEST_F(ContentBalanceTest, EveryTalentThatAPlayerCarriesShowsItsChoicesInOneLife
 }
 
 // A topic that the rules force on the table, while its special select holds, fits alone: the rescues when a value runs
-// low, say, or the cat of its owner.
+// low, say, or the cat of its owner. A fine-work topic that the player has never played goes before every other that
+// fits with it, so none comes back while one of those is waiting. Any other unmet topic only ranks ahead of those
+// played, each with half the weight of the one before it, so a played one can still win the draw now and then: that
+// stays rare.
 TEST_F(ContentBalanceTest, NoTopicComesBackInTheFirstSixLivesWhileAnotherFits) {
   constexpr int Lives = 6;
+  constexpr double MostBackWhileUnmet = 1.0 / 500;  // Of all topics drawn.
   HeadlessPlayer player(Game(), HeadlessPlayer::Manner::Random);
-  int drawn = 0, repeated = 0;
-  std::map<std::string, int> avoidable;
+  int drawn = 0, repeated = 0, backWhileUnmet = 0;
+  std::map<std::string, int> beforeFineWork;
   player.onDrawn = [&](const EventData& event) {
     ++drawn;
     const std::map<std::string, int> plays = PlayCounts();
@@ -277,29 +281,36 @@ TEST_F(ContentBalanceTest, NoTopicComesBackInTheFirstSixLivesWhileAnotherFits) {
     if (!playedBefore(event)) return;
     ++repeated;
     // What the rules could have drawn in its place: what fits, or what fits and is forced, if anything is.
-    std::vector<const EventData*> fitting, forced;
+    std::vector<const GameTables::TopEvent*> fitting, forced;
     for (const GameTables::TopEvent& top : Tables().TopEvents) {
       const EventData& other = *top.event;
       if (top.neverDrawn || Life().HasVisited(other) || !other.EventTriggerParam.CheckPass(&Life())) continue;
-      fitting.push_back(&other);
-      if (other.HasSpecialSelect() && other.CheckSpeicalSelect(&Life(), &Save())) forced.push_back(&other);
+      fitting.push_back(&top);
+      if (other.HasSpecialSelect() && other.CheckSpeicalSelect(&Life(), &Save())) forced.push_back(&top);
     }
     const bool eventForced = event.HasSpecialSelect() && event.CheckSpeicalSelect(&Life(), &Save());
     const auto& pool = eventForced || !forced.empty() ? forced : fitting;
-    if (std::ranges::any_of(pool, [&](const EventData* other) { return !playedBefore(*other); })) {
-      ++avoidable[event.EventStruct.ID];
+    const auto unmet = [&](const GameTables::TopEvent* top) { return !playedBefore(*top->event); };
+    if (std::ranges::any_of(pool, [&](const auto* top) { return unmet(top) && top->fineWork; })) {
+      ++beforeFineWork[event.EventStruct.ID];
     }
+    backWhileUnmet += std::ranges::any_of(pool, [&](const GameTables::TopEvent* top) {
+      return unmet(top) && top->event->GetEventRate(Life(), &Save()) > 0;
+    });
   };
   for (int i = 0; i < Players; ++i) {
     BecomeANewPlayer();
     for (int life = 0; life < Lives; ++life) player.PlayLife();
   }
   const std::string over = LivesOf(Players, Lives);
-  ReportFigures(
-      {{"topics that come back while an unmet one fits", over, "none", static_cast<double>(avoidable.size()), 0, 0},
-       {"topics that come back when nothing new fits, of all drawn", over, "", repeated / double(drawn),
-        FigureTable::ShareMoves / 2}});
-  EXPECT_THAT(avoidable, IsEmpty()) << repeated << " of " << drawn << " topics came back";
+  ReportFigures({{"topics that come back while an unplayed fine-work topic fits", over, "none",
+                  static_cast<double>(beforeFineWork.size()), 0, 0},
+                 {"topics that come back while an unmet one fits, of all drawn", over, "at most 1/500",
+                  backWhileUnmet / double(drawn), FigureTable::ShareMoves / 2},
+                 {"topics that come back when nothing new fits, of all drawn", over, "",
+                  (repeated - backWhileUnmet) / double(drawn), FigureTable::ShareMoves / 2}});
+  EXPECT_THAT(beforeFineWork, IsEmpty()) << repeated << " of " << drawn << " topics came back";
+  EXPECT_LE(backWhileUnmet, drawn * MostBackWhileUnmet) << repeated << " of " << drawn << " topics came back";
 }
 
 TEST_F(ContentBalanceTest, UserMadeLevelsEndOnDifferentNarrations) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
+#include <map>
 #include <set>
 
 #include "data/loading/ab_loader.h"
@@ -40,6 +42,11 @@ bool Pinned(const std::string& condition) {
   return std::ranges::all_of(Split(condition, "|"), [](const std::string& alternative) {
     return alternative.find("[" + std::to_string(RunningData::RelativeIdentity) + "]=") != std::string::npos;
   });
+}
+
+// A heart-to-heart comes only when the gauge is nearly won.
+bool IsHeartToHeart(const std::string& condition) {
+  return condition.find("[7]<") != std::string::npos || condition.find("[28]>") != std::string::npos;
 }
 
 template <class Row>
@@ -360,7 +367,7 @@ TEST_F(ContentTest, EveryChoiceMovesItsValuesWithinTheirRanges) {
         EXPECT_LE(-moved, MostCost) << id << ": " << ask.Param;
         EXPECT_TRUE(moved <= MostGain || steep || talent || endsVisit || rescue) << id << ": " << ask.Param;
       }
-      // Only one gauge is the relative's; a topic of the whole family moves both alike.
+      // Only one gauge is the relative's; a topic of the whole family moves both, each as its relatives' own topics do.
       for (const int forThePlayer : {-change(RunningData::Arrogance), change(RunningData::Favorability)}) {
         EXPECT_GE(forThePlayer, -MostAgainst) << id << ": " << ask.Param;
         EXPECT_LE(forThePlayer, event.IsTopEvent() ? MostFor : MostForInAFollowUp) << id << ": " << ask.Param;
@@ -374,9 +381,6 @@ TEST_F(ContentTest, EveryChoiceMovesItsValuesWithinTheirRanges) {
 // heart-to-heart, which comes when the gauge is nearly won, is the one kind of topic whose every answer moves it the
 // player's way.
 TEST_F(ContentTest, ACheapAnswerLeavesTheRelativeWhereTheyWere) {
-  const auto isHeartToHeart = [](const std::string& condition) {
-    return condition.find("[7]<") != std::string::npos || condition.find("[28]>") != std::string::npos;
-  };
   const auto crosses = [](const std::string& tip) {
     return std::ranges::any_of(std::array{"气焰↑", "好感↓", "亲戚不悦", "就此离场"},
                                [&](const char* cost) { return tip.find(cost) != std::string::npos; });
@@ -384,7 +388,7 @@ TEST_F(ContentTest, ACheapAnswerLeavesTheRelativeWhereTheyWere) {
   for (const GameTables::TopEvent& top : Tables().TopEvents) {
     const EventData& topic = *top.event;
     const std::string& condition = topic.EventStruct.TriggerParamData;
-    if (!Pinned(condition) || isHeartToHeart(condition)) continue;
+    if (IsHeartToHeart(condition)) continue;
     int open = 0, leavingTheGauge = 0;
     for (const EventData::Ask& ask : topic.AskCollection()) {
       const bool needsTalent = ask.AskTriggerParam && !ask.AskTriggerParam->Param().empty();
@@ -396,6 +400,81 @@ TEST_F(ContentTest, ACheapAnswerLeavesTheRelativeWhereTheyWere) {
                          ask.AskUpdateParam->GetFixValue(RunningData::Favorability) == 0;
     }
     EXPECT_TRUE(open < 2 || leavingTheGauge > 0) << topic.EventStruct.ID;
+  }
+}
+
+// A visit belongs to its relative, and a scene of the whole family moves the relative's gauge as the relative's own
+// topics do: each answer by a step that every relative of that gauge takes in their own topics, for the player or
+// against, and a scene offers as much to win and to lose as one of their own, on average within half a step. A family
+// answer moves both gauges, so the relatives are told apart by their gauge only.
+TEST_F(ContentTest, AFamilySceneMovesTheRelativesGaugeAsTheirOwnTopicsDo) {
+  constexpr double MostApart = 0.5;  // In steps of the gauge, on average over the scenes.
+  struct Scenes {
+    double best = 0, worst = 0;
+    int count = 0;
+  };
+  struct Gauge {
+    std::map<int, std::set<int>> stepsOf;  // By relative: the steps of their own answers for the player, or against.
+    Scenes own, family;
+    std::set<int> familySteps;
+  };
+  std::map<int, Gauge> gauges;
+  const auto forThePlayer = [](const EventData::Ask& ask, int gauge) {
+    const int moved = ask.AskUpdateParam->GetFixValue(gauge);
+    return gauge == RunningData::Arrogance ? -moved : moved;
+  };
+  const auto answers = [](const EventData& topic) {
+    std::vector<const EventData::Ask*> plain;
+    for (const EventData::Ask& ask : topic.AskCollection()) {
+      const bool needsTalent = ask.AskTriggerParam && !ask.AskTriggerParam->Param().empty();
+      const bool endsVisit = ask.AskUpdateParam && ask.AskUpdateParam->Param().find("[15]=") != std::string::npos;
+      if (!needsTalent && !endsVisit && ask.AskUpdateParam) plain.push_back(&ask);
+    }
+    return plain;
+  };
+  const auto add = [&](Scenes& scenes, const EventData& topic, int gauge, const auto& onStep) {
+    const auto plain = answers(topic);
+    if (plain.empty()) return;
+    int best = std::numeric_limits<int>::min(), worst = std::numeric_limits<int>::max();
+    for (const EventData::Ask* ask : plain) {
+      const int step = forThePlayer(*ask, gauge);
+      best = std::max(best, step);
+      worst = std::min(worst, step);
+      onStep(step);
+    }
+    scenes.best += best;
+    scenes.worst += worst;
+    ++scenes.count;
+  };
+  for (const GameTables::TopEvent& top : Tables().TopEvents) {
+    const EventData& topic = *top.event;
+    const std::string& condition = topic.EventStruct.TriggerParamData;
+    if (!Pinned(condition) || IsHeartToHeart(condition)) continue;
+    const std::vector<int> relatives = topic.EventTriggerParam.CheckTargetPropertyValue(RunningData::RelativeIdentity);
+    const int gauge = topic.EventStruct.LevelPropertyType;
+    ASSERT_FALSE(relatives.empty()) << topic.EventStruct.ID;
+    add(gauges[gauge].own, topic, gauge, [&](int step) { gauges[gauge].stepsOf[relatives.front()].insert(step); });
+  }
+  ASSERT_THAT(gauges, testing::SizeIs(2));
+  for (const GameTables::TopEvent& top : Tables().TopEvents) {
+    if (Pinned(top.event->EventStruct.TriggerParamData)) continue;
+    for (auto& [gauge, seen] : gauges) {
+      add(seen.family, *top.event, gauge, [&seen](int step) { seen.familySteps.insert(step); });
+    }
+  }
+  for (const auto& [gauge, seen] : gauges) {
+    for (const int step : seen.familySteps) {
+      for (const auto& [relative, steps] : seen.stepsOf) {
+        EXPECT_TRUE(step == 0 || steps.contains(step))
+            << "gauge " << gauge << ": a family step of " << step << " that relative " << relative << " never takes";
+      }
+    }
+    ASSERT_GT(seen.family.count, 0);
+    const auto mean = [](double sum, const Scenes& scenes) { return sum / scenes.count; };
+    EXPECT_NEAR(mean(seen.family.best, seen.family), mean(seen.own.best, seen.own), MostApart)
+        << "gauge " << gauge << ": the most that a scene can win";
+    EXPECT_NEAR(mean(seen.family.worst, seen.family), mean(seen.own.worst, seen.own), MostApart)
+        << "gauge " << gauge << ": the most that a scene can lose";
   }
 }
 
