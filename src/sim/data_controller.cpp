@@ -11,6 +11,7 @@
 #include "sim/life/narration_draw.h"
 #include "sim/life/talent_draw.h"
 #include "sim/rules/saturate.h"
+#include "sim/save/file_data_transfer.h"
 #include "sim/services/achievement_check.h"
 #include "sim/services/analytics_events.h"
 #include "sim/services/login.h"
