@@ -28,6 +28,8 @@ AnalyticsEvents::Sender Sender(const DataController& controller) { return {contr
 
 DataController& DataController::Instance() { return Slot<DataController>(); }
 
+const PassedFamilies& PassedFamilies::Running() { return DataController::Instance().saveKeeper_; }
+
 DataController::DataController()
     : sdk_(std::make_shared<platform::LocalSdk>()),
       screens_(std::make_shared<ScreenServices>()),

@@ -11,6 +11,7 @@
 #include "sim/life/life_rules.h"
 #include "sim/life/running_data.h"
 #include "sim/life/text_templates.h"
+#include "sim/rules/passed_families.h"
 #include "sim/save/save_keeper.h"
 #include "sim/screen_services.h"
 #include "sim/services/ad_request.h"
@@ -168,6 +169,9 @@ class DataController {
   void RewardShare();
 
  private:
+  // The rules' one question of the save record is answered by the keeper of the running controller.
+  friend const PassedFamilies& PassedFamilies::Running();
+
   bool Unlocked(const UnlockFormula& unlock) const { return unlock && unlock(saveKeeper_.Find()); }
   RunningData& Life() const;
   void InitAchievement();
