@@ -37,11 +37,52 @@ while IFS=: read -r file line directive; do
   status=1
 done < <(grep -rn '^#include "screens/' src/screens)
 
-# The rooms of sim/ are given what they read and change. Only the event_all_pass atom asks the controller itself, for
-# the save record as it stands when the condition is evaluated.
+# The rooms of sim/ are given what they read and change. The event_all_pass atom, which asks the running controller
+# for the save record as it stands when the condition is evaluated, does so through rules/passed_families.h.
 while IFS=: read -r file line directive; do
-  [[ $file == src/sim/rules/compare_data_param.cpp ]] && continue
   echo "$file:$line: $directive reaches back up into the controller" >&2
   status=1
 done < <(grep -rn '^#include "sim/\(data_controller\|life_course\)\.h"' src/sim/*/)
+
+# Inside sim/, no file reaches itself again through the includes. A header and its source count as one, so a
+# source that includes what includes its own header closes a circle too.
+python3 - src/sim <<'PY' || status=1
+import os, re, sys
+
+top = sys.argv[1]
+arrows = {}
+for folder, _, names in os.walk(top):
+    for name in names:
+        if not name.endswith((".h", ".cpp")):
+            continue
+        path = os.path.join(folder, name)
+        unit = os.path.splitext(os.path.relpath(path, "src"))[0]
+        ends = arrows.setdefault(unit, set())
+        with open(path, encoding="utf-8") as text:
+            for line in text:
+                found = re.match(r'#include "(sim/.+)\.h"', line)
+                if found and found[1] != unit:
+                    ends.add(found[1])
+
+# Depth first, iteratively; a unit met again while it is on the path closes a circle.
+state = {}  # 1 while on the path, 2 when done
+for start in sorted(arrows):
+    if state.get(start):
+        continue
+    path, pending = [start], [iter(sorted(arrows[start]))]
+    state[start] = 1
+    while pending:
+        following = next(pending[-1], None)
+        if following is None:
+            state[path.pop()] = 2
+            pending.pop()
+        elif state.get(following) == 1:
+            circle = path[path.index(following):] + [following]
+            print("src/" + following + ": a circle of includes: " + " -> ".join(circle), file=sys.stderr)
+            sys.exit(1)
+        elif not state.get(following):
+            state[following] = 1
+            path.append(following)
+            pending.append(iter(sorted(arrows.get(following, ()))))
+PY
 exit $status

@@ -16,6 +16,7 @@
 #include "sim/platform_glue/rewarded_ads.h"
 #include "sim/platform_glue/sharing.h"
 #include "sim/rules/saturate.h"
+#include "sim/save/file_data_transfer.h"
 
 using namespace engine;
 
@@ -26,6 +27,8 @@ AnalyticsEvents::Sender Sender(const DataController& controller) { return {contr
 }  // namespace
 
 DataController& DataController::Instance() { return Slot<DataController>(); }
+
+const PassedFamilies& PassedFamilies::Running() { return DataController::Instance().saveKeeper_; }
 
 DataController::DataController()
     : sdk_(std::make_shared<platform::LocalSdk>()),

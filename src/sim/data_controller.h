@@ -14,6 +14,7 @@
 #include "sim/platform_glue/ad_request.h"
 #include "sim/platform_glue/gift_codes.h"
 #include "sim/platform_glue/platform_settings.h"
+#include "sim/rules/passed_families.h"
 #include "sim/save/save_keeper.h"
 #include "sim/screen_port.h"
 #include "sim/tables/config_error.h"
@@ -168,6 +169,9 @@ class DataController {
   void RewardShare();
 
  private:
+  // The rules' one question of the save record is answered by the keeper of the running controller.
+  friend const PassedFamilies& PassedFamilies::Running();
+
   bool Unlocked(const UnlockFormula& unlock) const { return unlock && unlock(saveKeeper_.Find()); }
   RunningData& Life() const;
   void InitAchievement();

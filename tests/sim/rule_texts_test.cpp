@@ -54,6 +54,25 @@ TEST_F(RuleTexts, ConditionsHoldAndScore) {
   }
 }
 
+// The check of a passed family asks the save that is loaded when the condition is evaluated, not when it is read.
+using RuleTextsBeforeStart = test::SimTest;
+
+TEST_F(RuleTextsBeforeStart, AnAllPassCheckAsksTheSaveOfTheMomentOfEvaluation) {
+  const CompareDataParam condition("event_all_pass=E12");
+  const FileData homeless;
+  const FileDataTransfer view = homeless.GetFileDataTransfer();
+  EXPECT_FALSE(condition.CheckPass(&view));
+  EXPECT_EQ(condition.CheckPassCount(&view), 0);
+
+  Start();
+  EXPECT_FALSE(condition.CheckPass(&view));
+  Save().EventAllPassIds = {"E1", "E12"};
+  EXPECT_TRUE(condition.CheckPass(&view));
+  EXPECT_EQ(condition.CheckPassCount(&view), 1);
+  Game().ClearFileData();
+  EXPECT_FALSE(condition.CheckPass(&view));
+}
+
 TEST_F(RuleTexts, AnIgnoredPropertyMayHaveAnyValueButMustExist) {
   const int ignored[] = {4, 99};
   EXPECT_TRUE(CompareDataParam("[4]=1").CheckPass(&Life(), ignored));

@@ -8,6 +8,7 @@
 
 #include "platform/local/local_sdk.h"
 #include "sim/data_controller.h"
+#include "sim/save/file_data_transfer.h"
 #include "sim_support/fakes.h"
 #include "support/shell.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "kit/look/copies.h"
 #include "sim/data_controller.h"
+#include "sim/save/file_data_transfer.h"
 
 using namespace engine;
 

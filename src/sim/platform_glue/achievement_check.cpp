@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "platform/sdk.h"
+#include "sim/save/file_data_transfer.h"
 #include "sim/save/save_keeper.h"
 #include "sim/tables/game_tables.h"
 

@@ -21,7 +21,8 @@ class AchievementData {
 
   explicit AchievementData(::AchievementStruct row);
 
-  // `transfer_game` is the running life at the end of a half, and null at any other check.
+  // `transfer_game` is the running life at the end of a half, and null at any other check. The check is defined
+  // beside the save record, in sim/save/record_reads.cpp.
   Progress CheckPass(const FileData& fileData, const ITransfer& transfer_fileData,
                      const ITransfer* transfer_game) const;
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "framework/tools/string_tools.h"
-#include "sim/save/file_data.h"
 
 using namespace Corvane::Tools;
 
@@ -65,15 +64,6 @@ EventData::EventData(const EventContentStruct& row) : EventData(AsEventRow(row))
 void EventData::SelectAsk(int index, ITransfer& transfer) const {
   if (index < 0 || index >= std::ssize(asks_)) return;
   if (const auto& effect = asks_[index].AskUpdateParam) effect->UpdateData(transfer);
-}
-
-float EventData::GetEventRate(const ITransfer& transfer, const FileData* fileData) const {
-  const std::size_t owned = fileData ? fileData->NaturalGiftIds.size() : 0;
-  return rate_.Evaluate(static_cast<int>(owned), static_cast<int>(transfer.NaturalGifts().size()));
-}
-
-bool EventData::CheckSpeicalSelect(const ITransfer* transfer, const FileData* fileData) const {
-  return transfer && fileData && specialSelect_.Holds(*transfer, fileData->GameRundomCount);
 }
 
 void EventData::UpdateAsk(std::vector<Ask> asks) {

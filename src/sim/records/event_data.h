@@ -59,7 +59,8 @@ class EventData {
 
   // Applies that choice's effect, if there is such a choice.
   void SelectAsk(int index, ITransfer& transfer) const;
-  // Counts the talents that `fileData` owns, none without it.
+  // These two read the save record and are defined beside it, in sim/save/record_reads.cpp, since the record names
+  // this class's choices. GetEventRate counts the talents that `fileData` owns, none without it.
   float GetEventRate(const ITransfer& transfer, const FileData* fileData) const;
   bool HasSpecialSelect() const { return !specialSelect_.IsEmpty(); }
   bool CheckSpeicalSelect(const ITransfer* transfer, const FileData* fileData) const;

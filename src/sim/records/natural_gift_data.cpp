@@ -1,8 +1,5 @@
 #include "sim/records/natural_gift_data.h"
 
-#include "sim/rules/lists.h"
-#include "sim/save/file_data.h"
-
 NaturalGiftData::NaturalGiftData(::NaturalGiftStruct row)
     : NaturalGiftStruct(std::move(row)),
       GameTimingType(GetNaturalGiftTriggerCheckTimingType(NaturalGiftStruct)),
@@ -20,10 +17,6 @@ GameTimingType NaturalGiftData::GetNaturalGiftTriggerCheckTimingType(const ::Nat
     case 3: return GameStart;
     default: return None;
   }
-}
-
-bool NaturalGiftData::CanSelect(const FileData* fileData) const {
-  return fileData && Contains(fileData->NaturalGiftIds, NaturalGiftStruct.ID);
 }
 
 bool NaturalGiftData::Trigger(ITransfer& transfer, ::GameTimingType timing) {

@@ -20,7 +20,8 @@ class NaturalGiftData {
 
   static ::GameTimingType GetNaturalGiftTriggerCheckTimingType(const ::NaturalGiftStruct& row);
 
-  // Whether the player owns it by `fileData`; not without one.
+  // Whether the player owns it by `fileData`; not without one. Defined beside the save record, in
+  // sim/save/record_reads.cpp.
   bool CanSelect(const FileData* fileData) const;
   // What its effect adds to that property.
   int GetFixPropertyValue(int propertyId) const { return effect_ ? effect_->GetFixValue(propertyId) : 0; }

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "framework/tools/string_tools.h"
-#include "sim/data_controller.h"
 #include "sim/rules/lists.h"
+#include "sim/rules/passed_families.h"
 
 using namespace Corvane::Tools;
 
@@ -25,10 +25,7 @@ bool Holds(const Atom& atom, int property) {
   }
 }
 
-bool IsAllPassed(const std::string& eventId) {
-  DataController& controller = DataController::Instance();
-  return controller.HasFileData() && Contains(controller.FileData().EventAllPassIds, eventId);
-}
+bool IsAllPassed(const std::string& eventId) { return PassedFamilies::Running().IsEventAllPassed(eventId); }
 
 }  // namespace
 

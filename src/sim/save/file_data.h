@@ -10,10 +10,10 @@
 #include "framework/time/stored_date.h"
 #include "sim/level_port.h"
 #include "sim/records/event_data.h"
-#include "sim/save/file_data_transfer.h"
 #include "sim/save/keyed_rows.h"
 #include "sim/screen_port.h"
 
+class FileDataTransfer;
 struct GameTables;
 
 // Where a record is kept, and what its operations need besides the record: the tables that name what it counts, the
@@ -162,7 +162,8 @@ class FileData {
 
   // Writes the counters, meetings and bonuses into the properties that stand for them.
   void InitFileDataParamToTransfer(ITransfer& transfer) const;
-  FileDataTransfer GetFileDataTransfer() const { return FileDataTransfer(*this); }
+  // Defined beside the view, which the record's own header does not include.
+  FileDataTransfer GetFileDataTransfer() const;
 
   int FileVersion = 0;
   int GameCount = 0;        // Halves played to their end.

@@ -23,6 +23,8 @@ void FileDataTransfer::SetProperty(int propertyId, int propertyValue) {
   OnPropertyChanged(*this, propertyId, old, propertyValue);
 }
 
+FileDataTransfer FileData::GetFileDataTransfer() const { return FileDataTransfer(*this); }
+
 void FileDataTransfer::Refuse(const std::string& operation) {
   throw std::logic_error("FileDataTransfer类的函数" + operation + "不可以使用");
 }

@@ -189,6 +189,10 @@ void SaveKeeper::InitRedPoint() const {
   }
 }
 
+bool SaveKeeper::IsEventAllPassed(const std::string& topEventId) const {
+  return record_ && Contains(record_->EventAllPassIds, topEventId);
+}
+
 void SaveKeeper::AddNaturalGiftRedPoint(int naturalGiftId) {
   if (AppendOnce(Record().NaturalGiftIds_RedPoint, naturalGiftId)) SetNaturalGiftRedPoint(naturalGiftId);
 }

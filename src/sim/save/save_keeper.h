@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/jobs/task.h"
+#include "sim/rules/passed_families.h"
 #include "sim/save/file_data.h"
 #include "sim/save/save_store.h"
 
@@ -14,7 +15,7 @@ struct GameConfig;
 // Owns the save record, moves it between memory and the preference store, and makes the changes that are stored at
 // once. Part of the controller, which documents the operations and gives it the tables, the configuration values and
 // its slots of the screens and the levels; all of them outlive it, and a slot may be filled anew at any time.
-class SaveKeeper final : public FileDataHome {
+class SaveKeeper final : public FileDataHome, public PassedFamilies {
  public:
   // The key of the record in the preference store.
   static constexpr const char* Key = "FileData";
@@ -50,6 +51,9 @@ class SaveKeeper final : public FileDataHome {
   ScreenPort& Screens() const override { return *screens_; }
   LevelPort& Levels() const override { return *levels_; }
   void ShowNaturalGiftRedPoint(int naturalGiftId) const override { SetNaturalGiftRedPoint(naturalGiftId); }
+
+  // Not before LoadFile.
+  bool IsEventAllPassed(const std::string& topEventId) const override;
 
  private:
   std::optional<FileData> ReadStored(int fileVersion) const;
