@@ -51,7 +51,10 @@ class QuitDuringADownload : public testing::TestWithParam<int> {
                 settingsArgument = "--settings", settingsFile = settings.string();
     char* argv[] = {program.data(),          dataArgument.data(), folder.data(),
                     settingsArgument.data(), settingsFile.data(), nullptr};
-    std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    // Under the sanitizers, what the graphics driver and the font libraries still hold at the exit would fail the
+    // exit itself; the game's own objects are counted by the tests that run it in their process.
+    std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                          "ASAN_OPTIONS=detect_leaks=0"};
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
     std::vector<char*> envp;
     for (std::string& variable : variables) envp.push_back(variable.data());
