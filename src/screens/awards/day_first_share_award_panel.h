@@ -10,7 +10,7 @@ class RichText;
 }
 
 // The award centre: what sharing earns, the next talent that watching ads earns, today's ads for diamonds, and gift
-// codes. It only tells of the first two; the rules give them.
+// codes. It only tells of the first two; the controller's rules in sim/ give them.
 class DayFirstShareAwardPanelUI : public ClosablePanel<DayFirstShareAwardPanelUI> {
  public:
   static kit::View MakeView(engine::Ref<DayFirstShareAwardPanelUI>& panel, const std::string& storeUrl);
