@@ -366,18 +366,22 @@ TEST_F(LevelBrowserTest, TurnsTheServersListByTenWhateverAPageHolds) {
 
 // An item that cannot be read took its place on the server's page all the same, so the pages after it are still there.
 TEST_F(LevelBrowserTest, AnItemThatCannotBeReadHidesNoLaterPage) {
+  // Of the first page only the first item is unreadable, of the second all; the third is whole.
   server.On("/GetCustomEventItemList", [](const HttpRequest& request) {
     const int start = std::stoi(request.fields.at("start"));
-    std::vector<std::string> items = {R"({"id":"第一关"})"};
-    for (int id = start + 2; id <= start + 10; ++id) {
-      items.push_back(fmt::format(R"({{"id":{},"eventname":"","updatetime":"","likecount":0}})", id));
+    std::vector<std::string> items;
+    for (int id = start + 1; id <= start + 10; ++id) {
+      const bool unreadable = id == 1 || (start == 10);
+      items.push_back(unreadable ? R"({"id":"第一关"})"
+                                 : fmt::format(R"({{"id":{},"eventname":"","updatetime":"","likecount":0}})", id));
     }
     return HttpReply{fmt::format(R"({{"code":0,"eventitems":[{}]}})", fmt::join(items, ","))};
   });
   browser->Load();
   Settle();
   EXPECT_EQ(Page(), "2-10>");
-  EXPECT_EQ(PageAfter(*browser->NextButton), "<12-20>");
+  EXPECT_EQ(PageAfter(*browser->NextButton), "<>");
+  EXPECT_EQ(PageAfter(*browser->NextButton), "<21-30>");
 }
 
 // The rows of the player's own levels come one by one; a level deleted in the meantime takes no other one with it.

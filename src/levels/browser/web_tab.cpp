@@ -10,7 +10,9 @@ Job WebTab::ShowPage() {
   CustomEventPanelUI& browser = Browser();
   const int size = browser.EveryPageItemCount;
   const LevelClient::Page page = co_await LevelClient::Instance().GetCustomEventPage(start_, size);
-  if (page.levels.empty()) {
+  // A page that the server sent is shown, even where none of its items can be read; only an empty answer (or none)
+  // steps back.
+  if (page.listed == 0) {
     start_ -= PagingStep;
   } else {
     browser.ClearRows();
@@ -19,7 +21,7 @@ Job WebTab::ShowPage() {
   }
   browser.LastButton->SetInteractable(start_ > 0);
   // By what the server sent: an item that cannot be read still fills its place on the page, and more may follow.
-  browser.NextButton->SetInteractable(!page.levels.empty() && page.listed >= static_cast<std::size_t>(size));
+  browser.NextButton->SetInteractable(page.listed >= static_cast<std::size_t>(size));
   browser.FinishRows("没有找到关卡", "可能还没有人上传，也可能是网络不通。\n过一会儿再点「全部关卡」试试。");
 }
 

@@ -160,7 +160,7 @@ Task<LevelClient::Page> LevelClient::GetCustomEventPage(int start, int count) {
       "GetCustomEventItemList", {{"start", std::to_string(start)}, {"count", std::to_string(count)}, {"orderBy", "1"}});
   const Outcome outcome = co_await request.Send([&](const Value& answer) {
     // The server decides how many it sends; every one that can be read is shown and cached. A page of which none
-    // can be read makes no sense.
+    // can be read is still a page: the ones after it may be read.
     const Value::Array& items = answer.At("eventitems").AsArray();
     for (const Value& item : items) {
       try {
@@ -169,7 +169,6 @@ Task<LevelClient::Page> LevelClient::GetCustomEventPage(int start, int count) {
         LogWarning("关卡列表中有一项无法识别：{}", error.what());
       }
     }
-    if (page.levels.empty() && !items.empty()) throw Corvane::Json::Error("no item can be read");
     page.listed = items.size();
   });
   if (outcome != Outcome::Done) page = {};
