@@ -52,7 +52,7 @@ struct Words {
 };
 BOOST_DESCRIBE_STRUCT(Words, (), (Key, Chinese, English))
 
-class TablesTest : public test::PackageTest {
+class TableRegistryTest : public test::PackageTest {
  protected:
   struct Table {
     std::string type, key, json;
@@ -87,7 +87,7 @@ class TablesTest : public test::PackageTest {
   std::optional<test::AppLoader> loader;
 };
 
-TEST_F(TablesTest, TheLastRowOfAKeyStandsForItAndOnlyThatRowCanBeHidden) {
+TEST_F(TableRegistryTest, TheLastRowOfAKeyStandsForItAndOnlyThatRowCanBeHidden) {
   Load({{"Item", "ID", R"([{"ID": 1, "Name": "a"}, {"ID": 1, "Name": "b", "hidden": "1"},
       {"ID": 2, "Name": "c", "hidden": "1"}, {"ID": 2, "Name": "d", "hidden": " 1"}, {"ID": 12, "Name": "e", "x": 0}])"}});
   const JsonToDatas& tables = JsonToDatas::Instance();
@@ -99,13 +99,13 @@ TEST_F(TablesTest, TheLastRowOfAKeyStandsForItAndOnlyThatRowCanBeHidden) {
   EXPECT_EQ(tables.GetData<Item>(nullptr), nullptr);
 }
 
-TEST_F(TablesTest, ALaterUnkeyedTableReplacesTheRowsButNotTheIndex) {
+TEST_F(TableRegistryTest, ALaterUnkeyedTableReplacesTheRowsButNotTheIndex) {
   Load({{"Item", "ID", R"([{"ID": 1, "Name": "first"}])"}, {"Item", "", R"([{"Name": "second", "hidden": "1"}])"}});
   EXPECT_THAT(Names(), ElementsAre("second"));
   EXPECT_EQ(JsonToDatas::Instance().GetData<Item>(1)->Name, "first");
 }
 
-TEST_F(TablesTest, ABrokenTableCostsOneErrorLineAndNoOtherTable) {
+TEST_F(TableRegistryTest, ABrokenTableCostsOneErrorLineAndNoOtherTable) {
   Load({{"Amounts", "", R"([{"Rate": "text"}])"},
         {"Words", "Key", "null"},
         {"Unknown", "", "{"},
@@ -120,7 +120,7 @@ TEST_F(TablesTest, ABrokenTableCostsOneErrorLineAndNoOtherTable) {
   EXPECT_NE(tables.GetData<Successor>(5), nullptr);
 }
 
-TEST_F(TablesTest, ATextKeyThatARowLeavesOutOrGivesAsNullLeavesTheTableWithoutIndex) {
+TEST_F(TableRegistryTest, ATextKeyThatARowLeavesOutOrGivesAsNullLeavesTheTableWithoutIndex) {
   Load({{"Item", "Name", R"([{"ID": 1, "Name": "a"}, {"ID": 2}])"},
         {"Words", "Key", R"([{"Key": "k", "Chinese": "字"}, {"Key": null}])"},
         {"Amounts", "Rate", R"([{"Rate": 1}])"}});
@@ -135,7 +135,7 @@ TEST_F(TablesTest, ATextKeyThatARowLeavesOutOrGivesAsNullLeavesTheTableWithoutIn
   EXPECT_NE(tables.GetData<Amounts>(1), nullptr);
 }
 
-TEST_F(TablesTest, TablesMayComeFromTheBuiltInResources) {
+TEST_F(TableRegistryTest, TablesMayComeFromTheBuiltInResources) {
   Configure(R"("JsonUseResource": true, "JsonResourceDir": "Tables",
                "JsonConfigs": [{"ScriptName": "Item", "JsonName": "Items", "Key": "ID"}])",
             {{"Tables/Items", R"([{"ID": 1, "Name": "a"}])"}});
@@ -153,7 +153,7 @@ struct SelfWriting : IJsonExporter {
   void Exporter(Corvane::Json::Writer& writer) const override { writer.String("me"); }
 };
 
-TEST_F(TablesTest, BigNumbersVectorsAndMixedListsHaveTheirJsonForms) {
+TEST_F(TableRegistryTest, BigNumbersVectorsAndMixedListsHaveTheirJsonForms) {
   using Corvane::Json::ToJson;
   Load({{"Amounts", "", R"([{"Rate": 0.1, "Whole": -2.9, "Exact": "1.050"},
                             {"Whole": "123456789012345678901234567890", "Exact": 2.5}])"}});
@@ -175,7 +175,7 @@ TEST_F(TablesTest, BigNumbersVectorsAndMixedListsHaveTheirJsonForms) {
   EXPECT_EQ(writer.Text(), R"([1,"a",true,"me","1.5",null,"7",2.5])");
 }
 
-TEST_F(TablesTest, AConverterOfTheTargetTypeGoesBeforeTheGeneralConversion) {
+TEST_F(TableRegistryTest, AConverterOfTheTargetTypeGoesBeforeTheGeneralConversion) {
   EXPECT_EQ(TConverter::ChangeType<BigFloat>(std::string("1.25")), BigFloat("1.25"));
   EXPECT_EQ(TConverter::ChangeType<int>(std::string("12")), 12);
   EXPECT_EQ(TConverter::ChangeType<int>({}), std::nullopt);
@@ -183,7 +183,7 @@ TEST_F(TablesTest, AConverterOfTheTargetTypeGoesBeforeTheGeneralConversion) {
   EXPECT_ANY_THROW(TConverter::ChangeType<int>(std::string("12")));
 }
 
-TEST_F(TablesTest, OverlaysSwitchMarkedFieldsBackAndForth) {
+TEST_F(TableRegistryTest, OverlaysSwitchMarkedFieldsBackAndForth) {
   Load({{"Item", "ID", R"([{"ID": 1, "Name": "茶", "Note": "注", "Lines": ["k", ""]}, {"ID": 2, "Name": "几"}])"}},
        {{"T0_English", R"([{"ID": 1, "Name": "tea", "Note": "note"}, 7])"}});
   auto& tables = Framework::JsonToDatas::Instance();
@@ -198,7 +198,7 @@ TEST_F(TablesTest, OverlaysSwitchMarkedFieldsBackAndForth) {
   }
 }
 
-TEST_F(TablesTest, TheFrameworkExplainsFailuresAndInTheEditorMisses) {
+TEST_F(TableRegistryTest, TheFrameworkExplainsFailuresAndInTheEditorMisses) {
   options.isEditor = true;
   Load({{"Unknown", "", "[]"}, {"Words", "", "[broken"}, {"Retired", "", "[]"}, {"Item", "ID", "[]"}});
   test::AppLoader::Settings().Editor_UseAB = true;
@@ -216,14 +216,14 @@ TEST_F(TablesTest, TheFrameworkExplainsFailuresAndInTheEditorMisses) {
   }
 }
 
-TEST_F(TablesTest, TheFrameworkReadsItsOwnConfigurationFields) {
+TEST_F(TableRegistryTest, TheFrameworkReadsItsOwnConfigurationFields) {
   Configure(R"("AB_AES_Key": "k", "RedPointerConfigs": [{"_ID": 2, "_ParentID": 1}])");
   const auto* config = Framework::FrameworkConfigAsset::Instance();
   EXPECT_EQ(config->AB_AES_Key, "k");
   EXPECT_EQ(config->RedPointerConfigs.at(0).ParentID(), 1);
 }
 
-class LanguageTest : public TablesTest {
+class LanguageTest : public TableRegistryTest {
  protected:
   void LoadWords(bool autoLanguage) {
     Load({{"Words", "Key", R"([{"Key": "hi", "Chinese": "你好/<0/>\\n", "English": "hello"},

@@ -11,9 +11,9 @@ using testing::IsEmpty;
 
 namespace {
 
-using TablesTest = test::SimTest;
+using GameTablesTest = test::SimTest;
 
-TEST_F(TablesTest, FamiliesFollowTheLinksOnceAndSharedEventsCountUnderTheLastTopEvent) {
+TEST_F(GameTablesTest, FamiliesFollowTheLinksOnceAndSharedEventsCountUnderTheLastTopEvent) {
   Start({.events = R"([
            {"ID": "a", "UpdateParamData": "x^[400]=1;y^[299]=1|[401]=1;z^[301]=1", "Next": "ring;nowhere;shared"},
            {"ID": "b", "UpdateParamData": "x", "Next": "shared", "PriorityLevel": 7},
@@ -37,7 +37,7 @@ TEST_F(TablesTest, FamiliesFollowTheLinksOnceAndSharedEventsCountUnderTheLastTop
   EXPECT_EQ(JsonToDatas::Instance().GetData<EventContentStruct>("deep")->PriorityLevel, 1);
 }
 
-TEST_F(TablesTest, TalentsGoByOrderAndEqualOrdersShareAnEntry) {
+TEST_F(GameTablesTest, TalentsGoByOrderAndEqualOrdersShareAnEntry) {
   Start({.talents = R"([{"ID": 301, "Order": 5, "Name": "earlier"}, {"ID": 302, "Order": 1, "Name": "first"},
                         {"ID": 303, "Order": 5, "Name": "later"}])"});
   const NaturalGiftTable& talents = Game().Tables().NaturalGiftDataDic;
@@ -48,7 +48,7 @@ TEST_F(TablesTest, TalentsGoByOrderAndEqualOrdersShareAnEntry) {
   EXPECT_EQ(talents.Find(304), nullptr);
 }
 
-TEST_F(TablesTest, MissingValuesTakeTheirDefaults) {
+TEST_F(GameTablesTest, MissingValuesTakeTheirDefaults) {
   Start(test::Tables{});
   const GameConfig& config = Game().Config();
   EXPECT_THAT((std::vector{config.MaxMutexNaturalGiftCount, config.LookAdUseDiamond, config.FreeUpdateTagCount,
@@ -61,7 +61,7 @@ TEST_F(TablesTest, MissingValuesTakeTheirDefaults) {
   EXPECT_THAT(Levels().calls, ElementsAre("words", "login"));
 }
 
-TEST_F(TablesTest, ValuesAreReadLeniently) {
+TEST_F(GameTablesTest, ValuesAreReadLeniently) {
   Start({.config = {{"NaturalGiftRate", "6,3, 1"},
                     {"MaxMutexNaturalGiftCount", ""},
                     {"FreeUpdateTagCount", ""},
@@ -93,7 +93,7 @@ TEST_F(TablesTest, ValuesAreReadLeniently) {
   EXPECT_THAT(Game().Config().NaturalGiftQualityRates, IsEmpty());
 }
 
-TEST_F(TablesTest, AConfigurationErrorStopsStartUpAndNamesItsKey) {
+TEST_F(GameTablesTest, AConfigurationErrorStopsStartUpAndNamesItsKey) {
   const std::pair<std::string, test::Tables> cases[] = {
       {"MaxNaturalGiftSlot", {.config = {{"MaxNaturalGiftSlot", std::nullopt}}}},
       {"InitNaturalGiftFilter", {.config = {{"InitNaturalGiftFilter", "many"}}}},
@@ -114,7 +114,7 @@ TEST_F(TablesTest, AConfigurationErrorStopsStartUpAndNamesItsKey) {
   }
 }
 
-TEST_F(TablesTest, UnlockFormulasFollowTheSaveRecord) {
+TEST_F(GameTablesTest, UnlockFormulasFollowTheSaveRecord) {
   const std::pair<const char*, std::vector<int>> cases[] = {
       {"game_round>=3", {3, 4}},
       {" Game_Round <= 1 ", {0, 1}},
