@@ -108,12 +108,16 @@ for round in $(seq "$rounds"); do
   after=$(bare)
   floor=$(awk -v a="$before" -v b="$after" 'BEGIN { print (a + b) / 2 }')
   echo "round $round: the bare window turning a picture takes ${before} % and ${after} % of one core"
-  printf '%-18s %-10s %14s %12s %14s\n' screen build "% of a core" "× bare" "frames a sec"
+  printf '%-18s %-24s %14s %12s %14s %16s\n' screen build "% of a core" "× bare" "frames a sec" "ms of a core a frame"
   for i in "${!results[@]}"; do
     read -r used fps <<<"${results[$i]}"
-    printf '%-18s %-10s %14s %12s %14s\n' "${screens[$((i / ${#builds[@]}))]}" \
-      "$(basename "$(dirname "${builds[$((i % ${#builds[@]}))]}")")" "$used" \
-      "$(awk -v u="$used" -v f="$floor" 'BEGIN { if (u != "-" && f > 0) printf "%.2f", u / f; else print "-" }')" "$fps"
+    # The checkout and the folder, so that two builds of one checkout are told apart.
+    each=${builds[$((i % ${#builds[@]}))]}
+    # The processor time, all threads, that one shown frame takes, in milliseconds.
+    printf '%-18s %-24s %14s %12s %14s %16s\n' "${screens[$((i / ${#builds[@]}))]}" \
+      "$(basename "$(dirname "$each")")/$(basename "$each")" "$used" \
+      "$(awk -v u="$used" -v f="$floor" 'BEGIN { if (u != "-" && f > 0) printf "%.2f", u / f; else print "-" }')" "$fps" \
+      "$(awk -v u="$used" -v f="$fps" 'BEGIN { if (u != "-" && f > 0) printf "%.1f", 10 * u / f; else print "-" }')"
   done
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
