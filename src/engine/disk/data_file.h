@@ -47,6 +47,8 @@ class DataFile {
   std::optional<std::string> Read();
   // Whether something stood in the file's place that could not be used, since Read or SetAside said so.
   bool WasUnreadable() const { return unreadable_; }
+  // Whether what could not be read could not be moved aside either, so that Replace writes nothing.
+  bool IsLeftInPlace() const { return stuck_.has_value(); }
   // For bytes that the reader cannot use at all; `why` goes to the log.
   void SetAside(std::string_view why);
   // For a file that was read only in part: a copy of its bytes is kept under the name where it would be set aside,
