@@ -29,7 +29,8 @@ class SetAsideFiles {
 };
 
 // One file of the data folder that the game reads whole and replaces whole: the preferences, the local platform's
-// account and achievements. The analytics log, which is only ever added to, is looked at before each line.
+// account and achievements, the installed version list and its added lines. The analytics log, which is only ever
+// added to, is looked at before each line.
 //
 // Every such file follows one rule. What stands in its place that cannot be read (a pipe, a device, a folder, a file
 // over the limit or one that the system refuses, see ReadWhole) or whose bytes its reader finds damaged is moved
