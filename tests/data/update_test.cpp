@@ -28,6 +28,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::SizeIs;
 namespace fs = std::filesystem;
 
 class ServedTest : public test::PackageTest {
@@ -486,6 +487,23 @@ TEST_F(UpdateTest, NamesThatLeaveTheFolderAndUnreadableLinesAreSkipped) {
   EXPECT_EQ(LinesLogged("已跳过"), 8);
 }
 
+// A line of the installed list that cannot be read would be lost with the next write: the file is kept first.
+TEST_F(UpdateTest, AnInstalledListWithALineThatCannotBeReadKeepsACopyAndTheOtherLines) {
+  Start();
+  const std::string damaged = "b.ab 2\nnot a line\n";
+  ASSERT_TRUE(ReplaceFile(dataDir.Path() / "P/version.txt", damaged));
+  Serve("/v/P/version.txt", "a.ab 1\nb.ab 2");
+  Serve("/v/P/a.ab", "new a");
+  Serve("/v/P/b.ab", "new b");
+  Start();
+  EXPECT_THAT(TakeGets(), ElementsAre("/v/P/version.txt", "/v/P/a.ab"));
+  EXPECT_EQ(Installed("P/version.txt.unreadable-1"), damaged);
+  EXPECT_EQ(Installed("P/version.txt"), "b.ab 2\na.ab 1");
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  Start();
+  EXPECT_EQ(Installed("P/version.txt.unreadable-2"), "missing");
+}
+
 TEST_F(UpdateTest, ANewApplicationVersionIsStoredOnlyOnceEveryFileIsCopiedOut) {
   Start("1");
   Package("P/a.ab", "rebuilt a");
@@ -658,8 +676,11 @@ TEST_F(UpdateTest, AServerThatListsThousandsOfFilesThatItHasNotIsLeftAtOnce) {
 }
 
 // A link of a set speed, with the update's limits scaled down: the budget of 60 s becomes 1 s, and the engine's limits,
-// which count whole seconds, become 3 s for the whole request and 2 s below the lowest rate. Game time keeps pace with
-// real time here, since the transfers are real.
+// which count whole seconds, become 3 s for the whole request and 2 s below the lowest rate. Game time is the link's
+// own: each frame lasts as long as the bytes that the server sent during it take at the link's rate. A busy machine
+// then slows the link and the game alike, where with the wall clock the requests and frames between the files, which
+// move no bytes, would eat into the budget as they slow down, and a file that starts in time on a quiet machine would
+// not on a loaded one.
 struct LinkCase {
   friend void PrintTo(const LinkCase& link, std::ostream* out) { *out << link.what; }
 
@@ -675,13 +696,16 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
   static constexpr float BudgetSeconds = 1;
   static constexpr int LongestSeconds = 3;
   static constexpr int SilenceSeconds = 2;
+  static constexpr int FullSpeed = 1 << 20;  // Bytes a second, of the link without a set rate.
+  // Of a frame in which nothing came: the requests between the files move no bytes, and take next to no time.
+  static constexpr float MomentSeconds = 1e-4F;
 
   void SetUp() override {
     const LinkCase& link = GetParam();
     std::string listed;
     for (const auto& [name, seconds] : link.files) {
       const auto size = static_cast<std::size_t>(
-          seconds * static_cast<float>(link.bytesPerSecond > 0 ? link.bytesPerSecond : 1 << 20));
+          seconds * static_cast<float>(link.bytesPerSecond > 0 ? link.bytesPerSecond : FullSpeed));
       std::string body(size, '\0');
       for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<char>('a' + (i * 7 + name.size()) % 26);
       bodies[name] = body;
@@ -705,12 +729,14 @@ class SlowLinkTest : public UpdateTest, public testing::WithParamInterface<LinkC
     AssetUpdateManager::Instance().serverSeconds = BudgetSeconds;
     const auto wait = AssetUpdateManager::Instance().UpdateAsset(NewHost(), server.Url("/v"));
     const auto begun = std::chrono::steady_clock::now();
-    for (auto last = begun; wait->KeepWaiting();) {
+    const float bytesPerSecond =
+        static_cast<float>(GetParam().bytesPerSecond > 0 ? GetParam().bytesPerSecond : FullSpeed);
+    for (std::size_t sent = server.BytesSent(); wait->KeepWaiting();) {
       if (WebClient::Instance().IsBusy()) WebClient::Instance().WaitForAnswer(5ms);
-      const auto now = std::chrono::steady_clock::now();
-      Step(1, std::max(1e-3F, std::chrono::duration<float>(now - last).count()));
-      last = now;
-      if (now - begun > 20s) {
+      const std::size_t now = server.BytesSent();
+      Step(1, MomentSeconds + static_cast<float>(now - sent) / bytesPerSecond);
+      sent = now;
+      if (std::chrono::steady_clock::now() - begun > 20s) {
         ADD_FAILURE() << "the update did not end";
         break;
       }

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 #include <ranges>
+#include <tuple>
+
+#include <sys/stat.h>
 
 #include "engine/core/time.h"
 #include "engine/disk/data_file.h"
@@ -171,15 +174,35 @@ TEST_F(LocalSdkTest, AnAnalyticsLineIsWholeOrNotThere) {
   }
 }
 
+// Also when something stands where the full log goes, which would keep it from turning over: it is set aside.
 TEST_F(LocalSdkTest, TheAnalyticsFilesStayBounded) {
-  LocalSdk sdk;
-  const std::string filler(LocalAnalytics::FullFileBytes / 10, 'x');
-  for (int i = 0; i < 50; ++i) sdk.GetAnalytics().TrackEvent("#event", {{"filler", filler}, {"number", i}});
+  const std::filesystem::path old = dataDir.Path() / "platform/analytics.jsonl.old";
+  const std::vector<std::pair<const char*, std::function<void()>>> inTheWay = {
+      {"nothing", [] {}},
+      {"a folder", [&] { ASSERT_TRUE(ReplaceFile(old / "inside", "x")); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(old.c_str(), 0644), 0); }},
+  };
+  for (const auto& [what, plant] : inTheWay) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(dataDir.Path() / "platform");
+    std::filesystem::create_directories(old.parent_path());
+    plant();
+    LocalSdk sdk;
+    const std::string filler(LocalAnalytics::FullFileBytes / 10, 'x');
+    for (int i = 0; i < 50; ++i) sdk.GetAnalytics().TrackEvent("#event", {{"filler", filler}, {"number", i}});
 
-  std::uintmax_t bytes = 0;
-  for (const auto& file : std::filesystem::directory_iterator(dataDir.Path() / "platform")) bytes += file.file_size();
-  EXPECT_LT(bytes, 2 * (LocalAnalytics::FullFileBytes + filler.size()));
-  EXPECT_TRUE(ReadFile(sdk.GetAnalytics().File())->ends_with("\"number\":49}}\n"));
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(dataDir.Path() / "platform")) {
+      if (file.is_regular_file()) bytes += file.file_size();
+    }
+    EXPECT_LT(bytes, 2 * (LocalAnalytics::FullFileBytes + filler.size()));
+    EXPECT_TRUE(ReadFile(sdk.GetAnalytics().File())->ends_with("\"number\":49}}\n"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(old)));
+    if (std::string_view(what) == "a folder") {
+      EXPECT_EQ(ReadFile(old.string() + ".unreadable-1/inside"), "x");
+    }
+    std::ignore = TakeErrors();
+  }
 }
 
 TEST_F(LocalSdkTest, TheAnalyticsWriteNoFileOutsideTheFolder) {

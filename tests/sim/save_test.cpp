@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <tuple>
+
 #include "engine/application/preferences.h"
 #include "engine/core/time.h"
 #include "engine/disk/files.h"
@@ -9,6 +13,7 @@
 
 using namespace std::chrono_literals;
 using engine::Preferences;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -154,6 +159,24 @@ TEST_F(SaveTest, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold) {
   Start();
   EXPECT_THAT(TakeErrors(), SizeIs(1));
   EXPECT_THAT(Screens().tips, ElementsAre(HasSubstr("存档无法读取")));
+}
+
+// The player is not told that the record was kept aside while it still stands in the way of every save.
+TEST_F(SaveTest, ARecordThatCannotBeMovedAsideIsToldSo) {
+  const std::filesystem::path file = dataDir.Path() / Preferences::FileName;
+  Restart();
+  std::filesystem::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+  const auto writable = std::filesystem::status(dataDir.Path()).permissions();
+  std::filesystem::permissions(dataDir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  {
+    const test::NoPermissionOverride asThePlayer;
+    Start();
+  }
+  std::filesystem::permissions(dataDir.Path(), writable);
+  std::ignore = TakeErrors();
+  EXPECT_THAT(Screens().tips, Contains("存档无法读取，也无法移开；移开之前，改动不会存下"));
+  EXPECT_THAT(Screens().tips, Not(Contains(HasSubstr("已另行保留"))));
 }
 
 TEST_F(SaveTest, ARecordThatCannotBeWrittenIsToldOnceAndWrittenWhenThereIsRoom) {

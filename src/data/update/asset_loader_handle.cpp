@@ -5,6 +5,7 @@
 #include "engine/application/application.h"
 #include "engine/core/log.h"
 #include "engine/core/utf.h"
+#include "engine/disk/data_file.h"
 #include "engine/disk/files.h"
 #include "engine/web/web_request.h"
 
@@ -81,7 +82,7 @@ bool PersistentFiles::CreateOrWriteTextToPersistent(const std::string& filePath,
 }
 
 std::optional<std::string> PersistentFiles::ReadDataFromPersistent(const std::string& filePath) {
-  return ReadFile(Installed(filePath));
+  return DataFile(Installed(filePath)).Read();
 }
 
 std::optional<std::string> PersistentFiles::ReadTextFromPersistent(const std::string& filePath) {

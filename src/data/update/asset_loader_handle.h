@@ -14,7 +14,8 @@ namespace Corvane::Data {
 using OnCopied = std::function<void(const std::vector<std::string>& copied)>;
 
 // Files under the data folder, by relative path: what both AssetLoaderHandle share. A file is replaced atomically, and
-// a write that fails is logged.
+// a write that fails is logged. A file is read through DataFile: what stands in its place that cannot be read is set
+// aside and told, and reads as missing.
 struct PersistentFiles {
   static bool CreatePersistentDir(const std::string& dirPath);  // True when it had to be made.
   static bool Exists(const std::string& filePath);

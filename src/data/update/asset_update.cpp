@@ -9,6 +9,8 @@
 #include "engine/application/preferences.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/utf.h"
+#include "engine/disk/data_file.h"
 #include "engine/disk/files.h"
 #include "engine/jobs/task.h"
 #include "engine/web/web_request.h"
@@ -34,7 +36,11 @@ constexpr std::size_t MostMissedInARow = 32;
 class Update {
  public:
   Update(Component& host, UpdatePlan plan, WaitAssetUpdating::Handler handler)
-      : host_(host), plan_(std::move(plan)), handler_(std::move(handler)) {}
+      : host_(host),
+        plan_(std::move(plan)),
+        handler_(std::move(handler)),
+        versionList_(Application::DataDir() / PathOf(VersionListFile)),
+        addedVersions_(Application::DataDir() / PathOf(AddedVersionsFile)) {}
 
   Job Run() {
     Begin("初始化...", 0);
@@ -57,7 +63,7 @@ class Update {
 
  private:
   // The packaged copy that replaces a lost file may be older than the version on record, which would hide the update.
-  void ForgetVersionsOfLost(const std::vector<std::string>& packaged) const {
+  void ForgetVersionsOfLost(const std::vector<std::string>& packaged) {
     VersionMap versions = ReadInstalledList();
     std::size_t forgotten = 0;
     for (const std::string& name : packaged) {
@@ -199,34 +205,49 @@ class Update {
   }
 
   // With the lines that an update added: those that end in a line end, since a write cut short leaves no other.
-  VersionMap ReadInstalledList() const {
-    VersionMap versions =
-        ParseVersionList(PersistentFiles::ReadTextFromPersistent(PathOf(VersionListFile)).value_or(""));
-    std::string added = PersistentFiles::ReadTextFromPersistent(PathOf(AddedVersionsFile)).value_or("");
-    added.erase(std::min(added.size(), added.rfind('\n') + 1));
-    for (const auto& [name, version] : ParseVersionList(added)) versions[name] = version;
+  VersionMap ReadInstalledList() {
+    VersionMap versions = ReadList(versionList_, false);
+    for (const auto& [name, version] : ReadList(addedVersions_, true)) versions[name] = version;
     return versions;
   }
 
-  void AddVersion(const std::string& name, int version) const {
+  // Lines that cannot be read would be lost with the next write of the list, so a copy of the whole file is kept
+  // first, and the file is written at once with what was read, which the next reading then takes as it is.
+  static VersionMap ReadList(DataFile& file, bool mayEndCutShort) {
+    const std::optional<std::string> bytes = file.Read();
+    if (!bytes) return {};
+    std::string text = ValidUtf8(*bytes);
+    const bool wasUtf8 = text == *bytes;
+    if (mayEndCutShort) text.erase(std::min(text.size(), text.rfind('\n') + 1));
+    bool skipped = false;
+    VersionMap versions = ParseVersionList(text, &skipped);
+    if (skipped || !wasUtf8) {
+      file.KeepCopy(*bytes, "有无法识别的行");
+      const std::string lines = FormatVersionList(versions);
+      std::ignore = file.Replace(mayEndCutShort && !lines.empty() ? lines + "\n" : lines);
+    }
+    return versions;
+  }
+
+  void AddVersion(const std::string& name, int version) {
     const VersionMap line{{name, version}};
-    if (const auto failure =
-            TryAppendToFile(Application::DataDir() / PathOf(AddedVersionsFile), FormatVersionList(line) + "\n")) {
+    addedVersions_.Check();
+    if (const auto failure = TryAppendToFile(addedVersions_.Path(), FormatVersionList(line) + "\n")) {
       LogError("无法记下已更新的文件 {}：{}", name, *failure);
       WriteInstalledList(installed_);
     }
   }
 
-  void TakeInAddedVersions() const {
-    if (!PersistentFiles::Exists(PathOf(AddedVersionsFile))) return;
+  void TakeInAddedVersions() {
+    const FileRead added = LookAt(addedVersions_.Path());
+    if (!added.IsFile() && !added.IsRefused()) return;
     if (!WriteInstalledList(ReadInstalledList())) return;  // Kept for the next try.
+    if (addedVersions_.WasUnreadable()) return;            // Set aside, or left where it is until it can be.
     std::error_code ignored;
-    std::filesystem::remove(Application::DataDir() / PathOf(AddedVersionsFile), ignored);
+    std::filesystem::remove(addedVersions_.Path(), ignored);
   }
 
-  bool WriteInstalledList(const VersionMap& versions) const {
-    return PersistentFiles::CreateOrWriteTextToPersistent(PathOf(VersionListFile), FormatVersionList(versions));
-  }
+  bool WriteInstalledList(const VersionMap& versions) { return versionList_.Replace(FormatVersionList(versions)); }
 
   // A server that answers slowly, or lists more files than it has, must not keep the player from the game.
   bool OutOfTime() {
@@ -265,6 +286,8 @@ class Update {
   double deadline_ = 0;
   bool outOfTime_ = false;
   std::size_t missedInARow_ = 0;
+  DataFile versionList_;
+  DataFile addedVersions_;
 };
 
 Job UpdateAssetTask(Update update) { co_await update.Run(); }

@@ -31,17 +31,22 @@ std::vector<std::string> ParseFileList(std::string_view text) {
   return names;
 }
 
-VersionMap ParseVersionList(std::string_view text) {
+VersionMap ParseVersionList(std::string_view text, bool* skipped) {
   VersionMap versions;
+  bool anySkipped = false;
   for (const std::string& line : LinesOf(text)) {
     const std::vector<std::string> pieces = Split(line, " ", EmptyPieces::Drop);
     const std::optional<int> version = pieces.size() == 2 ? TryParse<int>(pieces[1]) : std::nullopt;
     if (!version || versions.contains(pieces[0])) {
       engine::LogWarning("已跳过版本列表中无法识别的行：{}", line);
+      anySkipped = true;
     } else if (IsAcceptable(pieces[0])) {
       versions[pieces[0]] = *version;
+    } else {
+      anySkipped = true;
     }
   }
+  if (skipped) *skipped = anySkipped;
   return versions;
 }
 

@@ -16,7 +16,8 @@ using VersionMap = engine::OrderedMap<std::string, int>;
 std::vector<std::string> ParseFileList(std::string_view text);
 
 // "version.txt": a name, blanks and a version on each line. Of a name that occurs twice, the first line counts.
-VersionMap ParseVersionList(std::string_view text);
+// `skipped`, where given, learns whether any line was skipped.
+VersionMap ParseVersionList(std::string_view text, bool* skipped = nullptr);
 std::string FormatVersionList(const VersionMap& versions);
 
 }  // namespace Corvane::Data

@@ -26,6 +26,8 @@ class Preferences {
 
   // Whether this run began empty because the file could not be read.
   bool WasUnreadable() const { return file_.WasUnreadable(); }
+  // Whether the file that could not be read still stands where it was, so that nothing is saved until it moves.
+  bool IsLeftInPlace() const { return file_.IsLeftInPlace(); }
   // Whether the file held bytes that are no UTF-8. Each of them was read as U+FFFD, and the file was copied aside.
   bool WasRepaired() const { return wasRepaired_; }
   // Whether the file held this key with a value that is neither a text nor an int. Only such keys are dropped, and

@@ -29,7 +29,8 @@ class SetAsideFiles {
 };
 
 // One file of the data folder that the game reads whole and replaces whole: the preferences, the local platform's
-// account and achievements. The analytics log, which is only ever added to, is looked at before each line.
+// account and achievements, the installed version list and its added lines. The analytics log, which is only ever
+// added to, is looked at before each line.
 //
 // Every such file follows one rule. What stands in its place that cannot be read (a pipe, a device, a folder, a file
 // over the limit or one that the system refuses, see ReadWhole) or whose bytes its reader finds damaged is moved
@@ -47,6 +48,8 @@ class DataFile {
   std::optional<std::string> Read();
   // Whether something stood in the file's place that could not be used, since Read or SetAside said so.
   bool WasUnreadable() const { return unreadable_; }
+  // Whether what could not be read could not be moved aside either, so that Replace writes nothing.
+  bool IsLeftInPlace() const { return stuck_.has_value(); }
   // For bytes that the reader cannot use at all; `why` goes to the log.
   void SetAside(std::string_view why);
   // For a file that was read only in part: a copy of its bytes is kept under the name where it would be set aside,

@@ -16,7 +16,7 @@ inline constexpr std::size_t ReadLimitBytes = std::size_t{1} << 28;
 
 // Nothing when the file is missing or cannot be read, when it is no regular file (a pipe, a device), or when it holds
 // more than `limit` bytes. Never waits for a writer. ReadWhole tells these apart, and a file of the data folder is
-// read through DataFile (engine/io/data_file.h), which sets aside what it cannot read.
+// read through DataFile (engine/disk/data_file.h), which sets aside what it cannot read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t limit = ReadLimitBytes);
 
 // Makes the folder and those above it. Inside the data folder of the running engine a link where a folder belongs is

@@ -42,7 +42,12 @@ void LocalAnalytics::Append(const std::string& line) {
   std::error_code missing;
   const bool isFile = std::filesystem::is_regular_file(std::filesystem::symlink_status(file, missing));
   if (isFile && std::filesystem::file_size(file, missing) >= FullFileBytes) {
-    std::filesystem::rename(file, file.string() + ".old", missing);
+    // A folder in the old log's place would keep the log from ever turning over, and it would grow without bound.
+    DataFile old(file.string() + ".old");
+    old.Check();
+    std::error_code failed;
+    std::filesystem::rename(file, old.Path(), failed);
+    if (failed) LogWarning("无法轮换统计文件 {}: {}", file.string(), failed.message());
   }
   if (const auto failure = TryAppendToFile(file, line + '\n')) {
     LogWarning("无法写入统计文件 {}: {}", file.string(), *failure);

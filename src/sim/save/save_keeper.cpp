@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* Key = SaveKeeper::Key;
 constexpr const char* UnreadableTip = "存档无法读取，已另行保留，这次从头开始";
+constexpr const char* UnmovableTip = "存档无法读取，也无法移开；移开之前，改动不会存下";
 constexpr const char* PartlyUnreadableTip = "存档有部分内容无法读取，原样另行保留，这部分从头开始，其余进度照旧";
 constexpr const char* UnwrittenTip = "存档无法写入，磁盘可能已满；腾出空间后会自动补存";
 constexpr float RetrySeconds = 10;
@@ -82,7 +83,9 @@ std::optional<FileData> SaveKeeper::ReadStored(int fileVersion) const {
   const Preferences& preferences = Preferences::Instance();
   if (!preferences.HasKey(Key)) {
     LogInfo("未找到存档");
-    if (preferences.WasUnreadable() || preferences.WasDropped(Key)) Screens().ShowTip(UnreadableTip);
+    if (preferences.WasUnreadable() || preferences.WasDropped(Key)) {
+      Screens().ShowTip(preferences.IsLeftInPlace() ? UnmovableTip : UnreadableTip);
+    }
     return std::nullopt;
   }
 
