@@ -35,9 +35,11 @@ struct SetAsideTip {
   const char* what;
   const char* then;
 };
-constexpr std::array<SetAsideTip, 6> SetAsideTips = {{
+constexpr std::array<SetAsideTip, 8> SetAsideTips = {{
     {"Android/version.txt", "资源版本记录", "联网时会重新下载资源"},
     {"Android/version.txt.added", "新下载资源的记录", "联网时会重新下载这些资源"},
+    {"platform", "本机账号和成就的文件夹", "换用新的"},
+    {"server", "本地关卡服务器的文件夹", "换用一个新的"},
     {"platform/account.json", "本机账号文件", "换用一个新账号"},
     {"platform/achievements.json", "成就记录", "已达成的成就会重新认定"},
     {"platform/analytics.jsonl", "本机统计记录", "换用一个新的"},

@@ -30,6 +30,29 @@ class DiskTest : public test::EngineTest {
   const std::filesystem::path file = dataDir.Path() / "some.json";
 };
 
+// A file or a pipe where one of the game's folders belongs would keep every file of that folder from being written
+// for ever. It is kept beside the folder, and the player hears of it as of a file that cannot be read.
+TEST_F(DiskTest, WhatStandsWhereAFolderBelongsIsSetAsideAndTold) {
+  std::vector<SetAsideFile> told;
+  SetAsideFiles::Instance().OnSetAside.Subscribe([&told](const SetAsideFile& file) { told.push_back(file); });
+  const std::filesystem::path platform = dataDir.Path() / "platform", server = dataDir.Path() / "server";
+  ASSERT_TRUE(ReplaceFile(platform, "a save of someone's"));
+  ASSERT_EQ(mkfifo(server.c_str(), 0644), 0);
+
+  ASSERT_TRUE(ReplaceFile(platform / "account.json", "{}"));
+  MakeFolders(server / "deeper");
+  EXPECT_TRUE(std::filesystem::is_directory(server / "deeper"));
+  EXPECT_EQ(ReadFile(platform / "account.json"), "{}");
+  EXPECT_EQ(ReadFile(dataDir.Path() / "platform.unreadable-1"), "a save of someone's");
+  EXPECT_TRUE(std::filesystem::is_fifo(dataDir.Path() / "server.unreadable-1"));
+  ASSERT_THAT(told, SizeIs(2));
+  EXPECT_EQ(told[0].file, platform);
+  EXPECT_EQ(told[1].keptAs, dataDir.Path() / "server.unreadable-1");
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_THAT(errors, SizeIs(2));
+  EXPECT_THAT(errors[0], testing::HasSubstr("应当是一个文件夹"));
+}
+
 // A reader that took a refused file for a missing one would write a new one over it.
 TEST_F(DiskTest, AMissingFileIsToldFromOneThatIsThereButCannotBeRead) {
   using Found = FileRead::Found;
@@ -193,9 +216,10 @@ TEST(FileLinkTest, ALinkOnTheWayToTheDataFolderIsFollowedAndOneInsideItIsNot) {
   EXPECT_TRUE(std::filesystem::is_empty(theirs / "deeper"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(theirs), {}), 1);
 
-  // A file where a folder belongs is no folder to write into.
+  // A file where a folder belongs is no folder to write into: it is kept aside, and the folder made.
   ASSERT_TRUE(ReplaceFile(dataDir / "plain", "file"));
-  EXPECT_EQ(TryReplaceFile(dataDir / "plain/d", "ours").has_value(), true);
+  EXPECT_EQ(TryReplaceFile(dataDir / "plain/d", "ours"), std::nullopt);
+  EXPECT_EQ(ReadFile(dataDir / "plain.unreadable-1"), "file");
 }
 
 // Deleted under a running game, the folder may be made again by a second game on the same path, which its lock does

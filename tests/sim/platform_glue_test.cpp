@@ -329,18 +329,20 @@ TEST_F(ShareTest, EveryFailureAnswersFalseAndCountsNothing) {
   card->SetAnchoredPosition({2000, 0});
   EXPECT_THAT(Share(card.Get()), ElementsAre(false)) << "off the screen";
 
+  // A folder where the feed's text would go: the feed cannot keep the post. (A file where a folder belongs is set
+  // aside, so that is no failure any more.)
   card->SetAnchoredPosition({0, 0});
   std::filesystem::remove_all(dataDir.Path() / "shared");
-  ASSERT_TRUE(ReplaceFile(dataDir.Path() / "shared", "a file in the way"));
+  std::filesystem::create_directories(dataDir.Path() / "shared/0001.txt");
   EXPECT_THAT(Share(card.Get()), ElementsAre(false)) << "the feed cannot keep it";
   EXPECT_THAT(TakeErrors(), SizeIs(1));
 
   // The picture itself cannot be written: a warning with the reason, and nothing is posted.
-  std::filesystem::remove(dataDir.Path() / "shared");
+  std::filesystem::remove_all(dataDir.Path() / "shared");
   std::filesystem::remove_all(dataDir.Path() / "cache");
-  ASSERT_TRUE(ReplaceFile(dataDir.Path() / "cache", "a file in the way"));
+  std::filesystem::create_directories(dataDir.Path() / "cache/tempShareImage.png");
   EXPECT_THAT(Share(card.Get()), ElementsAre(false)) << "no picture";
-  EXPECT_TRUE(Logged("WriteFile失败：Not a directory"));
+  EXPECT_TRUE(Logged("WriteFile失败："));
   EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "shared"));
   EXPECT_EQ(Game().ShareCount + Save().ShareCount + Save().DiamondCount, 0);
   EXPECT_THAT(TrackedEvents(), testing::AllOf(SizeIs(6), testing::Each(EndsWith(R"("#share_result":0})"))));

@@ -8,6 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/disk/data_file.h"
+
 namespace engine {
 namespace {
 
@@ -20,10 +24,31 @@ bool Exists(const std::filesystem::path& path) {
   throw std::system_error(errno, std::generic_category(), path.string());
 }
 
+// What stood where a folder belongs and was no folder (a file, a pipe) is kept beside it, and the player is told, as of
+// a file that cannot be read: the folder's files could otherwise never be written. Only the running game tells; the
+// stand-in servers on their own have nobody to tell, and the log says it.
+void TellOfSetAside(const std::filesystem::path& folder, const std::optional<std::filesystem::path>& aside) {
+  if (aside) {
+    LogError("{} 应当是一个文件夹，原有的东西已保留为 {}", folder.string(), aside->string());
+  } else {
+    LogError("{} 应当是一个文件夹，原有的东西无法移开", folder.string());
+  }
+  if (Engine::IsRunning()) SetAsideFiles::Instance().Tell({.file = folder, .keptAs = aside});
+}
+
 // One step down. A link is looked at, never followed: lstat tells it apart from the folder that it may point at.
 void MakeFolder(const std::filesystem::path& folder) {
   struct stat found {};
-  if (lstat(folder.c_str(), &found) == 0 && S_ISLNK(found.st_mode) && unlink(folder.c_str()) != 0) Fail(folder);
+  const bool stands = lstat(folder.c_str(), &found) == 0;
+  if (stands && S_ISLNK(found.st_mode) && unlink(folder.c_str()) != 0) Fail(folder);
+  if (stands && !S_ISLNK(found.st_mode) && !S_ISDIR(found.st_mode)) {
+    const std::optional<std::filesystem::path> aside = MoveAside(folder);
+    TellOfSetAside(folder, aside);
+    if (!aside) {
+      errno = ENOTDIR;
+      Fail(folder);
+    }
+  }
   if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) Fail(folder);
   // Whatever stands there now, made here or found, only a real folder will do.
   if (lstat(folder.c_str(), &found) != 0) Fail(folder);

@@ -160,7 +160,7 @@ Task<LevelClient::Page> LevelClient::GetCustomEventPage(int start, int count) {
       "GetCustomEventItemList", {{"start", std::to_string(start)}, {"count", std::to_string(count)}, {"orderBy", "1"}});
   const Outcome outcome = co_await request.Send([&](const Value& answer) {
     // The server decides how many it sends; every one that can be read is shown and cached. A page of which none
-    // can be read is still a page: the ones after it may be read.
+    // can be read is told as nonsense, but still counts as sent: the pages after it may be read.
     const Value::Array& items = answer.At("eventitems").AsArray();
     for (const Value& item : items) {
       try {
@@ -170,8 +170,9 @@ Task<LevelClient::Page> LevelClient::GetCustomEventPage(int start, int count) {
       }
     }
     page.listed = items.size();
+    if (page.levels.empty() && !items.empty()) throw Corvane::Json::Error("no item can be read");
   });
-  if (outcome != Outcome::Done) page = {};
+  if (outcome != Outcome::Done) page.levels.clear();
   co_return page;
 }
 
