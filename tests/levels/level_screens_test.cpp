@@ -381,6 +381,7 @@ TEST_F(LevelBrowserTest, AnItemThatCannotBeReadHidesNoLaterPage) {
   Settle();
   EXPECT_EQ(Page(), "2-10>");
   EXPECT_EQ(PageAfter(*browser->NextButton), "<>");
+  Snapshot("browser_unreadable_page");
   EXPECT_EQ(PageAfter(*browser->NextButton), "<21-30>");
 }
 
