@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/disk/files.h"
 #include "engine/graphics/frame_damage.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/web/web_client.h"
 #include "game/game.h"
 #include "kit/dialogs/dialog_services.h"
@@ -77,6 +79,49 @@ TEST_F(MainScreenTest, TheTitleAtRestIsRedrawnOnlyWhereAStarTwinkles) {
     shown = next;
   }
   EXPECT_EQ(twinkles, 2);
+}
+
+// Steps the title for `seconds`, as the window does when `rests`: when nothing needs a frame for a while, that time
+// goes by at once. Answers the game times at which a twinkle began, and counts the frames.
+std::vector<double> TwinklesOnTheTitle(Shell& shell, float seconds, bool rests, int& frames) {
+  const double start = Time::Elapsed(), end = start + seconds;
+  std::vector<double> began;
+  std::uint64_t shown = Scene::Instance().Revision();
+  for (bool still = true; Time::Elapsed() < end; ++frames) {
+    // As long as the window would rest, and not past the end.
+    const double rest = std::min({Engine::Current().SecondsAtRest(), 1.0, end - Time::Elapsed()});
+    if (rests && rest > 2 * FrameSeconds) Engine::Current().Rest(rest - FrameSeconds);
+    shell.Step();
+    const bool changed = std::exchange(shown, Scene::Instance().Revision()) != shown;
+    if (changed && still) began.push_back(Time::Elapsed() - start);
+    still = !changed;
+  }
+  return began;
+}
+
+// Between twinkles the title needs no frames; resting through them changes nothing of what the player sees.
+TEST_F(MainScreenTest, TheTitleRestsBetweenTwinklesAndTheyComeWhenTheyWouldHaveCome) {
+  // Both from a second start, which finds the same files.
+  Boot();
+  Restart();
+  Boot();
+  Step(10);
+  int everyFrame = 0, resting = 0;
+  const std::vector<double> steadily = TwinklesOnTheTitle(*this, 20, false, everyFrame);
+  Restart();
+  Boot();
+  Step(10);
+  const std::vector<double> rested = TwinklesOnTheTitle(*this, 20, true, resting);
+
+  ASSERT_GE(steadily.size(), 4U);
+  ASSERT_EQ(rested.size(), steadily.size()) << testing::PrintToString(steadily) << testing::PrintToString(rested);
+  // Frame by frame, each pause ends with the first frame after it, up to a frame late, and the next pause begins
+  // from there; a rest ends on time. So the rested twinkles are never later, and earlier by a frame a pause at most.
+  for (std::size_t i = 0; i < steadily.size(); ++i) {
+    EXPECT_LE(rested[i], steadily[i] + 1e-3) << i;
+    EXPECT_GE(rested[i], steadily[i] - FrameSeconds * static_cast<double>(i + 1)) << i;
+  }
+  EXPECT_LT(resting, everyFrame / 3) << "frames stepped while resting, and frame by frame";
 }
 
 TEST_F(MainScreenTest, ARefusedLoginCanBeTriedAgainAndASecondLoginLoadsNothingTwice) {

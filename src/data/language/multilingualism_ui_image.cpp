@@ -32,6 +32,10 @@ void MultilingualismUIImage::OnCreate() {
   Refresh();
 }
 
+bool MultilingualismUIImage::AtRest() const {
+  return Application::IsPlaying() || !refreshesInEditor_ || seenInEditor_ == std::pair(AssetBundleType, AssetKey);
+}
+
 void MultilingualismUIImage::OnFrame() {
   if (Application::IsPlaying() || !refreshesInEditor_ || seenInEditor_ == std::pair(AssetBundleType, AssetKey)) return;
   seenInEditor_ = {AssetBundleType, AssetKey};

@@ -28,6 +28,7 @@ class MultilingualismUIImage : public engine::Component {
  protected:
   void OnCreate() override;
   void OnFrame() override;
+  bool AtRest() const override;
 
  private:
   void Refresh();

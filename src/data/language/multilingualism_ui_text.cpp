@@ -32,6 +32,8 @@ void MultilingualismUIText::OnCreate() {
   ::MultilingualismUIText::OnCreate();
 }
 
+bool MultilingualismUIText::AtRest() const { return !Application::IsEditor() || Key == lastKey_; }
+
 void MultilingualismUIText::OnFrame() {
   if (!Application::IsEditor() || Key == lastKey_) return;
   lastKey_ = Key;

@@ -32,6 +32,7 @@ class MultilingualismUIText : public ::MultilingualismUIText {
  protected:
   void OnCreate() override;
   void OnFrame() override;
+  bool AtRest() const override;
 
  private:
   std::string TextOfKey() const override;

@@ -18,6 +18,8 @@ void ABImage::UpdateImage() {
 
 void ABImage::OnCreate() { image_ = GetNode().Get<Image>(); }
 
+bool ABImage::AtRest() const { return Application::IsPlaying(); }
+
 void ABImage::OnFrame() {
   if (!Application::IsPlaying()) UpdateImage();
 }

@@ -30,6 +30,7 @@ class ABImage : public engine::Component {
   void OnCreate() override;
   void OnStart() override { UpdateImage(); }
   void OnFrame() override;
+  bool AtRest() const override;
 
  private:
   engine::Ref<engine::Image> image_;

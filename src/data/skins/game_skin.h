@@ -31,6 +31,7 @@ class UIGameSkinBase : public Data::SkinFollower<GameSkinType> {
   void OnFrame() override {
     if (!engine::Application::IsPlaying()) Apply({});
   }
+  bool AtRest() const override { return engine::Application::IsPlaying(); }
 };
 
 using UIGameSkinImageColor = Data::SkinnedColor<UIGameSkinBase, engine::Image>;

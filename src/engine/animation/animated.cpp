@@ -1,5 +1,7 @@
 #include "engine/animation/animated.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -11,6 +13,13 @@ class AwakeAnimations {
  public:
   AwakeAnimations() {
     Engine::Current().On(Phase::Animate).Subscribe([this] { AdvanceAll(); });
+    Engine::Current().AddRestCheck([this] {
+      double rest = std::numeric_limits<double>::infinity();
+      for (const Entry& entry : entries_) {
+        if (entry.component && entry.component->IsRunning()) rest = std::min(rest, entry.animated->SecondsAtRest());
+      }
+      return rest;
+    });
   }
 
   void Add(Component& component, Animated& animated) { entries_.push_back({component, &animated}); }

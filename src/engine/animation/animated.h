@@ -20,6 +20,9 @@ class Animated {
 
   // One frame of scaled time. Answers whether another is needed.
   virtual bool Advance(float seconds) = 0;
+  // Seconds of real time for which the frames may stop while it stays awake (see Engine::AddRestCheck): none while it
+  // moves something, more while it only waits for a moment to come.
+  virtual double SecondsAtRest() const { return 0; }
 
   bool listed_ = false;
   bool wanted_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
@@ -71,9 +72,23 @@ void AudioSource::Start(Voice voice) {
 }
 
 bool AudioSource::Advance(float) {
-  for (Voice& voice : voices_) voice.seconds += Time::UnscaledDelta();
+  const double now = Time::UnscaledElapsed();
+  for (Voice& voice : voices_) {
+    if (!voice.origin) voice.origin = now - Time::UnscaledDelta();
+    voice.seconds = now - *voice.origin;
+  }
   EndVoices([](const Voice& voice) { return voice.IsOver(); });
   return IsPlaying();
+}
+
+double AudioSource::SecondsAtRest() const {
+  // Nothing is seen of a voice that plays on; one that ends must be let go when it does.
+  double rest = std::numeric_limits<double>::infinity();
+  for (const Voice& voice : voices_) {
+    if (!voice.origin) return 0;
+    if (!voice.loops) rest = std::min(rest, voice.clip->Seconds() - (Time::UnscaledElapsed() - *voice.origin));
+  }
+  return rest;
 }
 
 }  // namespace engine

@@ -42,7 +42,9 @@ class AudioSource : public Component, private Animated {
     AudioClipPtr clip;
     bool loops = false;
     bool oneShot = false;
-    double seconds = 0;
+    double seconds = 0;  // Played so far, as of the last frame.
+    // Unscaled time at which it began to play, from its first frame on: rests between frames count too.
+    std::optional<double> origin;
     std::optional<int> channel;
 
     bool IsOver() const { return !loops && seconds >= clip->Seconds(); }
@@ -51,6 +53,7 @@ class AudioSource : public Component, private Animated {
 
   void OnDisable() override { Stop(); }
   bool Advance(float) override;
+  double SecondsAtRest() const override;
   void Start(Voice voice);
   template <class Predicate>
   void EndVoices(Predicate shouldEnd);

@@ -1,6 +1,8 @@
 #include "engine/core/engine.h"
 
+#include <cmath>
 #include <csignal>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/disk/files.h"
@@ -59,6 +61,35 @@ Engine& Engine::Current() {
 void Engine::Step(float seconds) {
   Get<Time>().BeginFrame(seconds);
   for (const Event<>& phase : phases_) phase();
+}
+
+int Engine::AddRestCheck(std::function<double()> secondsAtRest) {
+  restChecks_.emplace_back(++lastRestCheck_, std::move(secondsAtRest));
+  return lastRestCheck_;
+}
+
+void Engine::RemoveRestCheck(int check) {
+  std::erase_if(restChecks_, [check](const auto& each) { return each.first == check; });
+}
+
+double Engine::SecondsAtRest() const {
+  if (quitRequested_ || !posted_.empty()) return 0;
+  double rest = std::numeric_limits<double>::infinity();
+  for (const auto& [id, check] : restChecks_) {
+    rest = std::min(rest, check());
+    if (!(rest > 0)) return 0;
+  }
+  return rest;
+}
+
+double Engine::SecondsUntil(double elapsed) {
+  const double left = elapsed - Time::Elapsed(), scale = Time::Scale();
+  if (!(left > 0)) return 0;
+  return scale > 0 ? left / scale : std::numeric_limits<double>::infinity();
+}
+
+void Engine::Rest(double seconds) {
+  if (seconds > 0 && std::isfinite(seconds)) Get<Time>().Pass(seconds);
 }
 
 std::size_t Engine::NewSlotIndex() {

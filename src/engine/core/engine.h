@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -60,6 +61,20 @@ class Engine {
   // Calls `call` in the next Poll phase.
   void Post(std::function<void()> call) { posted_.push_back(std::move(call)); }
 
+  // Between frames the game may rest: a window that knows that nothing needs a frame for a while waits for input
+  // instead of stepping empty ones. Whoever hangs on a phase says, through a rest check, when it next needs a frame:
+  // in how many seconds of real time, 0 (or less) for the very next frame, infinity when only something from outside
+  // (input, the window) could give it work. A system that hangs on a phase and adds no check is not waited for, so
+  // each of the engine's own adds one. `SecondsUntil` turns a moment of game time into such an answer.
+  int AddRestCheck(std::function<double()> secondsAtRest);
+  void RemoveRestCheck(int check);
+  // Seconds of real time for which no frame is needed unless something comes from outside; 0 when the next is.
+  double SecondsAtRest() const;
+  static double SecondsUntil(double elapsed);  // `Time::Elapsed` reaches it; infinity while time stands still.
+  // Lets `seconds` of real time go by with no frame. The clocks move on as they would have over frames that found
+  // nothing to do; only the count of frames does not.
+  void Rest(double seconds);
+
   // Asks whoever steps the frames to stop.
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -87,6 +102,8 @@ class Engine {
   EngineOptions options_;
   std::array<Event<>, static_cast<std::size_t>(Phase::Cleanup) + 1> phases_;
   std::vector<std::function<void()>> posted_;
+  std::vector<std::pair<int, std::function<double()>>> restChecks_;
+  int lastRestCheck_ = 0;
   std::vector<void*> slots_;
   std::vector<MadeSlot> made_;
   bool quitRequested_ = false;

@@ -32,6 +32,11 @@ void Time::BeginFrame(float seconds) {
   ++frame_;
 }
 
+void Time::Pass(double seconds) {
+  unscaledElapsed_ += seconds;
+  elapsed_ += seconds * scale_;
+}
+
 WallClock::TimePoint WallClock::Now() {
   const auto& start = Slot<WallClock>().atEngineStart_;
   return start ? *start + SinceEngineStart() : std::chrono::system_clock::now();

@@ -27,6 +27,7 @@ class Time {
  private:
   friend class Engine;
   void BeginFrame(float seconds);
+  void Pass(double seconds);  // Between frames, at the scale of the last.
 
   float delta_ = 0;
   float unscaledDelta_ = 0;

@@ -1,5 +1,8 @@
 #include "engine/graphics/screen.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/engine.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/scene.h"
@@ -10,6 +13,12 @@ namespace engine {
 
 Screen::Screen() : frame_(std::make_shared<DrawList>()) {
   Engine::Current().On(Phase::Draw).Subscribe([this] { Draw(); });
+  Engine::Current().AddRestCheck([this] {
+    const bool drawsEachFrame =
+        std::ranges::any_of(Camera::All(), [](const Ref<Camera>& camera) { return camera && camera->target; });
+    const bool needed = drewLastFrame_ || drawsEachFrame || Scene::Instance().RedrawRequested();
+    return needed ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  });
 }
 
 Screen& Screen::Instance() { return Slot<Screen>(); }
@@ -53,7 +62,8 @@ void Screen::Draw() {
     Rasterize(list, camera->target->picture);
   }
 
-  if (!Scene::Instance().TakeRedrawRequest()) return;
+  drewLastFrame_ = Scene::Instance().TakeRedrawRequest();
+  if (!drewLastFrame_) return;
   if (display_) {
     display_->Present(BuildFrame());
   } else {

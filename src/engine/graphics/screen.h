@@ -62,6 +62,7 @@ class Screen {
   Vec2 size_{720, 1280};
   Display* display_ = nullptr;
   std::shared_ptr<DrawList> frame_;
+  bool drewLastFrame_ = false;  // A frame that was drawn is followed by one more, which may find what it set off.
 };
 
 }  // namespace engine

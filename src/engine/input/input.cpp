@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/graphics/screen.h"
@@ -9,6 +10,10 @@ namespace engine {
 
 Input::Input() {
   Engine::Current().On(Phase::Input).Subscribe([this] { BeginFrame(); });
+  // What was pushed is taken in by the next frame.
+  Engine::Current().AddRestCheck([this] {
+    return queue_.empty() ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+  });
 }
 
 Input& Input::Instance() { return Slot<Input>(); }

@@ -1,6 +1,7 @@
 #include "engine/jobs/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -16,6 +17,7 @@ Scheduler::Scheduler() {
     ++frameEnds_;
     RunPass(Wake::EndOfFrame);
   });
+  Engine::Current().AddRestCheck([this] { return SecondsAtRest(); });
 }
 
 std::shared_ptr<Fiber> Scheduler::Adopt(std::coroutine_handle<> coroutine) {
@@ -27,6 +29,7 @@ std::shared_ptr<Fiber> Scheduler::Adopt(std::coroutine_handle<> coroutine) {
 void Scheduler::Resume(std::shared_ptr<Fiber> fiber) {
   if (fiber->ended) return;
   fiber->isOver = nullptr;
+  fiber->dueAt.reset();
   fiber->executing = true;
   Fiber* const interrupted = std::exchange(executing_, fiber.get());
   fiber->resumePoint.resume();
@@ -40,6 +43,7 @@ Fiber& Scheduler::Suspend(std::coroutine_handle<> resumePoint, Wake wake, std::f
   executing_->resumePoint = resumePoint;
   executing_->wake = wake;
   executing_->isOver = std::move(isOver);
+  executing_->dueAt.reset();
   executing_->waitingSince = Stamp(wake);
   return *executing_;
 }
@@ -84,6 +88,17 @@ bool Scheduler::IsDue(Fiber& fiber, Wake wake) const {
   fiber.executing = false;
   if (fiber.ended) Stop(fiber);
   return over;
+}
+
+double Scheduler::SecondsAtRest() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& fiber : fibers_) {
+    // A signal wakes a fiber from outside the frames; every other wait is looked at each frame.
+    if (fiber->ended || fiber->wake == Wake::Signal) continue;
+    if (!fiber->dueAt) return 0;
+    due = std::min(due, *fiber->dueAt);
+  }
+  return Engine::SecondsUntil(due);
 }
 
 std::int64_t Scheduler::Stamp(Wake wake) const { return wake == Wake::EndOfFrame ? frameEnds_ : Time::Frame(); }

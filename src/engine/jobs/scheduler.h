@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,7 @@ struct Fiber : std::enable_shared_from_this<Fiber> {
   std::coroutine_handle<> resumePoint;  // The innermost coroutine of the chain.
   Wake wake = Wake::Signal;
   std::function<bool()> isOver;  // A further condition on the wake, when set.
+  std::optional<double> dueAt;   // Game time before which `isOver` cannot hold, where that is known.
   std::int64_t waitingSince = 0;
   bool executing = false;
   bool ended = false;
@@ -46,6 +48,8 @@ class Scheduler {
  private:
   void RunPass(detail::Wake wake);
   bool IsDue(detail::Fiber& fiber, detail::Wake wake) const;
+  // When the next frame is needed by a waiting fiber (see Engine::AddRestCheck).
+  double SecondsAtRest() const;
   std::int64_t Stamp(detail::Wake wake) const;
 
   std::vector<std::shared_ptr<detail::Fiber>> fibers_;

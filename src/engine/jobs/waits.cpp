@@ -6,7 +6,7 @@
 namespace engine {
 
 void Wait::await_suspend(std::coroutine_handle<> waiter) {
-  Slot<Scheduler>().Suspend(waiter, wake_, std::move(isOver_));
+  Slot<Scheduler>().Suspend(waiter, wake_, std::move(isOver_)).dueAt = dueAt_;
 }
 
 Wait NextFrame() { return Wait(detail::Wake::LaterFrame, nullptr, false); }
@@ -18,7 +18,7 @@ Wait Seconds(float seconds) {
   constexpr double Rounding = 1e-5;
   const double due = Time::Elapsed() + seconds - Rounding;
   return Wait(
-      detail::Wake::LaterFrame, [due] { return !(Time::Elapsed() < due); }, false);
+      detail::Wake::LaterFrame, [due] { return !(Time::Elapsed() < due); }, false, due);
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <coroutine>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -16,8 +18,9 @@ namespace engine {
 
 class [[nodiscard]] Wait {
  public:
-  Wait(detail::Wake wake, std::function<bool()> isOver, bool mayPassAtOnce)
-      : wake_(wake), isOver_(std::move(isOver)), mayPassAtOnce_(mayPassAtOnce) {}
+  // `dueAt`, in game time, when the wait is known to end then and not before: the game may rest until that moment.
+  Wait(detail::Wake wake, std::function<bool()> isOver, bool mayPassAtOnce, std::optional<double> dueAt = {})
+      : wake_(wake), isOver_(std::move(isOver)), mayPassAtOnce_(mayPassAtOnce), dueAt_(dueAt) {}
 
   bool await_ready() const { return mayPassAtOnce_ && isOver_(); }
   void await_suspend(std::coroutine_handle<> waiter);
@@ -27,6 +30,7 @@ class [[nodiscard]] Wait {
   detail::Wake wake_;
   std::function<bool()> isOver_;
   bool mayPassAtOnce_;
+  std::optional<double> dueAt_;
 };
 
 // Goes on in the next frame, after the components' frame calls.
@@ -42,6 +46,15 @@ Wait Until(F&& isOver) {
   static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<F>,
                 "capture by reference (the job's locals outlive the wait), or name the lambda first");
   return Wait(detail::Wake::LaterFrame, std::forward<F>(isOver), true);
+}
+
+// The same, for a condition that only input can make hold (a key pressed, say): the game may rest while it waits, and
+// it is asked in every frame that comes.
+template <class F>
+Wait UntilInput(F&& isOver) {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<F>,
+                "capture by reference (the job's locals outlive the wait), or name the lambda first");
+  return Wait(detail::Wake::LaterFrame, std::forward<F>(isOver), true, std::numeric_limits<double>::infinity());
 }
 
 // Something in progress that a job can wait on: `co_await` a shared_ptr to it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,14 @@ class Component : public Object {
   JobHandle StartJob(std::string_view name, Job job);
   void StopJob(std::string_view name);
   void StopAllJobs();
+
+  // Whether the frame calls have nothing to do until something else happens first: input, a job, a change that some
+  // other frame makes. While every running component with frame calls says so, and nothing else needs a frame, the
+  // game may rest between frames (see Engine::AddRestCheck). Whatever the calls do with the frame's time, or count
+  // frames for, must answer false while it does so, as every component does that does not say otherwise.
+  virtual bool AtRest() const { return false; }
+  // The same for a component that needs a frame only now and then: in how many seconds of real time it needs the next.
+  virtual double SecondsAtRest() const { return AtRest() ? std::numeric_limits<double>::infinity() : 0; }
 
   // Drawing asks every component of every node; this spares it a dynamic_cast each time.
   virtual Visual* AsVisual() { return nullptr; }

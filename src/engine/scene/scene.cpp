@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -32,6 +33,7 @@ Scene::Scene() : stage_(new Node(*this)), drafts_(new Node(*this)) {
     Sweep();
     ReleaseMemory();
   });
+  engine.AddRestCheck([this] { return SecondsAtRest(); });
 }
 
 Scene& Scene::Instance() { return Slot<Scene>(); }
@@ -65,6 +67,24 @@ void Scene::Update() {
     CallEach(fixedStep_, &Component::OnFixedStep);
   }
   CallEach(frame_, &Component::OnFrame);
+}
+
+double Scene::SecondsAtRest() const {
+  constexpr double Now = -std::numeric_limits<double>::infinity();
+  if (!starting_.empty() || !doomedComponents_.empty()) return Now;
+  double rest = std::numeric_limits<double>::infinity();
+  for (const auto* list : {&fixedStep_, &frame_, &lateFrame_}) {
+    for (const Ref<Component>& each : *list) {
+      const Component* component = each.Get();
+      if (component && component->running_) rest = std::min(rest, component->SecondsAtRest());
+      if (!(rest > 0)) return Now;
+    }
+  }
+  double due = std::numeric_limits<double>::infinity();
+  for (const DoomedNode& doomed : doomedNodes_) {
+    if (doomed.node) due = std::min(due, doomed.at);
+  }
+  return std::min(rest, Engine::SecondsUntil(due));
 }
 
 void Scene::StartNewcomers() {

@@ -33,6 +33,7 @@ class Scene {
   // Whatever changes the picture says so; a frame without a request is not drawn.
   void RequestRedraw() { ++revision_; }
   bool TakeRedrawRequest() { return std::exchange(drawnRevision_, revision_) != revision_; }
+  bool RedrawRequested() const { return drawnRevision_ != revision_; }
   // Grows with every request, so anyone can tell whether the picture has changed since they last looked.
   std::uint64_t Revision() const { return revision_; }
 
@@ -51,6 +52,7 @@ class Scene {
   void Enlist(Component& component);
   void Update();
   void StartNewcomers();
+  double SecondsAtRest() const;
   static void CallEach(std::vector<Ref<Component>>& components, void (Component::*call)());
 
   void Sweep();

@@ -1,9 +1,16 @@
 #include "engine/ui/canvas.h"
 
+#include <glm/gtc/epsilon.hpp>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer/pointer_router.h"
 
 namespace engine {
+namespace {
+
+constexpr float RestingDistance = 1e-3F;  // In world units: what the matrices' rounding may move a fitted canvas.
+
+}  // namespace
 
 Canvas* Canvas::RootOf(const Node& node) {
   Canvas* root = nullptr;
@@ -46,6 +53,17 @@ void Canvas::OnCreate() {
 void Canvas::OnEnable() {
   Visual::OnEnable();
   Fit();
+}
+
+bool Canvas::AtRest() const {
+  if (!IsRunning() || !IsRoot()) return true;
+  // Fitting again would change nothing: nothing moved the canvas, and neither the screen nor the camera changed.
+  const Node& node = GetNode();
+  const float scale = ScaleFactor();
+  const Vec3 fitted = Vec3(camera_ ? scale / camera_->PixelsPerUnit() : scale);
+  return node.Size() == PixelSize() / scale && node.LocalScale() == fitted &&
+         glm::all(glm::epsilonEqual(node.WorldPosition(), ScreenToWorld(camera_.Get(), PixelSize() * node.Pivot()),
+                                    RestingDistance));
 }
 
 void Canvas::Fit() {

@@ -33,6 +33,7 @@ class Canvas : public Visual {
  private:
   void OnEnable() override;
   void OnLateFrame() override { Fit(); }
+  bool AtRest() const override;
   void OnCreate() override;
   void Fit();
   Vec2 PixelSize() const;

@@ -1,7 +1,10 @@
 #include "engine/web/web_client.h"
 
+#include <limits>
+
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/engine.h"
@@ -29,7 +32,12 @@ struct WebClient::Network {
 
 WebClient& WebClient::Instance() { return Slot<WebClient>(); }
 
-WebClient::WebClient() { Engine::Current().On(Phase::Poll).Subscribe(*this, &WebClient::Poll); }
+WebClient::WebClient() {
+  Engine::Current().On(Phase::Poll).Subscribe(*this, &WebClient::Poll);
+  // The network is asked each frame while a request is out.
+  Engine::Current().AddRestCheck(
+      [this] { return IsBusy() ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity(); });
+}
 
 WebClient::~WebClient() = default;
 

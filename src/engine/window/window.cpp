@@ -101,8 +101,12 @@ void Window::SetIcon(Picture icon) {
 
 void Window::Run() {
   using Clock = std::chrono::steady_clock;
+  using Seconds = std::chrono::duration<double>;
   constexpr auto FrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
   constexpr int FramesBetweenTrims = 300;
+  // Waiting is worth it from this long on; the game looks at itself at least this often even when at rest, so that
+  // whatever forgot to say what it waits for comes late rather than never.
+  constexpr Seconds ShortestRest = 2 * FrameTime, LongestRest{1};
 
   Engine& engine = Engine::Current();
   Clock::time_point due = Clock::now(), previous = due - FrameTime;
@@ -113,6 +117,20 @@ void Window::Run() {
     if (Time::Frame() % FramesBetweenTrims == 0) malloc_trim(0);  // Hands back what a finished life has freed.
     // A late frame is not made up for with quick ones.
     due = std::max(due + FrameTime, Clock::now());
+
+    // Nothing needs a frame for a while: the desktop is waited for rather than stepped past. The frame that ends the
+    // rest is stepped as any other, the clocks having moved on by the rest of the time.
+    const Seconds rest(std::min(engine.SecondsAtRest(), LongestRest.count()));
+    if (rest >= ShortestRest) {
+      const auto until = std::chrono::ceil<std::chrono::milliseconds>(rest - (Clock::now() - previous));
+      if (until.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(until.count()));
+      std::this_thread::sleep_until(due);
+      const Clock::time_point woke = Clock::now();
+      engine.Rest(Seconds(woke - previous - FrameTime).count());
+      previous = woke - FrameTime;
+      due = woke;
+      continue;
+    }
     std::this_thread::sleep_until(due);
   }
 }

@@ -63,6 +63,10 @@ std::vector<KRoutinePtr> KRoutineExtensions::RoutinesOf(const Owner& owner) {
   return entry ? entry->routines : std::vector<KRoutinePtr>();
 }
 
+bool KRoutineExtensions::IsIdle() {
+  return std::ranges::all_of(Instance().owners_, [](const auto& entry) { return entry.second.routines.empty(); });
+}
+
 void KRoutineExtensions::RunningFrame(double delta) { Instance().RunPass(Instance().delta_ = delta, false); }
 
 void KRoutineExtensions::RunningFramePhysics(double delta) {

@@ -32,6 +32,8 @@ class KRoutineExtensions {
   // The owner's routines in the order of their start. One that is over stays listed until a pass meets it.
   static std::vector<KRoutinePtr> RoutinesOf(const Owner& owner);
 
+  // No routine is waiting to be stepped.
+  static bool IsIdle();
   static void RunningFrame(double delta);
   static void RunningFramePhysics(double delta);
   static double Delta();

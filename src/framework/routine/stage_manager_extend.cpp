@@ -20,6 +20,7 @@ class StageManagerExtendComp : public PersistentComponent {
  protected:
   void OnFrame() override { KRoutineExtensions::RunningFrame(Time::Delta()); }
   void OnFixedStep() override { KRoutineExtensions::RunningFramePhysics(Time::FixedDelta); }
+  bool AtRest() const override { return KRoutineExtensions::IsIdle(); }
 };
 
 class StageKRoutineListenDestroyComp : public Component {

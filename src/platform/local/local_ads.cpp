@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -55,6 +56,10 @@ void LocalAds::Play(const std::shared_ptr<AdInteractionListener>& listener, cons
   showing_ = {
       .listener = listener, .view = view_, .request = request, .endsAt = Time::UnscaledElapsed() + VideoSeconds};
   eachFrame_ = Engine::Current().On(Phase::Update).Subscribe(*this, &LocalAds::CountDown);
+  // The count moves with unscaled time, which the rest check cannot name: each frame is looked at while it runs.
+  countingDown_ = Engine::Current().AddRestCheck([ads = Ref<LocalAds>(*this)] {
+    return ads && ads->showing_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  });
   view_->Show([ads = Ref<LocalAds>(*this)] {
     if (ads) ads->Leave();
   });
@@ -80,6 +85,7 @@ void LocalAds::Leave() {
   if (!showing_) return;
   const Showing showing = *std::exchange(showing_, std::nullopt);
   Engine::Current().On(Phase::Update).Unsubscribe(eachFrame_);
+  Engine::Current().RemoveRestCheck(countingDown_);
   showing.view->Hide();
   Later(*this, [showing] {
     if (showing.secondsLeft > 0) showing.listener->OnSkippedVideo();

@@ -48,6 +48,7 @@ class LocalAds final : public Ads, public engine::Object {
   std::shared_ptr<VideoView> view_;
   std::optional<Showing> showing_;
   engine::Subscription eachFrame_{};
+  int countingDown_ = 0;
   bool started_ = false;
 };
 

@@ -83,7 +83,7 @@ Job LifeEnding::Play(Course course) {
     if (firstTime) co_await CountEnding(shell, course->Ending());
     co_await ShowAwards(shell, course->Result());
     co_await NextFrame();
-    co_await Until([] { return WasResultKeyPressed(); });
+    co_await UntilInput([] { return WasResultKeyPressed(); });
   }
 }
 

@@ -95,4 +95,5 @@ class SimulatorUI : public ScreenShell {
  private:
   void OnCreate() override;
   void OnFrame() override;
+  bool AtRest() const override { return true; }  // It answers keys only, and each comes with a frame.
 };

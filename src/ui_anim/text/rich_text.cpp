@@ -21,17 +21,22 @@ void RichText::OnCreate() {
   std::erase_if(urlToSpriteDic_, [](const auto& entry) { return !entry.second; });
 }
 
+std::optional<Vec2> RichText::AutoSizeWanted() const {
+  if (!AutoSize || preferredSize_.x == 0 || preferredSize_.y == 0) return std::nullopt;
+  const Vec2 current = GetNode().SizeDelta();
+  const Vec2 wanted{solidHorizontal ? current.x : preferredSize_.x, solidVertical ? current.y : preferredSize_.y};
+  return glm::distance(current, wanted) > SizeTolerance ? std::optional(wanted) : std::nullopt;
+}
+
+bool RichText::AtRest() const { return !rebuildAll_ && !resetImages_ && !AutoSizeWanted(); }
+
 void RichText::OnFrame() {
   if (std::exchange(rebuildAll_, false)) {
     MarkMeshDirty();
     MarkLayoutDirty(GetNode());
   }
   if (std::exchange(resetImages_, false)) ResetImages();
-  if (AutoSize && preferredSize_.x != 0 && preferredSize_.y != 0) {
-    const Vec2 current = GetNode().SizeDelta();
-    const Vec2 wanted{solidHorizontal ? current.x : preferredSize_.x, solidVertical ? current.y : preferredSize_.y};
-    if (glm::distance(current, wanted) > SizeTolerance) GetNode().SetSizeDelta(wanted);
-  }
+  if (const auto wanted = AutoSizeWanted()) GetNode().SetSizeDelta(*wanted);
 }
 
 void RichText::ResetImages() {

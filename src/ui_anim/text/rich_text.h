@@ -76,6 +76,9 @@ class RichText : public engine::Text, public engine::PointerHandler {
 
   void OnCreate() override;
   void OnFrame() override;
+  bool AtRest() const override;
+  // The size that AutoSize gives the node now, where it differs from the node's own.
+  std::optional<engine::Vec2> AutoSizeWanted() const;
   void BuildMesh(engine::Mesh& mesh) override;
   void ResetImages();
 

@@ -36,6 +36,8 @@ class TweenManager : public engine::Object, public std::enable_shared_from_this<
 
   // Takes the frames from `driver` from now on.
   void SetAutoManager(IUpdateManager& driver);
+  // No tween waits, runs or is about to leave: the frames would find nothing to do.
+  bool IsIdle() const { return roster_.IsEmpty(); }
 
  private:
   friend class SequenceTweener;
@@ -61,6 +63,7 @@ class StageUpdateManager : public engine::Component, public IUpdateManager {
 
  private:
   void OnFrame() override;
+  bool AtRest() const override { return !manager_ || manager_->IsIdle(); }
   void OnDestroy() override { OnDestroyHandle(*this); }
 
   engine::Ref<TweenManager> manager_;

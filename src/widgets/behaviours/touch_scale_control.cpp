@@ -13,6 +13,8 @@ void PinchDetector::OnCreate() {
   }
 }
 
+bool PinchDetector::AtRest() const { return Input::Instance().Touches().size() < 2; }
+
 void PinchDetector::OnFrame() {
   const std::vector<Touch>& touches = Input::Instance().Touches();
   const bool pinching = touches.size() >= 2;

@@ -18,6 +18,7 @@ class PinchDetector : public engine::Component {
   virtual void Report(float change) = 0;
   void OnCreate() override;
   void OnFrame() override;
+  bool AtRest() const override;  // Unless two fingers are down.
 
   std::array<engine::Touch, 2> previous_;
 };

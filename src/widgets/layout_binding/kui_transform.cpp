@@ -29,6 +29,8 @@ void KUITransform::OnStart() {
   }
 }
 
+bool KUITransform::AtRest() const { return !Drives() || !GetNode().HasChanged(); }
+
 void KUITransform::OnFrame() {
   if (!Drives() || !GetNode().HasChanged()) return;
   GetNode().ClearChanged();

@@ -45,6 +45,7 @@ class KUITransform : public engine::Component, public IKUIDimensions {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  bool AtRest() const override;
 
   void RectHasChanged();
   virtual void BindTransDimensionsChanged(KUITransform& bindTrans);

@@ -88,6 +88,13 @@ void InputField::Show() {
   if (!HasFocus()) View().ResetScroll();
 }
 
+double InputField::SecondsAtRest() const {
+  if (!HasFocus()) return std::numeric_limits<double>::infinity();
+  // What the late frame call shows changes only when the caret goes on or off, or with input.
+  constexpr double Half = BlinkSeconds / 2;
+  return Half - std::fmod(Time::UnscaledElapsed() - lastAction_, Half);
+}
+
 void InputField::OnLateFrame() {
   if (!HasFocus()) return;
   const std::size_t start = buffer_.Caret();

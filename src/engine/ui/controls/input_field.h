@@ -46,6 +46,7 @@ class InputField : public Control {
  private:
   void OnCreate() override;
   void OnLateFrame() override;
+  double SecondsAtRest() const override;  // With the focus, until the caret blinks.
   bool FocusesOnPress() const override { return true; }
   void OnFocusChanged(bool focused) override;
   bool AlsoTakes(const PointerEvent& event) const override;

@@ -111,6 +111,14 @@ void ScrollView::OnDisable() {
   motion_ = {};
 }
 
+bool ScrollView::AtRest() const {
+  // Pushed past an end, the content springs back.
+  return std::ranges::none_of(Axes, [this](Axis axis) {
+    const float offset = Offset(axis);
+    return Scrolls(axis) && (motion_[static_cast<int>(axis)].IsMoving() || offset < 0 || offset > Range(axis));
+  });
+}
+
 void ScrollView::OnLateFrame() {
   for (const Axis axis : Axes) {
     if (Scrolls(axis)) SetOffset(axis, Motion(axis).Advance(Offset(axis), Time::UnscaledDelta()));

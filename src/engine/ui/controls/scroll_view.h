@@ -39,6 +39,7 @@ class ScrollView : public Component, public PointerHandler {
   void OnCreate() override;
   void OnDisable() override;
   void OnLateFrame() override;
+  bool AtRest() const override;
 
   void FollowLayout();
   void FollowBar(Axis axis) { SetPosition(bars_[static_cast<int>(axis)]->Value(), axis); }

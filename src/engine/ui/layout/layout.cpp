@@ -1,6 +1,7 @@
 #include "engine/ui/layout/layout.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -33,6 +34,10 @@ class LayoutQueue {
       Settle();
       onSettled();
       Settle();
+    });
+    // What a round left unarranged waits for the next frame.
+    Engine::Current().AddRestCheck([this] {
+      return tops_.empty() ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
     });
   }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/pointer/pointer_router.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene.h"
@@ -28,6 +29,11 @@ PointerRouter::PointerRouter() {
     if (const auto* wheel = std::get_if<WheelInput>(&event)) Route(*wheel);
   });
   Engine::Current().On(Phase::Input).Subscribe([this] { RefreshHover(); });
+  // What lies under a pointer is looked for again in the frame after the scene changed.
+  Engine::Current().AddRestCheck([this] {
+    return seenRevision_ == Scene::Instance().Revision() ? std::numeric_limits<double>::infinity()
+                                                         : -std::numeric_limits<double>::infinity();
+  });
 }
 
 PointerRouter& PointerRouter::Instance() { return Slot<PointerRouter>(); }

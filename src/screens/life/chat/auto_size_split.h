@@ -18,5 +18,7 @@ class GamePanelAutoSizeSplitUI : public engine::Component {
 
  private:
   void OnFrame() override { Slide(LerpRate); }
+  bool AtRest() const override;
   void Slide(float share);
+  float Target() const;
 };

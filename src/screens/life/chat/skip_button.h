@@ -25,6 +25,7 @@ class SkipButtonUI : public engine::Component {
  private:
   void OnCreate() override;
   void OnFrame() override;
+  bool AtRest() const override { return !skipState_ || SkipSprites.empty(); }
 
   bool skipState_ = false;
   float runTime_ = 0;

@@ -71,6 +71,8 @@ class Roster : public engine::Object {
   void UpdatePass(float deltaTime);
   // The removal pass, then the start pass. What is added during the latter waits for the next.
   void RemoveAndStart();
+  // Nothing to step, start or drop.
+  bool IsEmpty() const { return runningTweeners_.empty() && needAddTweeners_.empty() && !anyLeaving_; }
 
  private:
   bool Runs(const Run& tween) const { return tween.running_ && tween.roster_.Get() == this; }

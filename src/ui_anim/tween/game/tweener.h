@@ -44,6 +44,7 @@ class TweenManager : public engine::Component {
   void OnCreate() override;
   void OnFrame() override;
   void OnLateFrame() override { roster_.RemoveAndStart(); }
+  bool AtRest() const override { return roster_.IsEmpty(); }
 
   Corvane::Tween::body::Roster roster_;
 };
