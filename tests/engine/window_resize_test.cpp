@@ -23,6 +23,7 @@
 #include "engine/window/window.h"
 #include "support/pictures.h"
 #include "support/shell.h"
+#include "wayland_desktop.h"
 #include "x_desktop.h"
 
 namespace {
@@ -55,6 +56,9 @@ struct PresentPath {
   const char* refusal = "";    // Set when the window cannot be opened so: a part of the message.
   const char* name = nullptr;  // For the settings, where the first one's name does not tell the way.
   bool resizes = true;
+  // On a Wayland desktop inside the X one, where SDL binds OpenGL through EGL and the desktop answers a resize in its
+  // own time.
+  bool wayland = false;
 };
 
 constexpr const char* ForcedEgl = "SDL_VIDEO_X11_FORCE_EGL=1";
@@ -74,6 +78,8 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
  protected:
   static void SetUpTestSuite() { desktop_ = test::XDesktop::Start(DesktopSize).release(); }
   static void TearDownTestSuite() {
+    delete wayland_;
+    wayland_ = nullptr;
     delete desktop_;
     desktop_ = nullptr;
   }
@@ -86,6 +92,18 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
     if (const char* display = std::getenv("DISPLAY")) display_ = display;
     setenv("DISPLAY", desktop_->Name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (GetParam().wayland) {
+      if (!test::WaylandDesktop::Installed()) {
+        GTEST_SKIP() << "weston (Debian package weston) is not installed: the window is not tried on Wayland";
+      }
+      if (!wayland_) wayland_ = test::WaylandDesktop::Start(*desktop_).release();
+      ASSERT_NE(wayland_, nullptr) << "weston is installed but did not start";
+      if (const char* folder = std::getenv("XDG_RUNTIME_DIR")) runtimeFolder_ = folder;
+      setenv("XDG_RUNTIME_DIR", wayland_->RuntimeFolder().c_str(), 1);
+      setenv("WAYLAND_DISPLAY", wayland_->Name().c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "wayland", 1);
+      desktop_->Follow(wayland_->Window());
+    }
     setenv("SDL_RENDER_DRIVER", GetParam().driver, 1);
     for (std::string_view rest = GetParam().settings; !rest.empty();) {
       const std::string_view setting = rest.substr(0, rest.find(' '));
@@ -102,6 +120,15 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
       unsetenv("DISPLAY");
     }
     unsetenv("SDL_VIDEODRIVER");
+    if (GetParam().wayland) {
+      unsetenv("WAYLAND_DISPLAY");
+      if (runtimeFolder_) {
+        setenv("XDG_RUNTIME_DIR", runtimeFolder_->c_str(), 1);
+      } else {
+        unsetenv("XDG_RUNTIME_DIR");
+      }
+      if (desktop_) desktop_->Follow(0);
+    }
     unsetenv("SDL_RENDER_DRIVER");
     for (const std::string& name : settings_) unsetenv(name.c_str());
   }
@@ -146,7 +173,9 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
   }
 
   static inline test::XDesktop* desktop_ = nullptr;
-  std::optional<std::string> display_;  // The desktop's that the tests were started on.
+  static inline test::WaylandDesktop* wayland_ = nullptr;  // Started by the first test that wants it.
+  std::optional<std::string> display_;                     // The desktop's that the tests were started on,
+  std::optional<std::string> runtimeFolder_;               // and their runtime folder.
   std::vector<std::string> settings_;
 };
 
@@ -214,7 +243,7 @@ TEST_P(ResizedWindowTest, ShowsTheWholeRightFrameAfterEveryChangeOfSize) {
                                 // a stain from outside stays until the window is told that its picture is spoilt.
                                 {"a change inside beside a stain", stained},
                             });
-  constexpr int FramesToShow = 3;
+  const int FramesToShow = GetParam().wayland ? 12 : 3;  // A compositor answers in its own time.
 
   std::vector<std::string> failures;
   std::size_t step = 0;
@@ -257,6 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PresentPath{"opengl", true, ZinkThroughEgl, Shows::NamingDamage, "", "Zink", false},
                     PresentPath{"opengles2", true, ZinkThroughEgl, Shows::NamingDamage, "", "Zink", false},
                     PresentPath{"opengl", true, "LIBGL_ALWAYS_SOFTWARE=1", Shows::Changes},
+                    PresentPath{"opengl", true, "", Shows::Whole, "", "Wayland", true, true},
+                    PresentPath{"opengles2", true, "", Shows::Whole, "", "Wayland", true, true},
                     PresentPath{"opengl", true, "LIBGL_ALWAYS_INDIRECT=1", Shows::Whole, "LIBGL_ALWAYS_INDIRECT"}),
     [](const testing::TestParamInfo<PresentPath>& info) { return Name(info.param); });
 
