@@ -139,7 +139,10 @@ void Renderer::PresentSwapped(const DrawList& frame, glm::ivec2 size) {
   const bool known = shown_ && bufferSize_ == size;
   const std::vector<Rect> changed =
       known ? FrameDamage::Between(last_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
-  if (changed.empty()) return;  // The window shows this very picture: nothing is drawn, nothing swapped.
+  if (changed.empty()) {  // The window shows this very picture: nothing is drawn, nothing swapped.
+    last_ = frame;
+    return;
+  }
   // Asked before anything is drawn into the back buffer.
   const std::vector<Rect> areas =
       known ? PartialPresent::ToDraw(partial_->BufferAge(), changed, swapped_) : std::vector<Rect>{};
