@@ -13,6 +13,12 @@
 #
 # The desktop is 1080 × 1920, so that the window is 972 × 1728. Nothing is drawn by a graphics card: without one, the
 # driver draws on the processor, which is where a costly screen shows.
+#
+#   DESKTOP=wayland scripts/measure_animation.sh ...    on a Wayland desktop (weston, drawing on the processor into the
+#                                                       virtual one), whose window of 972 × 1728 is the program's
+#   GAME_ENV="NAME=value ..." scripts/measure_animation.sh ...   the game and the bare window with these set, such as
+#                                                       SDL_VIDEO_X11_FORCE_EGL=1 to bind OpenGL through EGL on X11
+# On Wayland the compositor's own time, which a swap naming less damage would spare, is not the game's and not counted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/virtual_desktop.sh
@@ -27,6 +33,11 @@ rounds=${ROUNDS:-1}
 readonly SettleSeconds=2 MeasureSeconds=${MEASURE_SECONDS:-10} ReadySeconds=120 NotchMilliseconds=20
 
 open_virtual_desktop 1080x1920
+if [[ ${DESKTOP:-x11} == wayland ]]; then
+  require_tools weston:weston
+  open_wayland_desktop 972x1728
+fi
+read -r -a game_env <<<"${GAME_ENV:-}"
 
 # Processor ticks of the whole process, all threads.
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -42,7 +53,7 @@ share() {
 
 # bare: the yardstick's share.
 bare() {
-  "$build/teatable_bare_turning" &
+  env "${game_env[@]}" "$build/teatable_bare_turning" &
   local pid=$!
   sleep "$SettleSeconds"
   share "$pid"
@@ -64,7 +75,7 @@ wheel() {
 screen() {
   local name=${1%%:*} renderer="" out=$work/${1/:/_}.out log=$work/${1/:/_}.log
   [[ $1 == *:* ]] && renderer=${1#*:}
-  env ${renderer:+SDL_RENDER_DRIVER=$renderer} "$2/teatable_animated_screens" "$name" >"$out" 2>"$log" &
+  env "${game_env[@]}" ${renderer:+SDL_RENDER_DRIVER=$renderer} "$2/teatable_animated_screens" "$name" >"$out" 2>"$log" &
   local pid=$!
   pids+=("$pid")
   for _ in $(seq $((ReadySeconds * 10))); do
@@ -80,7 +91,7 @@ screen() {
   fi
   local turning=""
   if [[ $name == editor ]]; then
-    wheel "$(xdotool search --classname '^teatable_animated_screens$' | head -1)" &
+    wheel "$(xdotool search --classname "^${wheel_class:-teatable_animated_screens}\$" | head -1)" &
     turning=$!
   fi
   sleep "$SettleSeconds"

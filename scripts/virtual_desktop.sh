@@ -30,3 +30,18 @@ close_virtual_desktop() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
+
+# open_wayland_desktop WIDTHxHEIGHT: a Wayland desktop inside the virtual one, drawing on the processor, whose one
+# window of that size is the program's (kiosk shell), with its socket in a runtime folder of its own under $work.
+# SDL_VIDEODRIVER, XDG_RUNTIME_DIR and WAYLAND_DISPLAY are exported once it takes clients, and the program's window is
+# weston's for xdotool (wheel_class).
+open_wayland_desktop() {
+  mkdir -m 700 "$work/runtime"
+  XDG_RUNTIME_DIR=$work/runtime weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman --no-config \
+    --idle-time=0 --width="${1%x*}" --height="${1#*x}" --socket=wayland-measure >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [[ -S $work/runtime/wayland-measure ]] && break; sleep 0.1; done
+  export SDL_VIDEODRIVER=wayland XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-measure
+  wheel_class="weston-1"
+}
+

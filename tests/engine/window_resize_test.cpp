@@ -23,6 +23,7 @@
 #include "engine/window/window.h"
 #include "support/pictures.h"
 #include "support/shell.h"
+#include "wayland_desktop.h"
 #include "x_desktop.h"
 
 namespace {
@@ -35,20 +36,39 @@ constexpr int StainSide = 16;
 constexpr std::uint32_t StainColor = 0xFF00FF;
 
 // Each way of showing frames: copying the changed parts to the front, swapping whole OpenGL frames, and OpenGL ES,
-// each as OpenGL may be bound to the desktop (GLX, or EGL when SDL is told so) and as Mesa may be told to draw. A way
-// that the desktop refuses must end in a message that names what is missing, not in a crash or an X error that ends
-// the process. SDL's own drawing on the processor cannot blend as the game's pictures need, and is refused.
+// each as OpenGL may be bound to the desktop (GLX, or EGL when SDL is told so) and as Mesa may be told to draw. Mesa's
+// OpenGL over the processor's Vulkan (zink) bound through EGL swaps with damage, and says that it tells the age of a
+// back buffer but never knows it; it also keeps the old size for a few frames after the window's changed, whole
+// frames or not, so it is not resized. A way that the desktop refuses must end in a message that names what is
+// missing, not in a crash or an X error that ends the process. SDL's own drawing on the processor cannot blend as the
+// game's pictures need, and is refused.
+enum class Shows {
+  Whole,         // Every frame is drawn and swapped whole.
+  Changes,       // Drawn and shown only where it changed: the rest of the window stays as it is.
+  NamingDamage,  // Drawn whole, and swapped naming what changed.
+};
+
 struct PresentPath {
   const char* driver;
   bool changesOnly;           // Asked for.
-  const char* setting = "";   // An environment variable, NAME=value.
-  bool showsChanges = false;  // Whether only the changes are shown then.
-  const char* refusal = "";   // Set when the window cannot be opened so: a part of the message.
+  const char* settings = "";  // Environment variables, NAME=value, apart by spaces.
+  Shows shows = Shows::Whole;
+  const char* refusal = "";    // Set when the window cannot be opened so: a part of the message.
+  const char* name = nullptr;  // For the settings, where the first one's name does not tell the way.
+  bool resizes = true;
+  // On a Wayland desktop inside the X one, where SDL binds OpenGL through EGL and the desktop answers a resize in its
+  // own time.
+  bool wayland = false;
 };
+
+constexpr const char* ForcedEgl = "SDL_VIDEO_X11_FORCE_EGL=1";
+constexpr const char* ZinkThroughEgl =
+    "SDL_VIDEO_X11_FORCE_EGL=1 MESA_LOADER_DRIVER_OVERRIDE=zink LIBGL_ALWAYS_SOFTWARE=1";
 
 std::string Name(const PresentPath& path) {
   std::string name = fmt::format("{}{}", path.driver, path.changesOnly ? "Changes" : "Whole");
-  for (const char c : std::string_view(path.setting).substr(0, std::string_view(path.setting).find('='))) {
+  const std::string_view settings = path.settings;
+  for (const char c : path.name ? std::string_view(path.name) : settings.substr(0, settings.find('='))) {
     if (std::isalnum(static_cast<unsigned char>(c))) name += c;
   }
   return name;
@@ -58,6 +78,8 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
  protected:
   static void SetUpTestSuite() { desktop_ = test::XDesktop::Start(DesktopSize).release(); }
   static void TearDownTestSuite() {
+    delete wayland_;
+    wayland_ = nullptr;
     delete desktop_;
     desktop_ = nullptr;
   }
@@ -67,13 +89,33 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
       GTEST_SKIP() << "Xvfb (Debian package xvfb) is not installed: the real window is not tried";
     }
     ASSERT_NE(desktop_, nullptr) << "Xvfb is installed but did not start";
+#if defined(__SANITIZE_ADDRESS__)
+    if (std::string_view(GetParam().settings).find("zink") != std::string_view::npos) {
+      GTEST_SKIP() << "the Vulkan driver's own threads keep a few allocations until it is unloaded, which the leak "
+                      "check can neither be kept from nor told apart";
+    }
+#endif
     if (const char* display = std::getenv("DISPLAY")) display_ = display;
     setenv("DISPLAY", desktop_->Name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (GetParam().wayland) {
+      if (!test::WaylandDesktop::Installed()) {
+        GTEST_SKIP() << "weston (Debian package weston) is not installed: the window is not tried on Wayland";
+      }
+      if (!wayland_) wayland_ = test::WaylandDesktop::Start(*desktop_).release();
+      ASSERT_NE(wayland_, nullptr) << "weston is installed but did not start";
+      if (const char* folder = std::getenv("XDG_RUNTIME_DIR")) runtimeFolder_ = folder;
+      setenv("XDG_RUNTIME_DIR", wayland_->RuntimeFolder().c_str(), 1);
+      setenv("WAYLAND_DISPLAY", wayland_->Name().c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "wayland", 1);
+      desktop_->Follow(wayland_->Window());
+    }
     setenv("SDL_RENDER_DRIVER", GetParam().driver, 1);
-    if (const std::string_view setting = GetParam().setting; !setting.empty()) {
-      setting_ = std::string(setting.substr(0, setting.find('=')));
-      setenv(setting_.c_str(), std::string(setting.substr(setting.find('=') + 1)).c_str(), 1);
+    for (std::string_view rest = GetParam().settings; !rest.empty();) {
+      const std::string_view setting = rest.substr(0, rest.find(' '));
+      rest.remove_prefix(std::min(rest.size(), setting.size() + 1));
+      settings_.emplace_back(setting.substr(0, setting.find('=')));
+      setenv(settings_.back().c_str(), std::string(setting.substr(setting.find('=') + 1)).c_str(), 1);
     }
   }
 
@@ -84,8 +126,17 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
       unsetenv("DISPLAY");
     }
     unsetenv("SDL_VIDEODRIVER");
+    if (GetParam().wayland) {
+      unsetenv("WAYLAND_DISPLAY");
+      if (runtimeFolder_) {
+        setenv("XDG_RUNTIME_DIR", runtimeFolder_->c_str(), 1);
+      } else {
+        unsetenv("XDG_RUNTIME_DIR");
+      }
+      if (desktop_) desktop_->Follow(0);
+    }
     unsetenv("SDL_RENDER_DRIVER");
-    if (!setting_.empty()) unsetenv(setting_.c_str());
+    for (const std::string& name : settings_) unsetenv(name.c_str());
   }
 
   // Whether the window shows the frame that the game would draw now, but for the odd pixel along an edge, which the
@@ -128,8 +179,10 @@ class ResizedWindowTest : public test::EngineTest, public testing::WithParamInte
   }
 
   static inline test::XDesktop* desktop_ = nullptr;
-  std::optional<std::string> display_;  // The desktop's that the tests were started on.
-  std::string setting_;
+  static inline test::WaylandDesktop* wayland_ = nullptr;  // Started by the first test that wants it.
+  std::optional<std::string> display_;                     // The desktop's that the tests were started on,
+  std::optional<std::string> runtimeFolder_;               // and their runtime folder.
+  std::vector<std::string> settings_;
 };
 
 TEST_P(ResizedWindowTest, ShowsTheWholeRightFrameAfterEveryChangeOfSize) {
@@ -168,27 +221,35 @@ TEST_P(ResizedWindowTest, ShowsTheWholeRightFrameAfterEveryChangeOfSize) {
     desktop_->Stain(StainCorner, StainSide, StainColor);
     moving.SetAnchoredPosition({100, 100});
   };
-  const std::vector<std::pair<std::string, Step>> steps = {
-      {"opening", [] {}},
-      {"a size of a large phone", size({1418, 2520})},
-      {"growing", size({1440, 2560})},
-      {"shrinking", size({720, 1280})},
-      {"a change inside after shrinking", move({-150, 300})},
-      {"maximising", size(DesktopSize, {0, 0})},
-      {"a change inside when maximised", move({150, -300})},
-      {"restoring", size({720, 1280}, {100, 100})},
-      {"many sizes at once", sizes},
-      {"a size in each frame", size({400, 700})},
-      {"", size({1300, 2300})},
-      {"", size({380, 680})},
-      {"", size({1440, 2560})},
-      {"a change inside after a size in each frame", move({0, 0})},
-      {"hidden and shown again", [] { desktop_->HideAndShow(); }},
-      // Where frames are shown only where they changed, what lies elsewhere is left as it is: a stain from outside
-      // stays until the window is told that its picture is spoilt.
-      {"a change inside beside a stain", stained},
-  };
-  constexpr int FramesToShow = 3;
+  constexpr int FramesMoving = 24;
+  std::vector<std::pair<std::string, Step>> steps = {{"opening", [] {}}, {"a change inside", move({-150, 300})}};
+  if (GetParam().resizes) {
+    steps.insert(steps.end(), {
+                                  {"a size of a large phone", size({1418, 2520})},
+                                  {"growing", size({1440, 2560})},
+                                  {"shrinking", size({720, 1280})},
+                                  {"a change inside after shrinking", move({-150, 300})},
+                                  {"maximising", size(DesktopSize, {0, 0})},
+                                  {"a change inside when maximised", move({150, -300})},
+                                  {"restoring", size({720, 1280}, {100, 100})},
+                                  {"many sizes at once", sizes},
+                                  {"a size in each frame", size({400, 700})},
+                                  {"", size({1300, 2300})},
+                                  {"", size({380, 680})},
+                                  {"", size({1440, 2560})},
+                                  {"a change inside after a size in each frame", move({0, 0})},
+                              });
+  }
+  // A movement in every frame, each drawn over a back buffer that may hold an older frame.
+  for (int step = 0; step < FramesMoving; ++step) steps.emplace_back("", move({step * 7.0F, step * -11.0F}));
+  steps.insert(steps.end(), {
+                                {"many frames of changes", move({-20, 40})},
+                                {"hidden and shown again", [] { desktop_->HideAndShow(); }},
+                                // Where frames are shown only where they changed, what lies elsewhere is left as it is:
+                                // a stain from outside stays until the window is told that its picture is spoilt.
+                                {"a change inside beside a stain", stained},
+                            });
+  const int FramesToShow = GetParam().wayland ? 12 : 3;  // A compositor answers in its own time.
 
   std::vector<std::string> failures;
   std::size_t step = 0;
@@ -212,18 +273,28 @@ TEST_P(ResizedWindowTest, ShowsTheWholeRightFrameAfterEveryChangeOfSize) {
   EXPECT_THAT(failures, testing::IsEmpty());
   const Picture shown = desktop_->Shown();
   const Color32 stain = shown.At(StainCorner.x + StainSide / 2, shown.Height() - 1 - StainCorner.y - StainSide / 2);
-  EXPECT_EQ(stain == (Color32{0xFF, 0x00, 0xFF, 0xFF}), GetParam().showsChanges) << "the stain";
+  const Shows shows = GetParam().shows;
+  EXPECT_EQ(stain == (Color32{0xFF, 0x00, 0xFF, 0xFF}), shows == Shows::Changes) << "the stain";
+  const Renderer& renderer = window.GetRenderer();
+  EXPECT_EQ(renderer.DrawsChangesOnly(), shows != Shows::Whole);
+  EXPECT_GT(renderer.FramesDrawnWhole(), 0);
+  EXPECT_EQ(renderer.FramesDrawnInPart() > 0, shows == Shows::Changes)
+      << renderer.FramesDrawnInPart() << " frames drawn in part, " << renderer.FramesDrawnWhole() << " whole";
   Save(shown, fmt::format("resized_window_{}", Name(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachWayOfShowing, ResizedWindowTest,
-    testing::Values(PresentPath{"opengl", true, "", true}, PresentPath{"opengl", false},
-                    PresentPath{"opengles2", false}, PresentPath{"opengles2", true, "", true},
-                    PresentPath{"opengles", false}, PresentPath{"opengl", true, "SDL_VIDEO_X11_FORCE_EGL=1"},
-                    PresentPath{"opengles2", false, "SDL_VIDEO_X11_FORCE_EGL=1"},
-                    PresentPath{"opengl", true, "LIBGL_ALWAYS_SOFTWARE=1", true},
-                    PresentPath{"opengl", true, "LIBGL_ALWAYS_INDIRECT=1", false, "LIBGL_ALWAYS_INDIRECT"}),
+    testing::Values(PresentPath{"opengl", true, "", Shows::Changes}, PresentPath{"opengl", false},
+                    PresentPath{"opengles2", false}, PresentPath{"opengles2", true, "", Shows::Changes},
+                    PresentPath{"opengles", false}, PresentPath{"opengl", true, ForcedEgl},
+                    PresentPath{"opengles2", false, ForcedEgl}, PresentPath{"opengles2", true, ForcedEgl},
+                    PresentPath{"opengl", true, ZinkThroughEgl, Shows::NamingDamage, "", "Zink", false},
+                    PresentPath{"opengles2", true, ZinkThroughEgl, Shows::NamingDamage, "", "Zink", false},
+                    PresentPath{"opengl", true, "LIBGL_ALWAYS_SOFTWARE=1", Shows::Changes},
+                    PresentPath{"opengl", true, "", Shows::Whole, "", "Wayland", true, true},
+                    PresentPath{"opengles2", true, "", Shows::Whole, "", "Wayland", true, true},
+                    PresentPath{"opengl", true, "LIBGL_ALWAYS_INDIRECT=1", Shows::Whole, "LIBGL_ALWAYS_INDIRECT"}),
     [](const testing::TestParamInfo<PresentPath>& info) { return Name(info.param); });
 
 }  // namespace

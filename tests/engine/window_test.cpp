@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/window/desktop_input.h"
+#include "engine/window/partial_present.h"
 #include "engine/window/renderer.h"
 #include "support/shell.h"
 
@@ -245,6 +246,31 @@ TEST(DesktopInputTest, GivesTheInputMethodItsAreaInWindowPoints) {
         {Rect{100, 200, 60, 84}, 2.0F, SDL_Rect{50, 1138, 30, 42}}}) {
     const SDL_Rect got = ToWindowArea(area, screen, pixelsPerPoint);
     EXPECT_EQ(std::tie(got.x, got.y, got.w, got.h), std::tie(expected.x, expected.y, expected.w, expected.h));
+  }
+}
+
+// A back buffer that the desktop swaps holds the frame of some swaps ago: drawn into, it must be set right wherever
+// any frame since has changed, and drawn whole where its age is unknown or older than the changes kept.
+TEST(PartialPresentTest, DrawsAnAgedBackBufferWhereverAFrameChangedSinceIt) {
+  const Rect caret{10, 10, 4, 20}, box{100, 100, 50, 50}, star{300, 40, 8, 8}, wide{0, 0, 400, 90};
+  const std::deque<std::vector<Rect>> swapped = {{star}, {box, caret}};  // The latest last.
+  struct Case {
+    int age;
+    std::vector<Rect> changed, expected;  // Expected empty: drawn whole.
+  };
+  for (const auto& [age, changed, expected] : {
+           Case{0, {caret}, {}}, Case{1, {caret}, {caret}}, Case{2, {star}, {star, box, caret}},
+           Case{3, {caret}, {caret, box, star}}, Case{4, {caret}, {}},  // Older than the changes kept.
+           Case{3, {wide}, {wide, box}},  // What the frame draws anyway is not drawn twice.
+           Case{-1, {caret}, {}},         // The driver could not tell.
+       }) {
+    const std::vector<Rect> areas = PartialPresent::ToDraw(age, changed, swapped);
+    ASSERT_EQ(areas.size(), expected.size()) << "age " << age;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      EXPECT_EQ(std::tie(areas[i].x, areas[i].y, areas[i].width, areas[i].height),
+                std::tie(expected[i].x, expected[i].y, expected[i].width, expected[i].height))
+          << "age " << age << ", area " << i;
+    }
   }
 }
 

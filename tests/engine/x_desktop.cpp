@@ -11,20 +11,24 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 namespace test {
 
-bool XDesktop::Installed() {
+bool OnPath(std::string_view program) {
   const char* path = std::getenv("PATH");
   for (std::string_view rest = path ? path : ""; !rest.empty();) {
     const std::string_view folder = rest.substr(0, rest.find(':'));
     rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
-    if (access(fmt::format("{}/Xvfb", folder).c_str(), X_OK) == 0) return true;
+    if (access(fmt::format("{}/{}", folder, program).c_str(), X_OK) == 0) return true;
   }
   return false;
 }
+
+bool XDesktop::Installed() { return OnPath("Xvfb"); }
 
 std::unique_ptr<XDesktop> XDesktop::Start(glm::ivec2 size) {
   int pipe[2];
@@ -65,7 +69,32 @@ XDesktop::~XDesktop() {
   waitpid(pid_, nullptr, 0);
 }
 
+unsigned long XDesktop::WaitForWindow(std::string_view windowClass) const {
+  constexpr auto Pause = std::chrono::milliseconds(20);
+  constexpr int Tries = 500;
+  for (int attempt = 0; attempt < Tries; ++attempt) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    unsigned long found = 0;
+    if (XQueryTree(connection_, DefaultRootWindow(connection_), &root, &parent, &children, &count)) {
+      for (unsigned i = 0; i < count && !found; ++i) {
+        XClassHint hint{};
+        if (XGetClassHint(connection_, children[i], &hint)) {
+          if (hint.res_class && std::string_view(hint.res_class) == windowClass) found = children[i];
+          XFree(hint.res_name);
+          XFree(hint.res_class);
+        }
+      }
+      if (children) XFree(children);
+    }
+    if (found) return found;
+    std::this_thread::sleep_for(Pause);
+  }
+  return 0;
+}
+
 unsigned long XDesktop::Window() const {
+  if (followed_) return followed_;
   SDL_Window* window = nullptr;
   for (Uint32 id = 1; !window && id < 1000; ++id) window = SDL_GetWindowFromID(id);
   SDL_SysWMinfo info;

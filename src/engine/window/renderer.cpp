@@ -90,11 +90,14 @@ void Renderer::Present(const DrawList& frame) {
     Draw(frame, nullptr, KeepStillBase(frame, FrameDamage::Whole(Vec2(size))));
     SDL_RenderPresent(renderer_.get());
     last_ = frame;
+    ++framesWhole_;
     return;
   }
+  if (!partial_->CopiesToFront()) return PresentSwapped(frame, size);
   if (bufferSize_ != size) return PresentResized(frame, size);
   const std::vector<Rect> areas =
       shown_ ? FrameDamage::Between(last_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
+  if (!areas.empty()) ++(shown_ ? framesInPart_ : framesWhole_);
   const StillBase::Plan base = KeepStillBase(frame, areas);
   for (const Rect& area : areas) Draw(frame, &area, base);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -117,6 +120,7 @@ void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
   shown_ = false;
   bufferSize_.reset();
   Draw(frame, nullptr, KeepStillBase(frame, FrameDamage::Whole(Vec2(size))));
+  ++framesWhole_;
   last_ = frame;
   SDL_RenderFlush(renderer_.get());
   // The driver took the size that the window had while it drew. Is that still the size that this frame was drawn
@@ -127,6 +131,42 @@ void Renderer::PresentResized(const DrawList& frame, glm::ivec2 size) {
   partial_->Send();
   bufferSize_ = size;
   shown_ = true;
+}
+
+void Renderer::PresentSwapped(const DrawList& frame, glm::ivec2 size) {
+  // The swaps so far were of another size, or the window's picture may be gone: whatever the back buffer holds, the
+  // frame is drawn and shown whole.
+  const bool known = shown_ && bufferSize_ == size;
+  const std::vector<Rect> changed =
+      known ? FrameDamage::Between(last_, frame, Vec2(size)) : FrameDamage::Whole(Vec2(size));
+  if (changed.empty()) {  // The window shows this very picture: nothing is drawn, nothing swapped.
+    last_ = frame;
+    return;
+  }
+  // Asked before anything is drawn into the back buffer.
+  const std::vector<Rect> areas =
+      known ? PartialPresent::ToDraw(partial_->BufferAge(), changed, swapped_) : std::vector<Rect>{};
+  const StillBase::Plan base = KeepStillBase(frame, areas.empty() ? FrameDamage::Whole(Vec2(size)) : areas);
+  if (areas.empty()) {
+    Draw(frame, nullptr, base);
+    ++framesWhole_;
+  } else {
+    for (const Rect& area : areas) Draw(frame, &area, base);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    ++framesInPart_;
+  }
+  if (partial_->SwapsWithDamage()) {
+    SDL_RenderFlush(renderer_.get());
+    partial_->SwapWithDamage(changed);
+  } else {
+    SDL_RenderPresent(renderer_.get());
+  }
+  if (!known) swapped_.clear();
+  swapped_.push_back(changed);
+  if (swapped_.size() > PartialPresent::MostBufferAge) swapped_.pop_front();
+  last_ = frame;
+  shown_ = true;
+  bufferSize_ = size;
 }
 
 Picture Renderer::ReadPixels() const {

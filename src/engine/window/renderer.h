@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,7 +26,9 @@ std::string RefusedOpenGl(const std::string& error);
 // keeps being drawn.
 //
 // Where the desktop lets a part of the window be shown on its own, the window's back buffer keeps the last frame, and
-// a frame is drawn and shown only where it differs from that one. Elsewhere every frame is drawn whole. Where much of
+// a frame is drawn and shown only where it differs from that one. Where the desktop tells which earlier frame a
+// swapped back buffer holds, a frame is drawn where it differs from that one, and the swap names what changed since
+// the last. Elsewhere every frame is drawn whole. Where much of
 // the screen moves over a bottom that stands still, the bottom is drawn once into a picture of the window's size and
 // copied from there (`StillBase`).
 class Renderer {
@@ -53,8 +56,11 @@ class Renderer {
   int CopiedBatches() const { return copiedBatches_; }
   // How many of the last frame's batches were left out, since a later one hid them.
   int HiddenBatches() const { return static_cast<int>(std::ranges::count(hidden_, true)); }
-  // Whether the frames are drawn only where they changed.
+  // Whether the frames are drawn, or at least shown, only where they changed.
   bool DrawsChangesOnly() const { return static_cast<bool>(partial_); }
+  // Of the frames so far, how many were drawn whole, and how many only in part.
+  int FramesDrawnWhole() const { return framesWhole_; }
+  int FramesDrawnInPart() const { return framesInPart_; }
 
  private:
   struct Release {
@@ -75,12 +81,15 @@ class Renderer {
   void Draw(const DrawList& frame, const Rect* area, const StillBase::Plan& base, bool bottomOnly = false);
   // The first frame after the window changed size, or after the back buffer's size became unknown.
   void PresentResized(const DrawList& frame, glm::ivec2 size);
+  // Where the desktop swaps a back buffer that it tells the age of, or a swap names what changed.
+  void PresentSwapped(const DrawList& frame, glm::ivec2 size);
 
   std::unique_ptr<SDL_Renderer, Release> renderer_;
   std::unique_ptr<PartialPresent> partial_;  // Null where the desktop shows only whole frames.
   DrawList last_;                            // The frame before, for what changed since.
-  bool shown_ = false;                       // Whether the back buffer holds `last_`.
-  std::optional<glm::ivec2> bufferSize_;     // The back buffer's size, when it is known.
+  bool shown_ = false;  // Whether the back buffer holds `last_`; or, where it is swapped, the window shows it.
+  std::deque<std::vector<Rect>> swapped_;  // What changed in each of the last frames swapped, the latest last.
+  std::optional<glm::ivec2> bufferSize_;   // The back buffer's size, when it is known.
   std::vector<int> indices_;
   std::vector<bool> hidden_;  // Of this frame's batches, those that a later one hides.
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
@@ -90,6 +99,8 @@ class Renderer {
   std::unique_ptr<SDL_Texture, Release> stillPicture_;  // What `still_` keeps, when it keeps anything.
   glm::ivec2 stillSize_{};
   int copiedBatches_ = 0;
+  int framesWhole_ = 0;
+  int framesInPart_ = 0;
 };
 
 }  // namespace engine

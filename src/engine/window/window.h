@@ -27,6 +27,7 @@ class Window final : private Display {
   ~Window() override;
 
   void SetIcon(Picture icon);
+  const Renderer& GetRenderer() const { return renderer_; }
   // Steps the engine, 60 times a second at most, until it quits or the window is closed.
   void Run();
 
