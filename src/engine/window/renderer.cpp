@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t FramesKeptUnused = 300;
+// In pixels, of a triangle that is drawn without blending where it may be: a smaller one would cost a drawing call
+// more than it spares in pixels.
+constexpr float SolidTriangleArea = 2048;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -81,6 +85,7 @@ void Renderer::Present(const DrawList& frame) {
     const auto upload = uploads_.find({batch.texture.get(), batch.halvings});
     return upload != uploads_.end() && upload->second.opaque && !batch.texture->EditedArea();
   });
+  FindSolidTriangles(frame);
   const glm::ivec2 size = PixelSize();
   topDown_.clear();
   for (const DrawList::Corner& corner : frame.corners)
@@ -164,7 +169,52 @@ StillBase::Plan Renderer::KeepStillBase(const DrawList& frame, std::span<const R
     SDL_SetRenderTarget(renderer, nullptr);
   }
   copiedBatches_ = base.batches;
+  FindStillPieces(frame, base);
   return base;
+}
+
+void Renderer::FindSolidTriangles(const DrawList& frame) {
+  solid_.assign(frame.corners.size() / 3, false);
+  std::size_t first = 0;
+  for (std::size_t index = 0; index < frame.batches.size();
+       first += static_cast<std::size_t>(frame.batches[index++].count)) {
+    const DrawList::Batch& batch = frame.batches[index];
+    const Upload* upload = nullptr;
+    if (batch.texture) {
+      // A picture that the card does not have yet, or whose pixels changed since, is judged once it has them.
+      const auto found = uploads_.find({batch.texture.get(), batch.halvings});
+      if (found == uploads_.end() || batch.texture->EditedArea()) continue;
+      upload = &found->second;
+    }
+    for (std::size_t at = first; at + 2 < first + static_cast<std::size_t>(batch.count); at += 3) {
+      const DrawList::Corner *a = &frame.corners[at], *b = a + 1, *c = a + 2;
+      if (a->color.a != 255 || b->color.a != 255 || c->color.a != 255) continue;
+      const Vec2 ab = b->position - a->position, ac = c->position - a->position;
+      if (std::abs(ab.x * ac.y - ac.x * ab.y) / 2 < SolidTriangleArea) continue;
+      solid_[at / 3] = !upload || upload->texels.Covers(glm::min(a->uv, glm::min(b->uv, c->uv)),
+                                                        glm::max(a->uv, glm::max(b->uv, c->uv)));
+    }
+  }
+}
+
+void Renderer::FindStillPieces(const DrawList& frame, const StillBase::Plan& base) {
+  stillPieces_.clear();
+  if (base.batches == 0) return;
+  const glm::ivec2 size = PixelSize();
+  covered_.Reset(size);
+  std::size_t first = static_cast<std::size_t>(base.corners);
+  for (std::size_t index = static_cast<std::size_t>(base.batches); index < frame.batches.size();
+       first += static_cast<std::size_t>(frame.batches[index++].count)) {
+    if (hidden_[index]) continue;
+    for (std::size_t at = first; at < first + static_cast<std::size_t>(frame.batches[index].count); at += 3) {
+      if (solid_[at / 3]) covered_.Cover(std::span(frame.corners).subspan(at).first<3>());
+    }
+  }
+  if (covered_.Any()) {
+    stillPieces_ = covered_.Uncovered();
+  } else {
+    stillPieces_.push_back(FrameDamage::Whole(Vec2(size)).front());
+  }
 }
 
 void Renderer::Draw(const DrawList& frame, const Rect* area, const StillBase::Plan& base, bool bottomOnly) {
@@ -184,7 +234,16 @@ void Renderer::Draw(const DrawList& frame, const Rect* area, const StillBase::Pl
   } else if (!overStill) {
     SDL_RenderClear(renderer);
   }
-  if (overStill) SDL_RenderCopy(renderer, stillPicture_.get(), nullptr, nullptr);
+  if (overStill) {
+    // Pixel for pixel; what solid triangles will paint over is left as it is.
+    const int height = PixelSize().y;
+    for (const Rect& piece : stillPieces_) {
+      if (area && !piece.Overlaps(*area)) continue;
+      const SDL_Rect copy{TruncateToInt(piece.x), height - TruncateToInt(piece.Max().y), TruncateToInt(piece.width),
+                          TruncateToInt(piece.height)};
+      SDL_RenderCopy(renderer, stillPicture_.get(), &copy, &copy);
+    }
+  }
 
   const auto kept = static_cast<std::size_t>(base.batches);
   int first = overStill ? base.corners : 0;
@@ -194,25 +253,39 @@ void Renderer::Draw(const DrawList& frame, const Rect* area, const StillBase::Pl
       first += batch.count;
       continue;
     }
-    SDL_Texture* texture = batch.texture ? CopyOf(batch) : nullptr;
-    // The card would cut them away, but only after working on them.
-    indices_.clear();
-    for (int at = 0; area && at < batch.count; at += 3) {
-      if (TriangleBounds(&frame.corners[first + at]).Overlaps(*area))
-        indices_.insert(indices_.end(), {at, at + 1, at + 2});
-    }
+    SDL_Texture* texture = batch.texture ? CopyOf(batch).copy.get() : nullptr;
     const DrawList::Corner& corner = frame.corners[first];
-    if (!area || !indices_.empty()) {
+    // In runs of triangles that blend and of those that need not. The card would cut away those outside the area,
+    // but only after working on them.
+    for (int at = 0; at < batch.count;) {
+      const bool solid = solid_[static_cast<std::size_t>(first + at) / 3];
+      indices_.clear();
+      for (; at < batch.count && solid_[static_cast<std::size_t>(first + at) / 3] == solid; at += 3) {
+        if (!area || TriangleBounds(&frame.corners[first + at]).Overlaps(*area))
+          indices_.insert(indices_.end(), {at, at + 1, at + 2});
+      }
+      if (indices_.empty()) continue;
+      const SDL_BlendMode blend = solid ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+      if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+      }
       SDL_RenderGeometryRaw(renderer, texture, &topDown_[first].x, sizeof(Vec2),
                             reinterpret_cast<const SDL_Color*>(&corner.color), sizeof corner, &corner.uv.x,
-                            sizeof corner, batch.count, area ? indices_.data() : nullptr,
-                            area ? static_cast<int>(indices_.size()) : 0, sizeof(int));
+                            sizeof corner, batch.count, indices_.data(), static_cast<int>(indices_.size()),
+                            sizeof(int));
+    }
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
     }
     first += batch.count;
   }
 }
 
-SDL_Texture* Renderer::CopyOf(const DrawList::Batch& batch) {
+Renderer::Upload& Renderer::CopyOf(const DrawList::Batch& batch) {
   Texture& texture = *batch.texture;
   const std::optional<Rect> edited = texture.TakeEditedArea();
   const auto [entry, isNew] = uploads_.try_emplace({&texture, batch.halvings}, Upload{.source = batch.texture});
@@ -226,15 +299,15 @@ SDL_Texture* Renderer::CopyOf(const DrawList::Batch& batch) {
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     Write(copy.get(), pixels, {0, 0});
-    entry->second.opaque = copy && !pixels.IsEmpty() && std::ranges::all_of(pixels.Pixels(), [](const Color32& pixel) {
-                             return pixel.a == SDL_ALPHA_OPAQUE;
-                           });
+    if (copy) entry->second.texels = OpaqueTexels(pixels);
+    entry->second.opaque = entry->second.texels.Whole();
   } else if (edited) {
     entry->second.opaque = false;
+    entry->second.texels = {};
     const Picture part = texture.Pixels().Crop(*edited).Premultiplied();
     Write(copy.get(), part, glm::round(glm::clamp(edited->Min(), Vec2(0), texture.Size())));
   }
-  return copy.get();
+  return entry->second;
 }
 
 }  // namespace engine
