@@ -19,8 +19,8 @@ Picture RoundedPanel() {
 
 // Which parts of a picture a triangle may sample and still be drawn without blending: the rounded corner, and what
 // linear filtering reads beside it, are not.
-TEST(OpaqueTexelsTest, TellsTheOpaquePartsOfAPictureFromWhatFilteringReadsNearTheRest) {
-  const OpaqueTexels panel(RoundedPanel());
+TEST(TexelBlocksTest, TellsTheOpaquePartsOfAPictureFromWhatFilteringReadsNearTheRest) {
+  const TexelBlocks panel(RoundedPanel());
   const struct {
     Vec2 low, high;
     bool covers;
@@ -34,17 +34,49 @@ TEST(OpaqueTexelsTest, TellsTheOpaquePartsOfAPictureFromWhatFilteringReadsNearTh
       {{0.6F, 0.6F}, {0.5F, 0.5F}, false},  // Nothing.
   };
   for (const auto& [low, high, covers] : cases)
-    EXPECT_EQ(panel.Covers(low, high), covers) << low.x << " " << low.y << " to " << high.x << " " << high.y;
+    EXPECT_EQ(panel.IsOpaque(low, high), covers) << low.x << " " << low.y << " to " << high.x << " " << high.y;
   EXPECT_FALSE(panel.Whole());
 
-  const OpaqueTexels solid(Picture(5, 3, {1, 2, 3, 255}));
+  const TexelBlocks solid(Picture(5, 3, {1, 2, 3, 255}));
   EXPECT_TRUE(solid.Whole());
-  EXPECT_TRUE(solid.Covers({0, 0}, {1, 1}));
+  EXPECT_TRUE(solid.IsOpaque({0, 0}, {1, 1}));
   Picture nearly(5, 3, {1, 2, 3, 255});
   nearly.At(4, 2).a = 254;  // A picture of a size that is not a whole number of blocks still counts its last texel.
-  EXPECT_FALSE(OpaqueTexels(nearly).Covers({0.9F, 0.9F}, {1, 1}));
-  EXPECT_FALSE(OpaqueTexels().Covers({0.4F, 0.4F}, {0.6F, 0.6F}));
-  EXPECT_FALSE(OpaqueTexels(Picture()).Whole());
+  EXPECT_FALSE(TexelBlocks(nearly).IsOpaque({0.9F, 0.9F}, {1, 1}));
+  EXPECT_FALSE(TexelBlocks().IsOpaque({0.4F, 0.4F}, {0.6F, 0.6F}));
+  EXPECT_FALSE(TexelBlocks(Picture()).Whole());
+}
+
+// A part of a picture that is all of one colour, the texels that filtering reads beside it included, is told with its
+// colour, so that it can be painted without the picture; one a texel of which differs, or that reaches over the edge
+// of a block into another colour, is not.
+TEST(TexelBlocksTest, TellsTheColourOfAPartThatHasOnlyOne) {
+  Picture picture = RoundedPanel();
+  picture.At(40, 40) = {240, 230, 201, 255};  // One texel a shade off.
+  const TexelBlocks panel(picture);
+  const struct {
+    Vec2 low, high;
+    bool oneColor;
+  } cases[] = {
+      {{0.5F, 0.1F}, {0.6F, 0.55F}, true},        // Below the odd texel, between the corner and the right edge.
+      {{0.3F, 0.3F}, {1, 0.58F}, true},           // Up to the block below the odd texel's, and to the right edge.
+      {{0.3F, 0.3F}, {1, 0.63F}, false},          // Its block, which filtering reads beside the last row.
+      {{0.75F, 0.6F}, {1, 1}, true},              // Right of it and above, to the far corner.
+      {{0.1F, 0.1F}, {0.5F, 0.5F}, false},        // Reaching into the rounded corner, another colour.
+      {{13.0F / 64, 0.5F}, {0.3F, 0.55F}, true},  // Its last block but one and the block beside the corner's.
+      {{0.6F, 0.6F}, {0.5F, 0.5F}, false},        // Nothing.
+  };
+  for (const auto& [low, high, oneColor] : cases) {
+    const std::optional<Color32> color = panel.OneColor(low, high);
+    EXPECT_EQ(color.has_value(), oneColor) << low.x << " " << low.y << " to " << high.x << " " << high.y;
+    if (color) {
+      EXPECT_EQ(*color, (Color32{240, 230, 200, 255}));
+    }
+  }
+  // A picture too large to have its colours looked at still tells where it is opaque.
+  const TexelBlocks large(Picture(1024, 512, {9, 9, 9, 255}));
+  EXPECT_TRUE(large.IsOpaque({0.2F, 0.2F}, {0.3F, 0.3F}));
+  EXPECT_FALSE(large.OneColor({0.2F, 0.2F}, {0.3F, 0.3F}));
 }
 
 std::array<DrawList::Corner, 3> Triangle(Vec2 a, Vec2 b, Vec2 c) { return {{{a}, {b}, {c}}}; }
@@ -97,6 +129,16 @@ TEST(CoveredCellsTest, LeavesOutWhatOpaqueTrianglesPaintOverWholeAndKeepsTheirEd
     return count;
   };
   EXPECT_GT(leftOut([&](Vec2 centre) { return Rect::FromCorners(low + 1.0F, high - 1.0F).Contains(centre); }), 0);
+  // Told as the rectangle that they fill, they cover its diagonal too; one that reaches the screen's edge covers the
+  // cells that end there.
+  cells.Reset(Screen);
+  cells.Cover(Rect::FromCorners(low, high));
+  EXPECT_EQ(static_cast<double>(Screen.x) * Screen.y - AreaOf(cells.Uncovered()), 160.0 * 128);
+  EXPECT_GT(leftOut([&](Vec2 centre) { return Rect::FromCorners(low + 1.0F, high - 1.0F).Contains(centre); }), 0);
+  cells.Reset(Screen);
+  cells.Cover(Rect{260, -5, 60, 300});
+  EXPECT_THAT(cells.Uncovered(), testing::ElementsAre(Rect{0, 0, 288, 200}));
+
   // So does every pixel that a lone triangle leaves out, along its slope too.
   cells.Reset(Screen);
   cells.Cover(Triangle({0, 0}, {300, 0}, {0, 200}));

@@ -305,7 +305,7 @@ TEST_F(WindowTest, AListScrolledOverAStillBottomLooksAsIfDrawnWholeWhileItChange
   SDL_Window *keeping = open(), *whole = open();
   {
     Renderer renderer(keeping, /*changesOnly=*/true);
-    int solid = 0, pieces = 0, copied = 0;
+    int solid = 0, flat = 0, pieces = 0, copied = 0;
     for (int step = 0; step < 24; ++step) {
       scrolled += 7.37F;  // Never a whole pixel.
       caret = step % 2 == 0;
@@ -320,7 +320,8 @@ TEST_F(WindowTest, AListScrolledOverAStillBottomLooksAsIfDrawnWholeWhileItChange
       const Picture shown = renderer.ReadPixels();
       Renderer fresh(whole, /*changesOnly=*/true);  // It knows no earlier frame and no picture, so it blends them all.
       fresh.Present(list);
-      solid = std::max(solid, renderer.SolidTriangles() - fresh.SolidTriangles());  // The panels' middles.
+      solid = std::max(solid, renderer.SolidTriangles() - fresh.SolidTriangles());  // The panels' middles,
+      flat = std::max(flat, renderer.FlatTriangles());                              // all of one colour.
       EXPECT_TRUE(std::ranges::equal(shown.Pixels(), fresh.ReadPixels().Pixels())) << "step " << step;
       Picture drawn(Width, Height);
       Rasterize(list, drawn);
@@ -335,6 +336,7 @@ TEST_F(WindowTest, AListScrolledOverAStillBottomLooksAsIfDrawnWholeWhileItChange
           << "step " << step;
     }
     EXPECT_GT(solid, 0);
+    EXPECT_GT(flat, 0);
     EXPECT_GT(pieces, 1);
     EXPECT_GT(copied, 0);
   }

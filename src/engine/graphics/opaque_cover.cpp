@@ -5,43 +5,78 @@
 
 namespace engine {
 
-OpaqueTexels::OpaqueTexels(const Picture& pixels) : size_(pixels.Width(), pixels.Height()) {
+TexelBlocks::TexelBlocks(const Picture& pixels) : size_(pixels.Width(), pixels.Height()) {
   if (pixels.IsEmpty()) return;
   blocks_ = (size_ + (Block - 1)) / Block;
-  seeThrough_.assign(static_cast<std::size_t>((blocks_.x + 1) * (blocks_.y + 1)), 0);
-  const auto at = [this](int x, int y) -> int& {
-    return seeThrough_[static_cast<std::size_t>(y * (blocks_.x + 1) + x)];
+  const bool withColors = size_.x * size_.y <= MostTexelsForColors;
+  const auto corners = static_cast<std::size_t>((blocks_.x + 1) * (blocks_.y + 1));
+  seeThrough_.assign(corners, 0);
+  if (withColors) {
+    mixed_.assign(corners, 0), changeAcross_.assign(corners, 0), changeUp_.assign(corners, 0);
+    colors_.resize(static_cast<std::size_t>(blocks_.x * blocks_.y));
+  }
+  const auto corner = [this](int x, int y) { return static_cast<std::size_t>(y * (blocks_.x + 1) + x); };
+  const auto add = [&](std::vector<int>& sums, int bx, int by, bool counts) {
+    sums[corner(bx + 1, by + 1)] =
+        sums[corner(bx, by + 1)] + sums[corner(bx + 1, by)] - sums[corner(bx, by)] + (counts ? 1 : 0);
   };
   int total = 0;
   for (int by = 0; by < blocks_.y; ++by) {
     for (int bx = 0; bx < blocks_.x; ++bx) {
-      bool opaque = true;
-      for (int y = by * Block; opaque && y < std::min((by + 1) * Block, size_.y); ++y) {
-        for (int x = bx * Block; opaque && x < std::min((bx + 1) * Block, size_.x); ++x)
-          opaque = pixels.At(x, y).a == 255;
+      const Color32 first = pixels.At(bx * Block, by * Block);
+      bool opaque = true, oneColor = true;
+      for (int y = by * Block; y < std::min((by + 1) * Block, size_.y); ++y) {
+        for (int x = bx * Block; x < std::min((bx + 1) * Block, size_.x); ++x) {
+          opaque = opaque && pixels.At(x, y).a == 255;
+          oneColor = oneColor && pixels.At(x, y) == first;
+        }
       }
       total += opaque ? 0 : 1;
-      at(bx + 1, by + 1) = at(bx, by + 1) + at(bx + 1, by) - at(bx, by) + (opaque ? 0 : 1);
+      add(seeThrough_, bx, by, !opaque);
+      if (!withColors) continue;
+      const auto block = [this](int x, int y) { return static_cast<std::size_t>(y * blocks_.x + x); };
+      colors_[block(bx, by)] = first;
+      add(mixed_, bx, by, !oneColor);
+      add(changeAcross_, bx, by, bx > 0 && colors_[block(bx - 1, by)] != first);
+      add(changeUp_, bx, by, by > 0 && colors_[block(bx, by - 1)] != first);
     }
   }
   whole_ = total == 0;
   if (whole_) seeThrough_.clear();
 }
 
-int OpaqueTexels::Count(glm::ivec2 from, glm::ivec2 to) const {
-  const auto at = [this](int x, int y) { return seeThrough_[static_cast<std::size_t>(y * (blocks_.x + 1) + x)]; };
-  return at(to.x + 1, to.y + 1) - at(from.x, to.y + 1) - at(to.x + 1, from.y) + at(from.x, from.y);
-}
-
-bool OpaqueTexels::Covers(Vec2 low, Vec2 high) const {
-  if (whole_) return true;
-  if (seeThrough_.empty() || !(low.x <= high.x && low.y <= high.y)) return false;
+std::optional<std::pair<glm::ivec2, glm::ivec2>> TexelBlocks::BlocksOf(Vec2 low, Vec2 high) const {
+  if (blocks_.x == 0 || !(low.x <= high.x && low.y <= high.y)) return std::nullopt;
   // Linear filtering reads the texel on either side of a sample's place; one more on each side is for rounding. The
   // picture's edge is clamped to.
   const Vec2 size(size_);
   const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low * size - 1.5F)), glm::ivec2(0), size_ - 1);
   const glm::ivec2 last = glm::clamp(glm::ivec2(glm::floor(high * size + 1.5F)), glm::ivec2(0), size_ - 1);
-  return Count(first / Block, last / Block) == 0;
+  return std::pair(first / Block, last / Block);
+}
+
+int TexelBlocks::Count(const std::vector<int>& sums, glm::ivec2 from, glm::ivec2 to) const {
+  if (from.x > to.x || from.y > to.y) return 0;
+  const auto at = [&](int x, int y) { return sums[static_cast<std::size_t>(y * (blocks_.x + 1) + x)]; };
+  return at(to.x + 1, to.y + 1) - at(from.x, to.y + 1) - at(to.x + 1, from.y) + at(from.x, from.y);
+}
+
+bool TexelBlocks::IsOpaque(Vec2 low, Vec2 high) const {
+  if (whole_) return true;
+  const auto blocks = BlocksOf(low, high);
+  return blocks && !seeThrough_.empty() && Count(seeThrough_, blocks->first, blocks->second) == 0;
+}
+
+std::optional<Color32> TexelBlocks::OneColor(Vec2 low, Vec2 high) const {
+  const auto blocks = BlocksOf(low, high);
+  if (!blocks || mixed_.empty()) return std::nullopt;
+  const auto [from, to] = *blocks;
+  // Each block of one colour, and none other than its neighbour on the left and below.
+  if (Count(mixed_, from, to) != 0 || Count(changeAcross_, from + glm::ivec2(1, 0), to) != 0 ||
+      Count(changeUp_, from + glm::ivec2(0, 1), to) != 0) {
+    return std::nullopt;
+  }
+  return colors_[static_cast<std::size_t>(from.y * blocks_.x + from.x)];
 }
 
 void CoveredCells::Reset(glm::ivec2 screen) {
@@ -76,6 +111,21 @@ void CoveredCells::Cover(std::span<const DrawList::Corner, 3> triangle) {
       }
     }
   }
+}
+
+void CoveredCells::Cover(const Rect& rectangle) {
+  if (cells_.x == 0) return;
+  // The cells wholly inside; the last cell of a row or column may end at the screen's edge.
+  const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil(rectangle.Min() / static_cast<float>(Cell))), glm::ivec2(0));
+  glm::ivec2 last = glm::ivec2(glm::floor(rectangle.Max() / static_cast<float>(Cell))) - 1;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (rectangle.Max()[axis] >= static_cast<float>(screen_[axis])) last[axis] = cells_[axis] - 1;
+  }
+  last = glm::min(last, cells_ - 1);
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) covered_[static_cast<std::size_t>(y * cells_.x + x)] = true;
+  }
+  any_ = any_ || (first.x <= last.x && first.y <= last.y);
 }
 
 std::vector<Rect> CoveredCells::Uncovered() const {

@@ -175,25 +175,40 @@ StillBase::Plan Renderer::KeepStillBase(const DrawList& frame, std::span<const R
 
 void Renderer::FindSolidTriangles(const DrawList& frame) {
   solid_.assign(frame.corners.size() / 3, false);
+  flat_.assign(frame.corners.size() / 3, false);
+  flatColors_.resize(frame.corners.size());
+  constexpr Color32 White{255, 255, 255, 255};
   std::size_t first = 0;
-  for (std::size_t index = 0; index < frame.batches.size();
-       first += static_cast<std::size_t>(frame.batches[index++].count)) {
-    const DrawList::Batch& batch = frame.batches[index];
+  for (const DrawList::Batch& batch : frame.batches) {
+    const std::size_t end = first + static_cast<std::size_t>(batch.count);
     const Upload* upload = nullptr;
     if (batch.texture) {
       // A picture that the card does not have yet, or whose pixels changed since, is judged once it has them.
       const auto found = uploads_.find({batch.texture.get(), batch.halvings});
-      if (found == uploads_.end() || batch.texture->EditedArea()) continue;
+      if (found == uploads_.end() || batch.texture->EditedArea()) {
+        first = end;
+        continue;
+      }
       upload = &found->second;
     }
-    for (std::size_t at = first; at + 2 < first + static_cast<std::size_t>(batch.count); at += 3) {
+    for (std::size_t at = first; at + 2 < end; at += 3) {
       const DrawList::Corner *a = &frame.corners[at], *b = a + 1, *c = a + 2;
-      if (a->color.a != 255 || b->color.a != 255 || c->color.a != 255) continue;
       const Vec2 ab = b->position - a->position, ac = c->position - a->position;
       if (std::abs(ab.x * ac.y - ac.x * ab.y) / 2 < SolidTriangleArea) continue;
-      solid_[at / 3] = !upload || upload->texels.Covers(glm::min(a->uv, glm::min(b->uv, c->uv)),
-                                                        glm::max(a->uv, glm::max(b->uv, c->uv)));
+      const Vec2 low = glm::min(a->uv, glm::min(b->uv, c->uv)), high = glm::max(a->uv, glm::max(b->uv, c->uv));
+      // Untinted, a picture of one colour there paints just that colour, to the last bit.
+      if (upload && a->color == White && b->color == White && c->color == White) {
+        if (const std::optional<Color32> color = upload->texels.OneColor(low, high)) {
+          flat_[at / 3] = true;
+          std::fill_n(&flatColors_[at], 3, *color);
+          solid_[at / 3] = color->a == 255;
+          continue;
+        }
+      }
+      if (a->color.a != 255 || b->color.a != 255 || c->color.a != 255) continue;
+      solid_[at / 3] = !upload || upload->texels.IsOpaque(low, high);
     }
+    first = end;
   }
 }
 
@@ -206,8 +221,18 @@ void Renderer::FindStillPieces(const DrawList& frame, const StillBase::Plan& bas
   for (std::size_t index = static_cast<std::size_t>(base.batches); index < frame.batches.size();
        first += static_cast<std::size_t>(frame.batches[index++].count)) {
     if (hidden_[index]) continue;
-    for (std::size_t at = first; at < first + static_cast<std::size_t>(frame.batches[index].count); at += 3) {
-      if (solid_[at / 3]) covered_.Cover(std::span(frame.corners).subspan(at).first<3>());
+    const std::size_t end = first + static_cast<std::size_t>(frame.batches[index].count);
+    for (std::size_t at = first; at + 2 < end; at += 3) {
+      if (!solid_[at / 3]) continue;
+      // Two that fill an upright rectangle, as most pictures are drawn, cover it together.
+      if (at + 5 < end && solid_[at / 3 + 1]) {
+        if (const auto rectangle = DrawList::FilledRectangle(std::span(frame.corners).subspan(at, 6))) {
+          covered_.Cover(*rectangle);
+          at += 3;
+          continue;
+        }
+      }
+      covered_.Cover(std::span(frame.corners).subspan(at).first<3>());
     }
   }
   if (covered_.Any()) {
@@ -255,32 +280,33 @@ void Renderer::Draw(const DrawList& frame, const Rect* area, const StillBase::Pl
     }
     SDL_Texture* texture = batch.texture ? CopyOf(batch).copy.get() : nullptr;
     const DrawList::Corner& corner = frame.corners[first];
-    // In runs of triangles that blend and of those that need not. The card would cut away those outside the area,
-    // but only after working on them.
+    // In runs of triangles that blend and of those that need not, and of those that need not their picture. The card
+    // would cut away those outside the area, but only after working on them.
     for (int at = 0; at < batch.count;) {
-      const bool solid = solid_[static_cast<std::size_t>(first + at) / 3];
+      const auto triangle = [first](int at) { return static_cast<std::size_t>(first + at) / 3; };
+      const bool solid = solid_[triangle(at)], flat = flat_[triangle(at)];
       indices_.clear();
-      for (; at < batch.count && solid_[static_cast<std::size_t>(first + at) / 3] == solid; at += 3) {
-        if (!area || TriangleBounds(&frame.corners[first + at]).Overlaps(*area))
+      for (; at < batch.count && solid_[triangle(at)] == solid && flat_[triangle(at)] == flat; at += 3) {
+        if (!area || TriangleBounds(&frame.corners[static_cast<std::size_t>(first + at)]).Overlaps(*area))
           indices_.insert(indices_.end(), {at, at + 1, at + 2});
       }
       if (indices_.empty()) continue;
       const SDL_BlendMode blend = solid ? SDL_BLENDMODE_NONE : PremultipliedBlend();
-      if (texture) {
-        SDL_SetTextureBlendMode(texture, blend);
+      SDL_Texture* drawn = flat ? nullptr : texture;
+      if (drawn) {
+        SDL_SetTextureBlendMode(drawn, blend);
       } else {
         SDL_SetRenderDrawBlendMode(renderer, blend);
       }
-      SDL_RenderGeometryRaw(renderer, texture, &topDown_[first].x, sizeof(Vec2),
-                            reinterpret_cast<const SDL_Color*>(&corner.color), sizeof corner, &corner.uv.x,
+      const SDL_Color* colors = flat ? reinterpret_cast<const SDL_Color*>(&flatColors_[static_cast<std::size_t>(first)])
+                                     : reinterpret_cast<const SDL_Color*>(&corner.color);
+      SDL_RenderGeometryRaw(renderer, drawn, &topDown_[static_cast<std::size_t>(first)].x, sizeof(Vec2), colors,
+                            flat ? static_cast<int>(sizeof(Color32)) : static_cast<int>(sizeof corner), &corner.uv.x,
                             sizeof corner, batch.count, indices_.data(), static_cast<int>(indices_.size()),
                             sizeof(int));
     }
-    if (texture) {
-      SDL_SetTextureBlendMode(texture, PremultipliedBlend());
-    } else {
-      SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
-    }
+    if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+    SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
     first += batch.count;
   }
 }
@@ -299,7 +325,7 @@ Renderer::Upload& Renderer::CopyOf(const DrawList::Batch& batch) {
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     Write(copy.get(), pixels, {0, 0});
-    if (copy) entry->second.texels = OpaqueTexels(pixels);
+    if (copy) entry->second.texels = TexelBlocks(pixels);
     entry->second.opaque = entry->second.texels.Whole();
   } else if (edited) {
     entry->second.opaque = false;

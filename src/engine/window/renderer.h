@@ -54,6 +54,8 @@ class Renderer {
   int CopiedBatches() const { return copiedBatches_; }
   // How many of the last frame's triangles were drawn without blending, since they paint their pixels over whole.
   int SolidTriangles() const { return static_cast<int>(std::ranges::count(solid_, true)); }
+  // How many were drawn in one colour, without their picture.
+  int FlatTriangles() const { return static_cast<int>(std::ranges::count(flat_, true)); }
   // Into how many rectangles the copy of the still bottom fell in the last frame: one where nothing covered it.
   int StillPieces() const { return static_cast<int>(stillPieces_.size()); }
   // How many of the last frame's batches were left out, since a later one hid them.
@@ -72,12 +74,12 @@ class Renderer {
     std::unique_ptr<SDL_Texture, Release> copy;
     std::int64_t lastUsed = 0;
     bool opaque = false;  // Every pixel, as last uploaded whole.
-    OpaqueTexels texels;  // Where it is opaque, as last uploaded whole; nowhere once edited.
+    TexelBlocks texels;   // Where it is opaque or of one colour, as last uploaded whole; nowhere once edited.
   };
 
   Upload& CopyOf(const DrawList::Batch& batch);
-  // Which triangles of the frame paint their pixels over whole and are large enough to be worth drawing on their own,
-  // without blending; and where they leave the still bottom to be copied.
+  // Which triangles of the frame paint their pixels over whole, and which paint them in one colour, of those large
+  // enough to be worth drawing on their own; and where they leave the still bottom to be copied.
   void FindSolidTriangles(const DrawList& frame);
   void FindStillPieces(const DrawList& frame, const StillBase::Plan& base);
   StillBase::Plan KeepStillBase(const DrawList& frame, std::span<const Rect> areas);
@@ -93,7 +95,9 @@ class Renderer {
   std::optional<glm::ivec2> bufferSize_;     // The back buffer's size, when it is known.
   std::vector<int> indices_;
   std::vector<bool> hidden_;  // Of this frame's batches, those that a later one hides.
-  std::vector<bool> solid_;   // Of this frame's triangles, those drawn without blending.
+  std::vector<bool> solid_;   // Of this frame's triangles, those drawn without blending,
+  std::vector<bool> flat_;    // and those drawn in one colour without their picture, which is of that colour there.
+  std::vector<Color32> flatColors_;  // Of the corners of those, the colour.
   CoveredCells covered_;
   std::vector<Rect> stillPieces_;  // Of the kept still bottom, what is copied: not what solid triangles paint over.
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
