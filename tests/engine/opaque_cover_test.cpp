@@ -58,12 +58,12 @@ TEST(TexelBlocksTest, TellsTheColourOfAPartThatHasOnlyOne) {
     Vec2 low, high;
     bool oneColor;
   } cases[] = {
-      {{0.5F, 0.1F}, {0.6F, 0.55F}, true},        // Below the odd texel, between the corner and the right edge.
+      {{0.5F, 0.1F}, {0.6F, 0.55F}, true},        // Below the odd texel, right of the rounding.
       {{0.3F, 0.3F}, {1, 0.58F}, true},           // Up to the block below the odd texel's, and to the right edge.
       {{0.3F, 0.3F}, {1, 0.63F}, false},          // Its block, which filtering reads beside the last row.
-      {{0.75F, 0.6F}, {1, 1}, true},              // Right of it and above, to the far corner.
+      {{0.8F, 0.6F}, {1, 1}, true},               // Right of it and above, to the far corner.
       {{0.1F, 0.1F}, {0.5F, 0.5F}, false},        // Reaching into the rounded corner, another colour.
-      {{13.0F / 64, 0.5F}, {0.3F, 0.55F}, true},  // Its last block but one and the block beside the corner's.
+      {{13.0F / 64, 0.5F}, {0.3F, 0.55F}, true},  // Above the rounding, from just right of its edge.
       {{0.6F, 0.6F}, {0.5F, 0.5F}, false},        // Nothing.
   };
   for (const auto& [low, high, oneColor] : cases) {

@@ -13,7 +13,7 @@ namespace engine {
 // the same pixels for less work.
 class TexelBlocks {
  public:
-  static constexpr int Block = 4;  // Texels on a side; finer would cost memory for no large triangle.
+  static constexpr int Block = 8;  // Texels on a side; finer would cost memory for no large triangle.
   static constexpr int MostTexelsForColors = 1 << 18;  // Of a picture whose colours are looked at: one of 512 × 512.
 
   TexelBlocks() = default;  // Knows of no opaque texel.
