@@ -19,6 +19,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 #include "engine/window/renderer.h"
 #include "engine/window/window.h"
 #include "support/pictures.h"
@@ -281,6 +283,147 @@ TEST_P(ResizedWindowTest, ShowsTheWholeRightFrameAfterEveryChangeOfSize) {
   EXPECT_EQ(renderer.FramesDrawnInPart() > 0, shows == Shows::Changes)
       << renderer.FramesDrawnInPart() << " frames drawn in part, " << renderer.FramesDrawnWhole() << " whole";
   Save(shown, fmt::format("resized_window_{}", Name(GetParam())));
+}
+
+// A list of rounded panels, scrolled inside its mask over a still bottom of several layers, as the level editor's
+// pages are: while it scrolls and after, with text typed into a field inside it, a caret that blinks there, a bubble
+// dragged across, a panel added and one taken away, and the window resized in the middle of it, the window shows the
+// frame that the game draws.
+TEST_P(ResizedWindowTest, ShowsTheRightFrameWhileAListScrollsOverAStillBottom) {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler driverAllocations;
+#endif
+  if (*GetParam().refusal) GTEST_SKIP() << "the window does not open on this way";
+  engine::Window window({.title = "茶几对面", .changesOnly = GetParam().changesOnly});
+  Node& canvas = test::MakeCanvas();
+
+  // Rounded pictures whose middles are of one colour, and a bottom with a grain, under a turned light.
+  const auto rounded = [](Color32 fill, Color32 rim) {
+    constexpr int Side = 48, Round = 12;
+    Picture picture(Side, Side, fill);
+    for (int y = 0; y < Side; ++y) {
+      for (int x = 0; x < Side; ++x) {
+        const Vec2 fromCorner =
+            glm::max(glm::abs(Vec2(x, y) + 0.5F - Vec2(Side / 2.0F)) - Vec2(Side / 2.0F - Round), Vec2(0));
+        const float outside = glm::length(fromCorner) - Round;
+        if (outside > 0) picture.At(x, y) = {0, 0, 0, 0};
+        if (outside > -3 && outside <= 0) picture.At(x, y) = rim;
+      }
+    }
+    auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(picture));
+    sprite->border = Edges(Round + 4);
+    return sprite;
+  };
+  const SpritePtr card = rounded({255, 250, 240, 255}, {227, 203, 160, 255}),
+                  bubble = rounded({179, 38, 30, 255}, {127, 26, 22, 255});
+  Picture grain(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x)
+      grain.At(x, y) = {static_cast<std::uint8_t>(150 + x), static_cast<std::uint8_t>(120 + y), 90, 150};
+  }
+  const auto grainy = std::make_shared<Sprite>(std::make_shared<Texture>(grain));
+  Box(canvas, Align::Center, {720, 1280}, {0.93F, 0.88F, 0.8F});
+  for (int layer = 0; layer < 2; ++layer) Box(canvas, Align::Center, {720, 1280}, Color::White()).SetSprite(grainy);
+
+  Node& view = Box(canvas, Align::Center, {640, 1040}, {0.85F, 0.78F, 0.66F}).GetNode();
+  view.Add<Mask>();
+  Node& content = view.AddChild("Content");
+  content.SetSize({600, 4000});
+  content.Pin(Align::Top);
+  std::vector<Node*> cards;
+  Text* typed = nullptr;
+  Node* caret = nullptr;
+  Node* dragged = nullptr;
+  const auto addCard = [&] {
+    Image& panel = Box(content, Align::Top, {560, 330}, Color::White());
+    panel.SetSprite(card);
+    panel.GetNode().SetAnchoredPosition({0, -20 - 360 * static_cast<float>(cards.size())});
+    Node& field = Box(panel.GetNode(), Align::Top, {480, 110}, {0.96F, 0.94F, 0.9F}).GetNode();
+    field.SetAnchoredPosition({0, -24});
+    Node& words = field.AddChild("Words");
+    words.Stretch({16, 0});
+    Text& text = words.Add<Text>();
+    text.SetStyle({.align = Align::Left});
+    text.SetText(fmt::format("第{}页", cards.size() + 1));
+    Image& talk = Box(panel.GetNode(), Align::Bottom, {400, 140}, Color::White());
+    talk.SetSprite(bubble);
+    talk.GetNode().SetAnchoredPosition({-40, 30});
+    Box(panel.GetNode(), Align::BottomRight, {120, 60}, {0.6F, 0.5F, 0.3F, 0.4F});  // A wash over the bubble.
+    cards.push_back(&panel.GetNode());
+    if (!typed) {
+      typed = &text;
+      caret = &Box(field, Align::Right, {4, 70}, {0.2F, 0.1F, 0.05F}).GetNode();
+      dragged = &talk.GetNode();
+      dragged->Add<Canvas>().SetSortOrder(1);  // Over the other pages and free of the mask, as a dragged line is.
+    }
+  };
+  for (int i = 0; i < 8; ++i) addCard();
+
+  // Each step moves something in every one of its frames, as a finger does, and then rests; three frames later the
+  // window must show what the game draws.
+  struct Step {
+    std::string name;
+    int frames;
+    std::function<void(int frame)> move;
+  };
+  float scrolled = 0;
+  const auto scroll = [&](float by) {
+    scrolled += by;
+    content.SetAnchoredPosition({0, scrolled});
+  };
+  const std::vector<Step> steps = {
+      {"opening", 1, [](int) {}},
+      {"scrolling down", 10, [&](int) { scroll(37.3F); }},
+      {"typing into a field while it scrolls back", 8,
+       [&](int frame) {
+         scroll(-21.7F);
+         typed->SetText(typed->GetText() + std::string(frame % 2 ? "字" : "é😀"));
+       }},
+      {"a caret blinking while it scrolls", 8,
+       [&](int frame) {
+         scroll(13.1F);
+         caret->SetActive(frame % 2 == 0);
+       }},
+      {"a bubble dragged while it scrolls", 8,
+       [&](int frame) {
+         scroll(-9.9F);
+         dragged->SetAnchoredPosition({-40.0F + 17.3F * static_cast<float>(frame), 30.0F - 11.7F * frame});
+       }},
+      {"a page added while it scrolls", 6,
+       [&](int frame) {
+         scroll(41.9F);
+         if (frame == 2) addCard();
+       }},
+      {"a page taken away while it scrolls", 6,
+       [&](int frame) {
+         scroll(-33.3F);
+         if (frame == 3) cards[3]->Destroy();
+       }},
+      {"resized while it scrolls", 8,
+       [&](int frame) {
+         scroll(29.5F);
+         if (frame == 3) desktop_->Resize({500, 900});
+       }},
+      {"scrolling after the new size", 8, [&](int) { scroll(-17.7F); }},
+  };
+  constexpr int FramesToShow = 3;
+
+  std::vector<std::string> failures;
+  std::size_t step = 0;
+  int frame = 0;
+  Engine::Current().On(Phase::EndOfFrame).Subscribe([&] {
+    if (step == steps.size()) return Engine::Current().Quit();
+    if (frame < steps[step].frames) return steps[step].move(frame++);
+    if (++frame < steps[step].frames + FramesToShow) return;
+    if (const testing::AssertionResult shows = ShowsTheFrame(steps[step].name); !shows) {
+      failures.push_back(shows.message());
+    }
+    ++step;
+    frame = 0;
+  });
+  window.Run();
+  EXPECT_THAT(failures, testing::IsEmpty());
+  Save(desktop_->Shown(), fmt::format("scrolled_list_{}", Name(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -226,6 +226,126 @@ TEST_F(WindowTest, WhatAnOpaquePageCoversIsLeftOutAndNotMissed) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// Panels of a list, opaque but for their rounded corners, scrolled over a still bottom of many layers: their opaque
+// middles are drawn without blending, the copy of the still bottom leaves out what they paint over, and the window
+// shows just what a renderer that draws every frame whole and blends everything shows, and what the processor draws,
+// while the list scrolls, text is typed into a panel, a caret blinks, a panel is dragged, added and taken away.
+TEST_F(WindowTest, AListScrolledOverAStillBottomLooksAsIfDrawnWholeWhileItChanges) {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler driverAllocations;
+#endif
+  constexpr int Width = 180, Height = 320, Corner = 6, Border = 12, Side = 64;
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  Picture panelArt(Side, Side, {250, 240, 215, 255});
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      const bool inCorner = (x < Corner || x >= Side - Corner) && (y < Corner || y >= Side - Corner);
+      if (inCorner) panelArt.At(x, y) = {0, 0, 0, 0};
+      if (x == Corner || y == Corner) panelArt.At(x, y) = {120, 70, 40, 255};  // A border that shows a shift.
+    }
+  }
+  Picture glyphArt(32, 32, {0, 0, 0, 0});
+  for (int x = 0; x < 16; ++x) glyphArt.At(x, x) = {255, 255, 255, 255};
+  const auto panel = std::make_shared<Texture>(panelArt), glyphs = std::make_shared<Texture>(glyphArt);
+  Picture bottomArt(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x)
+      bottomArt.At(x, y) = Color32{static_cast<std::uint8_t>(x * 15), static_cast<std::uint8_t>(y * 12), 40, 160};
+  }
+  const auto bottom = std::make_shared<Texture>(bottomArt);
+  const Rect list{10, 20, 160, 280};  // What the list's mask leaves.
+
+  struct Panel {
+    float x = 15;
+    float y;
+  };
+  std::vector<Panel> panels = {{.y = 240}, {.y = 125}, {.y = 10}, {.y = -105}};
+  float scrolled = 0;
+  bool caret = false;
+  const auto frame = [&] {
+    DrawList out{.background = Color{0.9F, 0.85F, 0.8F}};
+    // An upright quad cut to `clip`, with its texture coordinates cut alike.
+    const auto quad = [&](Rect rect, Rect uv, const std::shared_ptr<Texture>& texture, Color tint, Rect clip) {
+      const Rect cut = rect.Intersection(clip);
+      if (cut.IsEmpty()) return;
+      const auto at = [&](Vec2 point) { return uv.Min() + (point - rect.Min()) / rect.Size() * uv.Size(); };
+      const Vec2 a = cut.Min(), b = cut.Max();
+      const Vertex corners[] = {{Vec3(a, 0), tint, at(a)}, {Vec3(b.x, a.y, 0), tint, at({b.x, a.y})},
+                                {Vec3(b, 0), tint, at(b)}, {Vec3(a, 0), tint, at(a)},
+                                {Vec3(b, 0), tint, at(b)}, {Vec3(a.x, b.y, 0), tint, at({a.x, b.y})}};
+      out.Add(corners, texture, 0, Color::White());
+    };
+    const Rect screen{0, 0, Width, Height}, whole{0, 0, 1, 1};
+    quad(screen, whole, nullptr, Color{0.9F, 0.85F, 0.8F}, screen);
+    for (int layer = 0; layer < 3; ++layer) quad(screen, whole, bottom, Color{1, 1, 1, 0.6F}, screen);
+    for (const Panel& each : panels) {
+      const Rect card{each.x, each.y + scrolled, 150, 100};
+      // Nine slices: the corners do not stretch.
+      const float cuts[] = {0, Border, card.width - Border, card.width},
+                  upCuts[] = {0, Border, card.height - Border, card.height};
+      const float uvCuts[] = {0, Border, Side - Border, Side};
+      for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+          quad(Rect::FromCorners(card.Min() + Vec2(cuts[column], upCuts[row]),
+                                 card.Min() + Vec2(cuts[column + 1], upCuts[row + 1])),
+               Rect::FromCorners(Vec2(uvCuts[column], uvCuts[row]) / float{Side},
+                                 Vec2(uvCuts[column + 1], uvCuts[row + 1]) / float{Side}),
+               panel, Color::White(), list);
+        }
+      }
+      quad({card.x + 14, card.y + 50, 120, 36}, whole, nullptr, Color{0.3F, 0.5F, 0.8F}, list);          // A field,
+      quad({card.x + 20, card.y + 56, 60, 24}, {0, 0, 0.5F, 1}, glyphs, Color{0.1F, 0.1F, 0.1F}, list);  // its text,
+      if (caret) quad({card.x + 82, card.y + 54, 2, 28}, whole, nullptr, Color{0, 0, 0}, list);          // its caret
+      quad({card.x + 10, card.y + 10, 130, 30}, whole, nullptr, Color{0.8F, 0.6F, 0.2F, 0.3F}, list);    // A wash,
+      quad({card.x + 60, card.y + 5, 84, 90}, whole, panel, Color::White(), list);  // and the picture, corners and all.
+    }
+    return out;
+  };
+
+  const auto open = [] { return SDL_CreateWindow("", 0, 0, Width, Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN); };
+  SDL_Window *keeping = open(), *whole = open();
+  {
+    Renderer renderer(keeping, /*changesOnly=*/true);
+    int solid = 0, flat = 0, pieces = 0, copied = 0;
+    for (int step = 0; step < 24; ++step) {
+      scrolled += 7.37F;  // Never a whole pixel.
+      caret = step % 2 == 0;
+      if (step == 10) glyphs->Edit({16, 0, 16, 16}).At(20, 3) = {255, 255, 255, 255};  // A character typed.
+      if (step == 13) panels[1].x += 5.5F;                                             // Dragged aside,
+      if (step == 16) panels.push_back({.y = -220});                                   // one added,
+      if (step == 19) panels.erase(panels.begin() + 2);                                // one taken away.
+      const DrawList list = frame();
+      renderer.Present(list);
+      pieces = std::max(pieces, renderer.StillPieces());
+      copied = std::max(copied, renderer.CopiedBatches());
+      const Picture shown = renderer.ReadPixels();
+      Renderer fresh(whole, /*changesOnly=*/true);  // It knows no earlier frame and no picture, so it blends them all.
+      fresh.Present(list);
+      solid = std::max(solid, renderer.SolidTriangles() - fresh.SolidTriangles());  // The panels' middles,
+      flat = std::max(flat, renderer.FlatTriangles());                              // all of one colour.
+      EXPECT_TRUE(std::ranges::equal(shown.Pixels(), fresh.ReadPixels().Pixels())) << "step " << step;
+      Picture drawn(Width, Height);
+      Rasterize(list, drawn);
+      EXPECT_LT(std::ranges::count_if(std::views::iota(std::size_t{0}, shown.Pixels().size()),
+                                      [&](std::size_t i) {
+                                        const Color32 a = shown.Pixels()[i], b = drawn.Pixels()[i];
+                                        constexpr int Tolerance = 48;
+                                        return std::abs(a.r - b.r) > Tolerance || std::abs(a.g - b.g) > Tolerance ||
+                                               std::abs(a.b - b.b) > Tolerance;
+                                      }),
+                Width * Height / 200)
+          << "step " << step;
+    }
+    EXPECT_GT(solid, 0);
+    EXPECT_GT(flat, 0);
+    EXPECT_GT(pieces, 1);
+    EXPECT_GT(copied, 0);
+  }
+  SDL_DestroyWindow(keeping);
+  SDL_DestroyWindow(whole);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // Input methods mark a part of what they compose in different ways, and the cursor ends up at the end of the mark.
 TEST(DesktopInputTest, FindsTheInputMethodsCursorInEitherFormOfComposition) {
   for (const auto& [start, length] : {std::pair(0, 3), {3, 0}, {3, -1}, {1, 2}}) {

@@ -9,12 +9,17 @@ namespace {
 
 constexpr int CornersOfARectangle = 6;
 
-// The rectangle that the batch's six corners fill, when they are two triangles that tile one: each has three of its
-// corners, and the two lack opposite ones.
-std::optional<Rect> FilledRectangle(std::span<const DrawList::Corner> corners) {
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+}  // namespace
+
+// Each triangle has three of the rectangle's corners, and the two lack opposite ones.
+std::optional<Rect> DrawList::FilledRectangle(std::span<const Corner> corners) {
   if (corners.size() != CornersOfARectangle) return std::nullopt;
   Vec2 low = corners[0].position, high = low;
-  for (const DrawList::Corner& corner : corners) {
+  for (const Corner& corner : corners) {
     if (corner.color.a != 255) return std::nullopt;
     low = glm::min(low, corner.position), high = glm::max(high, corner.position);
   }
@@ -33,12 +38,6 @@ std::optional<Rect> FilledRectangle(std::span<const DrawList::Corner> corners) {
   if ((lacking[0] ^ lacking[1]) != 3) return std::nullopt;
   return Rect::FromCorners(low, high);
 }
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
-}
-
-}  // namespace
 
 void DrawList::Clear() {
   corners.clear();

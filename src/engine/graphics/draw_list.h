@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct DrawList {
   // a picture that `opaque` knows to be opaque hides every batch before it that lies inside it. A page that covers the
   // screen so spares drawing the pages under it.
   std::vector<bool> HiddenBatches(const std::function<bool(const Batch&)>& opaque) const;
+  // The upright rectangle that six corners fill at full alpha, as two triangles that tile it; none when they do not.
+  static std::optional<Rect> FilledRectangle(std::span<const Corner> corners);
 
   Color background;
   std::vector<Corner> corners;

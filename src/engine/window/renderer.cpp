@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t FramesKeptUnused = 300;
+// In pixels, of a triangle that is drawn without blending where it may be: a smaller one would cost a drawing call
+// more than it spares in pixels.
+constexpr float SolidTriangleArea = 2048;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -81,6 +85,7 @@ void Renderer::Present(const DrawList& frame) {
     const auto upload = uploads_.find({batch.texture.get(), batch.halvings});
     return upload != uploads_.end() && upload->second.opaque && !batch.texture->EditedArea();
   });
+  FindSolidTriangles(frame);
   const glm::ivec2 size = PixelSize();
   topDown_.clear();
   for (const DrawList::Corner& corner : frame.corners)
@@ -204,7 +209,77 @@ StillBase::Plan Renderer::KeepStillBase(const DrawList& frame, std::span<const R
     SDL_SetRenderTarget(renderer, nullptr);
   }
   copiedBatches_ = base.batches;
+  FindStillPieces(frame, base);
   return base;
+}
+
+void Renderer::FindSolidTriangles(const DrawList& frame) {
+  solid_.assign(frame.corners.size() / 3, false);
+  flat_.assign(frame.corners.size() / 3, false);
+  flatColors_.resize(frame.corners.size());
+  constexpr Color32 White{255, 255, 255, 255};
+  std::size_t first = 0;
+  for (const DrawList::Batch& batch : frame.batches) {
+    const std::size_t end = first + static_cast<std::size_t>(batch.count);
+    const Upload* upload = nullptr;
+    if (batch.texture) {
+      // A picture that the card does not have yet, or whose pixels changed since, is judged once it has them.
+      const auto found = uploads_.find({batch.texture.get(), batch.halvings});
+      if (found == uploads_.end() || batch.texture->EditedArea()) {
+        first = end;
+        continue;
+      }
+      upload = &found->second;
+    }
+    for (std::size_t at = first; at + 2 < end; at += 3) {
+      const DrawList::Corner *a = &frame.corners[at], *b = a + 1, *c = a + 2;
+      const Vec2 ab = b->position - a->position, ac = c->position - a->position;
+      if (std::abs(ab.x * ac.y - ac.x * ab.y) / 2 < SolidTriangleArea) continue;
+      const Vec2 low = glm::min(a->uv, glm::min(b->uv, c->uv)), high = glm::max(a->uv, glm::max(b->uv, c->uv));
+      // Untinted, a picture of one colour there paints just that colour, to the last bit.
+      if (upload && a->color == White && b->color == White && c->color == White) {
+        if (const std::optional<Color32> color = upload->texels.OneColor(low, high)) {
+          flat_[at / 3] = true;
+          std::fill_n(&flatColors_[at], 3, *color);
+          solid_[at / 3] = color->a == 255;
+          continue;
+        }
+      }
+      if (a->color.a != 255 || b->color.a != 255 || c->color.a != 255) continue;
+      solid_[at / 3] = !upload || upload->texels.IsOpaque(low, high);
+    }
+    first = end;
+  }
+}
+
+void Renderer::FindStillPieces(const DrawList& frame, const StillBase::Plan& base) {
+  stillPieces_.clear();
+  if (base.batches == 0) return;
+  const glm::ivec2 size = PixelSize();
+  covered_.Reset(size);
+  std::size_t first = static_cast<std::size_t>(base.corners);
+  for (std::size_t index = static_cast<std::size_t>(base.batches); index < frame.batches.size();
+       first += static_cast<std::size_t>(frame.batches[index++].count)) {
+    if (hidden_[index]) continue;
+    const std::size_t end = first + static_cast<std::size_t>(frame.batches[index].count);
+    for (std::size_t at = first; at + 2 < end; at += 3) {
+      if (!solid_[at / 3]) continue;
+      // Two that fill an upright rectangle, as most pictures are drawn, cover it together.
+      if (at + 5 < end && solid_[at / 3 + 1]) {
+        if (const auto rectangle = DrawList::FilledRectangle(std::span(frame.corners).subspan(at, 6))) {
+          covered_.Cover(*rectangle);
+          at += 3;
+          continue;
+        }
+      }
+      covered_.Cover(std::span(frame.corners).subspan(at).first<3>());
+    }
+  }
+  if (covered_.Any()) {
+    stillPieces_ = covered_.Uncovered();
+  } else {
+    stillPieces_.push_back(FrameDamage::Whole(Vec2(size)).front());
+  }
 }
 
 void Renderer::Draw(const DrawList& frame, const Rect* area, const StillBase::Plan& base, bool bottomOnly) {
@@ -224,7 +299,16 @@ void Renderer::Draw(const DrawList& frame, const Rect* area, const StillBase::Pl
   } else if (!overStill) {
     SDL_RenderClear(renderer);
   }
-  if (overStill) SDL_RenderCopy(renderer, stillPicture_.get(), nullptr, nullptr);
+  if (overStill) {
+    // Pixel for pixel; what solid triangles will paint over is left as it is.
+    const int height = PixelSize().y;
+    for (const Rect& piece : stillPieces_) {
+      if (area && !piece.Overlaps(*area)) continue;
+      const SDL_Rect copy{TruncateToInt(piece.x), height - TruncateToInt(piece.Max().y), TruncateToInt(piece.width),
+                          TruncateToInt(piece.height)};
+      SDL_RenderCopy(renderer, stillPicture_.get(), &copy, &copy);
+    }
+  }
 
   const auto kept = static_cast<std::size_t>(base.batches);
   int first = overStill ? base.corners : 0;
@@ -234,25 +318,40 @@ void Renderer::Draw(const DrawList& frame, const Rect* area, const StillBase::Pl
       first += batch.count;
       continue;
     }
-    SDL_Texture* texture = batch.texture ? CopyOf(batch) : nullptr;
-    // The card would cut them away, but only after working on them.
-    indices_.clear();
-    for (int at = 0; area && at < batch.count; at += 3) {
-      if (TriangleBounds(&frame.corners[first + at]).Overlaps(*area))
-        indices_.insert(indices_.end(), {at, at + 1, at + 2});
-    }
+    SDL_Texture* texture = batch.texture ? CopyOf(batch).copy.get() : nullptr;
     const DrawList::Corner& corner = frame.corners[first];
-    if (!area || !indices_.empty()) {
-      SDL_RenderGeometryRaw(renderer, texture, &topDown_[first].x, sizeof(Vec2),
-                            reinterpret_cast<const SDL_Color*>(&corner.color), sizeof corner, &corner.uv.x,
-                            sizeof corner, batch.count, area ? indices_.data() : nullptr,
-                            area ? static_cast<int>(indices_.size()) : 0, sizeof(int));
+    // In runs of triangles that blend and of those that need not, and of those that need not their picture. The card
+    // would cut away those outside the area, but only after working on them.
+    for (int at = 0; at < batch.count;) {
+      const auto triangle = [first](int at) { return static_cast<std::size_t>(first + at) / 3; };
+      const bool solid = solid_[triangle(at)], flat = flat_[triangle(at)];
+      indices_.clear();
+      for (; at < batch.count && solid_[triangle(at)] == solid && flat_[triangle(at)] == flat; at += 3) {
+        if (!area || TriangleBounds(&frame.corners[static_cast<std::size_t>(first + at)]).Overlaps(*area))
+          indices_.insert(indices_.end(), {at, at + 1, at + 2});
+      }
+      if (indices_.empty()) continue;
+      const SDL_BlendMode blend = solid ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+      SDL_Texture* drawn = flat ? nullptr : texture;
+      if (drawn) {
+        SDL_SetTextureBlendMode(drawn, blend);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+      }
+      const SDL_Color* colors = flat ? reinterpret_cast<const SDL_Color*>(&flatColors_[static_cast<std::size_t>(first)])
+                                     : reinterpret_cast<const SDL_Color*>(&corner.color);
+      SDL_RenderGeometryRaw(renderer, drawn, &topDown_[static_cast<std::size_t>(first)].x, sizeof(Vec2), colors,
+                            flat ? static_cast<int>(sizeof(Color32)) : static_cast<int>(sizeof corner), &corner.uv.x,
+                            sizeof corner, batch.count, indices_.data(), static_cast<int>(indices_.size()),
+                            sizeof(int));
     }
+    if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+    SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
     first += batch.count;
   }
 }
 
-SDL_Texture* Renderer::CopyOf(const DrawList::Batch& batch) {
+Renderer::Upload& Renderer::CopyOf(const DrawList::Batch& batch) {
   Texture& texture = *batch.texture;
   const std::optional<Rect> edited = texture.TakeEditedArea();
   const auto [entry, isNew] = uploads_.try_emplace({&texture, batch.halvings}, Upload{.source = batch.texture});
@@ -266,15 +365,15 @@ SDL_Texture* Renderer::CopyOf(const DrawList::Batch& batch) {
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     Write(copy.get(), pixels, {0, 0});
-    entry->second.opaque = copy && !pixels.IsEmpty() && std::ranges::all_of(pixels.Pixels(), [](const Color32& pixel) {
-                             return pixel.a == SDL_ALPHA_OPAQUE;
-                           });
+    if (copy) entry->second.texels = TexelBlocks(pixels);
+    entry->second.opaque = entry->second.texels.Whole();
   } else if (edited) {
     entry->second.opaque = false;
+    entry->second.texels = {};
     const Picture part = texture.Pixels().Crop(*edited).Premultiplied();
     Write(copy.get(), part, glm::round(glm::clamp(edited->Min(), Vec2(0), texture.Size())));
   }
-  return copy.get();
+  return entry->second;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/opaque_cover.h"
 #include "engine/graphics/still_base.h"
 
 struct SDL_Renderer;
@@ -54,6 +55,12 @@ class Renderer {
   Picture ReadPixels() const;
   // How many of the last frame's leading batches came from a copy of the still bottom.
   int CopiedBatches() const { return copiedBatches_; }
+  // How many of the last frame's triangles were drawn without blending, since they paint their pixels over whole.
+  int SolidTriangles() const { return static_cast<int>(std::ranges::count(solid_, true)); }
+  // How many were drawn in one colour, without their picture.
+  int FlatTriangles() const { return static_cast<int>(std::ranges::count(flat_, true)); }
+  // Into how many rectangles the copy of the still bottom fell in the last frame: one where nothing covered it.
+  int StillPieces() const { return static_cast<int>(stillPieces_.size()); }
   // How many of the last frame's batches were left out, since a later one hid them.
   int HiddenBatches() const { return static_cast<int>(std::ranges::count(hidden_, true)); }
   // Whether the frames are drawn, or at least shown, only where they changed.
@@ -73,9 +80,14 @@ class Renderer {
     std::unique_ptr<SDL_Texture, Release> copy;
     std::int64_t lastUsed = 0;
     bool opaque = false;  // Every pixel, as last uploaded whole.
+    TexelBlocks texels;   // Where it is opaque or of one colour, as last uploaded whole; nowhere once edited.
   };
 
-  SDL_Texture* CopyOf(const DrawList::Batch& batch);
+  Upload& CopyOf(const DrawList::Batch& batch);
+  // Which triangles of the frame paint their pixels over whole, and which paint them in one colour, of those large
+  // enough to be worth drawing on their own; and where they leave the still bottom to be copied.
+  void FindSolidTriangles(const DrawList& frame);
+  void FindStillPieces(const DrawList& frame, const StillBase::Plan& base);
   StillBase::Plan KeepStillBase(const DrawList& frame, std::span<const Rect> areas);
   // Over the kept still bottom when `base` has one; or only the batches that the bottom stands for.
   void Draw(const DrawList& frame, const Rect* area, const StillBase::Plan& base, bool bottomOnly = false);
@@ -92,6 +104,11 @@ class Renderer {
   std::optional<glm::ivec2> bufferSize_;   // The back buffer's size, when it is known.
   std::vector<int> indices_;
   std::vector<bool> hidden_;  // Of this frame's batches, those that a later one hides.
+  std::vector<bool> solid_;   // Of this frame's triangles, those drawn without blending,
+  std::vector<bool> flat_;    // and those drawn in one colour without their picture, which is of that colour there.
+  std::vector<Color32> flatColors_;  // Of the corners of those, the colour.
+  CoveredCells covered_;
+  std::vector<Rect> stillPieces_;  // Of the kept still bottom, what is copied: not what solid triangles paint over.
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
   std::vector<Vec2> topDown_;
   std::int64_t frames_ = 0;
