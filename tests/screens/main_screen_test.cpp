@@ -82,18 +82,24 @@ TEST_F(MainScreenTest, TheTitleAtRestIsRedrawnOnlyWhereAStarTwinkles) {
 }
 
 // Steps the title for `seconds`, as the window does when `rests`: when nothing needs a frame for a while, that time
-// goes by at once. Answers the game times at which a twinkle began, and counts the frames.
+// goes by at once. Answers when each twinkle began, counted from the first, and counts the frames. It begins once the
+// start's requests are answered and no star twinkles.
 std::vector<double> TwinklesOnTheTitle(Shell& shell, float seconds, bool rests, int& frames) {
-  const double start = Time::Elapsed(), end = start + seconds;
-  std::vector<double> began;
+  EXPECT_TRUE(shell.StepUntil([] { return !WebClient::Instance().IsBusy(); }));  // One on its way needs every frame.
   std::uint64_t shown = Scene::Instance().Revision();
+  for (bool changed = true; changed;) {
+    shell.Step();
+    changed = std::exchange(shown, Scene::Instance().Revision()) != shown;
+  }
+  const double end = Time::Elapsed() + seconds;
+  std::vector<double> began;
   for (bool still = true; Time::Elapsed() < end; ++frames) {
     // As long as the window would rest, and not past the end.
     const double rest = std::min({Engine::Current().SecondsAtRest(), 1.0, end - Time::Elapsed()});
     if (rests && rest > 2 * FrameSeconds) Engine::Current().Rest(rest - FrameSeconds);
     shell.Step();
     const bool changed = std::exchange(shown, Scene::Instance().Revision()) != shown;
-    if (changed && still) began.push_back(Time::Elapsed() - start);
+    if (changed && still) began.push_back(Time::Elapsed() - (began.empty() ? Time::Elapsed() : began.front()));
     still = !changed;
   }
   return began;
@@ -105,20 +111,19 @@ TEST_F(MainScreenTest, TheTitleRestsBetweenTwinklesAndTheyComeWhenTheyWouldHaveC
   Boot();
   Restart();
   Boot();
-  Step(10);
   int everyFrame = 0, resting = 0;
   const std::vector<double> steadily = TwinklesOnTheTitle(*this, 20, false, everyFrame);
   Restart();
   Boot();
-  Step(10);
   const std::vector<double> rested = TwinklesOnTheTitle(*this, 20, true, resting);
 
   ASSERT_GE(steadily.size(), 4U);
   ASSERT_EQ(rested.size(), steadily.size()) << testing::PrintToString(steadily) << testing::PrintToString(rested);
   // Frame by frame, each pause ends with the first frame after it, up to a frame late, and the next pause begins
-  // from there; a rest ends on time. So the rested twinkles are never later, and earlier by a frame a pause at most.
-  for (std::size_t i = 0; i < steadily.size(); ++i) {
-    EXPECT_LE(rested[i], steadily[i] + 1e-3) << i;
+  // from there; a rest ends on time. So the rested twinkles come no later, and earlier by a frame a pause at most,
+  // give or take the frame by which the first may have come early.
+  for (std::size_t i = 1; i < steadily.size(); ++i) {
+    EXPECT_LE(rested[i], steadily[i] + FrameSeconds * 1.01) << i;
     EXPECT_GE(rested[i], steadily[i] - FrameSeconds * static_cast<double>(i + 1)) << i;
   }
   EXPECT_LT(resting, everyFrame / 3) << "frames stepped while resting, and frame by frame";
