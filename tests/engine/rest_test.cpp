@@ -34,6 +34,7 @@ TEST_F(RestTest, WhateverNeedsTheNextFrameKeepsTheGameFromResting) {
     const char* what;
     std::function<void(Component&)> start;
     double rest;
+    std::function<void()> stop = [] {};
   };
   const Case cases[] = {
       {"nothing", [](Component&) {}, Forever},
@@ -55,6 +56,12 @@ TEST_F(RestTest, WhateverNeedsTheNextFrameKeepsTheGameFromResting) {
       {"a node that ends later", [](Component& host) { host.GetNode().AddChild().DestroyAfter(2); }, 2},
       {"a call for the next frame", [](Component&) { Engine::Current().Post([] {}); }, 0},
       {"input", [](Component&) { Input::Instance().Push(KeyInput{.key = Key::A}); }, 0},
+      // The input method may answer by its own connection, which ends no wait for the desktop.
+      {"text being entered",
+       [](Component&) {
+         Input::Instance().SetTextEntry(Rect{10, 10, 100, 20});
+       },
+       0, [] { Input::Instance().SetTextEntry(std::nullopt); }},
       {"a change to the picture",
        [](Component& host) {
          host.GetNode().SetLocalPosition({1, 2, 0});
@@ -73,6 +80,7 @@ TEST_F(RestTest, WhateverNeedsTheNextFrameKeepsTheGameFromResting) {
     } else {
       EXPECT_NEAR(SecondsAtRest(), each.rest, 1e-4) << each.what;
     }
+    each.stop();
     node.Destroy();
     Step(3);
   }

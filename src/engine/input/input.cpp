@@ -10,9 +10,11 @@ namespace engine {
 
 Input::Input() {
   Engine::Current().On(Phase::Input).Subscribe([this] { BeginFrame(); });
-  // What was pushed is taken in by the next frame.
+  // What was pushed is taken in by the next frame. While text is entered, the input method may answer a key later,
+  // by a way that does not end a wait for the desktop (its own connection): the frames go on at their pace.
   Engine::Current().AddRestCheck([this] {
-    return queue_.empty() ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    return queue_.empty() && !entry_ ? std::numeric_limits<double>::infinity()
+                                     : -std::numeric_limits<double>::infinity();
   });
 }
 

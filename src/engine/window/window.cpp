@@ -103,18 +103,22 @@ void Window::Run() {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
   constexpr auto FrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
-  constexpr int FramesBetweenTrims = 300;
+  constexpr std::chrono::seconds BetweenTrims{5};
   // Waiting is worth it from this long on; the game looks at itself at least this often even when at rest, so that
   // whatever forgot to say what it waits for comes late rather than never.
   constexpr Seconds ShortestRest = 2 * FrameTime, LongestRest{1};
 
   Engine& engine = Engine::Current();
-  Clock::time_point due = Clock::now(), previous = due - FrameTime;
+  Clock::time_point due = Clock::now(), previous = due - FrameTime, trimmed = due;
   while (!engine.QuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     const Clock::time_point now = Clock::now();
     engine.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
-    if (Time::Frame() % FramesBetweenTrims == 0) malloc_trim(0);  // Hands back what a finished life has freed.
+    // Hands back what a finished life has freed; by the clock, since a resting game takes few frames.
+    if (now - trimmed >= BetweenTrims) {
+      malloc_trim(0);
+      trimmed = now;
+    }
     // A late frame is not made up for with quick ones.
     due = std::max(due + FrameTime, Clock::now());
 
@@ -125,8 +129,10 @@ void Window::Run() {
       const auto until = std::chrono::ceil<std::chrono::milliseconds>(rest - (Clock::now() - previous));
       if (until.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(until.count()));
       std::this_thread::sleep_until(due);
+      // A stall while it waited (the process stopped, say) counts for no more than one in a frame does.
       const Clock::time_point woke = Clock::now();
-      engine.Rest(Seconds(woke - previous - FrameTime).count());
+      const Seconds rested = std::min<Seconds>(woke - previous, rest + Seconds(Time::MaxDelta)) - FrameTime;
+      engine.Rest(rested.count());
       previous = woke - FrameTime;
       due = woke;
       continue;
